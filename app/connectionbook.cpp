@@ -88,8 +88,8 @@ void ConnectionBook::onFirstAppConnection(const std::shared_ptr<Connection> &con
                   % appName(app).toStdString() % connectionfields::finalServerId(*connection));
     Q_EMIT first_app_connection_created(connection);
     if (services_.notify && (!services_.displayNotifications || services_.displayNotifications()))
-        services_.notify(QString(), QCoreApplication::translate("QuorvanApp", "Running: %1 (%2)").arg(appName(app)).arg(pid),
-                         1);
+        services_.notify(QString(),
+                         QCoreApplication::translate("QuorvanApp", "Running: %1 (%2)").arg(appName(app)).arg(pid), 1);
 }
 
 void ConnectionBook::sendStartReport(const std::weak_ptr<Connection> &weak)

@@ -1,9 +1,9 @@
 #include "crashreporting.h"
 
 #include "core/protectedliteral.h"
+#include "core/version.h"
 #include "quorvanapp.h"
 #include "savedemail.h"
-#include "core/version.h"
 
 #include "platform/crashpadclient.h"
 #include "platform/crashreportdatabase.h"

@@ -1,7 +1,7 @@
 #include "iconimageprovider.h"
 
-#include "iconsizes.h"
 #include "core/log.h"
+#include "iconsizes.h"
 #include "platform/iconextractor.h"
 #include "platform/lasterror.h"
 

@@ -23,8 +23,8 @@ std::optional<int> PacketRedirectionChooser::choose(const std::function<void(int
     const int method = configured();
     if (available(method))
         return method;
-    const int other = method == PacketRedirectionMethod::winpkf ? PacketRedirectionMethod::nfsdk
-                                                                 : PacketRedirectionMethod::winpkf;
+    const int other =
+        method == PacketRedirectionMethod::winpkf ? PacketRedirectionMethod::nfsdk : PacketRedirectionMethod::winpkf;
     if (!available(other))
         return std::nullopt;
     const QString stored = inputs_.storedChoice ? inputs_.storedChoice() : Auto;

@@ -146,14 +146,16 @@ void ProxyRun::onProxySpecificError(int code)
     switch (code) {
     case DriverNotLoaded:
         error(QStringLiteral("Proxy error"),
-              QStringLiteral("Quorvan driver is not installed or failed to load. Please reboot your machine and reinstall "
-                             "Quorvan, if error persist contact our support."));
+              QStringLiteral(
+                  "Quorvan driver is not installed or failed to load. Please reboot your machine and reinstall "
+                  "Quorvan, if error persist contact our support."));
         event("WinpkFilter is not loaded");
         stopProxy(false);
         return;
     case BadDriverVersion:
-        error(QStringLiteral("Proxy"), QStringLiteral("Bad driver version detected. Please reinstall Quorvan and, if the "
-                                                      "error persists, contact our support."));
+        error(QStringLiteral("Proxy"),
+              QStringLiteral("Bad driver version detected. Please reinstall Quorvan and, if the "
+                             "error persists, contact our support."));
         event("Bad driver version");
         stopProxy(false);
         return;
@@ -164,10 +166,11 @@ void ProxyRun::onProxySpecificError(int code)
         const QString title = tr("Proxy is inactive");
         if (*method == winpkf && env_.isAvailable && env_.isAvailable(nfsdk)) {
             if (env_.notify)
-                env_.notify(title,
-                            tr("Seems that a Firewall is blocking Quorvan driver. The packet redirection method will be "
-                               "changed in an attempt to solve the problem."),
-                            2);
+                env_.notify(
+                    title,
+                    tr("Seems that a Firewall is blocking Quorvan driver. The packet redirection method will be "
+                       "changed in an attempt to solve the problem."),
+                    2);
             event("Firewall blocks Proxy (winpktfilter)");
             log_warning("Firewall blocked Quorvan. Switching to NFSDK.");
             if (env_.storeMethod)

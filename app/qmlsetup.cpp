@@ -1,17 +1,17 @@
 #include "qmlsetup.h"
 
 #include "appiconimageprovider.h"
+#include "buildinfo.h"
 #include "core/blurinterface.h"
 #include "core/diagnosticsprogress.h"
-#include "buildinfo.h"
-#include "hudshape.h"
-#include "iconimageprovider.h"
 #include "core/languagetable.h"
 #include "core/log.h"
+#include "core/version.h"
+#include "hudshape.h"
+#include "iconimageprovider.h"
 #include "processiconimageprovider.h"
 #include "quorvanapp.h"
 #include "savedemail.h"
-#include "core/version.h"
 
 #include "diagnostics/mtr.h"
 #include "diagnostics/rttchartcontroller.h"
@@ -29,10 +29,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
-#include <QPointer>
 #include <QWindow>
 #include <QtQml/qqml.h>
 

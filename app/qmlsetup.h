@@ -21,7 +21,8 @@ inline constexpr const char *rootComponentUrl = "qrc:/qt/qml/quorvan/content/Roo
 inline constexpr const char *qmlModulesImportPath = "qrc:/qt/qml";
 
 // The diagnostics channel's progress box (DiagnosticsProgress), a window of its own.
-inline constexpr const char *diagnosticsProgressUrl = "qrc:/qt/qml/quorvan/content/views/Shared/DiagnosticsProgressBox.qml";
+inline constexpr const char *diagnosticsProgressUrl =
+    "qrc:/qt/qml/quorvan/content/views/Shared/DiagnosticsProgressBox.qml";
 
 // Shows the progress box of the diagnostics channel's connection attempt until the attempt ends
 // or the user cancels it: the channel's progress dialog. It runs before the main window and its

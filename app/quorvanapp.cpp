@@ -5,21 +5,21 @@
 #include "app/packetredirectionchooser.h"
 #include "app/proxyrun.h"
 #include "app/routesettings.h"
+#include "core/account.h"
 #include "core/commandlineinterface.h"
 #include "core/diagnostics.h"
 #include "core/directories.h"
-#include "core/guithread.h"
-#include "didezerura/didezerura.h"
-#include "engine/clientbase.h"
-#include "engine/pingrulemonitor.h"
 #include "core/errorinterface.h"
+#include "core/guithread.h"
 #include "core/log.h"
 #include "core/messagedialog.h"
 #include "core/messagetype.h"
 #include "core/protectedliteral.h"
+#include "didezerura/didezerura.h"
+#include "engine/clientbase.h"
+#include "engine/pingrulemonitor.h"
 #include "storage/diskstorage.h"
 #include "storage/iconcache.h"
-#include "core/account.h"
 #include "webservice/alertsreceiver.h"
 #include "webservice/eventservice.h"
 #include "webservice/remoteconfig.h"
@@ -29,51 +29,51 @@
 #include "core/blurinterface.h"
 #include "core/version.h"
 #include "webservice/appupdater.h"
-#include "webservice/wsnetworkaccessmanager.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/usermessagesreceiver.h"
+#include "webservice/wsnetworkaccessmanager.h"
 
 #include <QSysInfo>
 
+#include "app/localrelayproxy.h"
+#include "app/relayproxy.h"
 #include "apps/app.h"
+#include "apps/appsregistry.h"
+#include "capture/domainnameserver.h"
 #include "capture/packetredirectionmethod.h"
+#include "core/dialogcallback.h"
+#include "core/initialdata.h"
+#include "core/rtt_samplesgenerator.h"
+#include "core/socket.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/connectionreport.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
+#include "engine/pingmonitor.h"
 #include "engine/pingprotocolsettings.h"
-#include "core/rtt_samplesgenerator.h"
-#include "models/gamepagenetworkinterfacesmodel.h"
 #include "models/appsmodel.h"
 #include "models/communityserversmodel.h"
+#include "models/connectionsmodel.h"
+#include "models/gamepagenetworkinterfacesmodel.h"
 #include "models/lastsessiondata.h"
 #include "models/networkinterfacesmodel.h"
 #include "models/recentapps.h"
 #include "platform/memory.h"
+#include "platform/namedmutexes.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
+#include "proxy/localserver.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
-#include "platform/namedmutexes.h"
-#include "core/socket.h"
-#include "apps/appsregistry.h"
-#include "capture/domainnameserver.h"
-#include "core/initialdata.h"
+#include "proxy/zombieconncloser.h"
 #include "system/deliveryoptimization.h"
 #include "system/fastkeys.h"
 #include "system/gameoverlay.h"
-#include "system/tunnelkick.h"
-#include "models/connectionsmodel.h"
 #include "system/performancecounters.h"
 #include "system/servicetweaks.h"
 #include "system/systeminfo.h"
-#include "core/dialogcallback.h"
-#include "app/relayproxy.h"
-#include "app/localrelayproxy.h"
-#include "engine/pingmonitor.h"
-#include "proxy/localserver.h"
-#include "proxy/zombieconncloser.h"
+#include "system/tunnelkick.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -119,12 +119,15 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     ConnectionBook::Services book;
     book.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
     book.showError = [this](const QString &title, const QString &text) { showError(title, text); };
-    book.displayNotifications = [this] { return !storage_ || storage_->general.display_notifications.value().toBool(); };
+    book.displayNotifications = [this] {
+        return !storage_ || storage_->general.display_notifications.value().toBool();
+    };
     book.sendReport = [this](const std::shared_ptr<Connection> &connection, bool end) {
         EventService *service = eventService_;
         if (!service)
             return false;
-        auto *report = new ConnectionReport(service, end ? ConnectionReport::Type::End : ConnectionReport::Type::Start, this);
+        auto *report =
+            new ConnectionReport(service, end ? ConnectionReport::Type::End : ConnectionReport::Type::Start, this);
         connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
         report->create_and_send(connection.get());
         return true;
@@ -164,7 +167,8 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
                 const std::uint32_t pid = connection && connection->owner ? connection->owner->pid : 0;
                 Q_EMIT first_app_connection_created(pid, app && app->is_game());
             });
-    connect(connectionBook_, &ConnectionBook::last_app_connection_closed, this, &QuorvanApp::last_app_connection_closed);
+    connect(connectionBook_, &ConnectionBook::last_app_connection_closed, this,
+            &QuorvanApp::last_app_connection_closed);
     // The relay of each run reports through the hooks installed as its local server starts.
     proxyMaker = [this]() -> std::shared_ptr<RelayProxy> {
         auto relay = std::make_shared<LocalRelayProxy>(
@@ -416,7 +420,8 @@ void QuorvanApp::init(DiskStorage *storage)
     }
     portalApiUrl_ = cli_ && !cli_->portalapi.empty()
                         ? QStringLiteral("https://") + QString::fromStdString(cli_->portalapi)
-                        : QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
+                        : QString::fromLatin1(
+                            QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
     appsModel_ = new AppsModel(this);
     gameOverlay_ = new GameOverlay(this);
     if (storage_) {
@@ -499,12 +504,12 @@ void QuorvanApp::initClientBase(bool announce)
     if (Diagnostics::exists()) {
         const std::optional<int> method = packetRedirectionMethod();
         // Written by hand: the members go in this order, which a JSON object would sort.
-        const std::string drivers
-            = (boost::format(R"({"current_driver":"%1%","winpktfilter_available":%2%,"nfsdk_available":%3%})")
-               % (method ? packet_redirection_method_name(*method).toStdString() : std::string())
-               % (WinpkFilterThread::is_packet_redirection_method_available(winpkf) ? "true" : "false")
-               % (WinpkFilterThread::is_packet_redirection_method_available(nfsdk) ? "true" : "false"))
-                  .str();
+        const std::string drivers =
+            (boost::format(R"({"current_driver":"%1%","winpktfilter_available":%2%,"nfsdk_available":%3%})")
+             % (method ? packet_redirection_method_name(*method).toStdString() : std::string())
+             % (WinpkFilterThread::is_packet_redirection_method_available(winpkf) ? "true" : "false")
+             % (WinpkFilterThread::is_packet_redirection_method_available(nfsdk) ? "true" : "false"))
+                .str();
         Diagnostics::instance()->send("redir_drivers", drivers);
         reportConfigToDiagnostics();
     }
@@ -638,7 +643,8 @@ void QuorvanApp::onAuthenticationExpired()
         notify(QCoreApplication::applicationName(), tr("Your session has expired, please sign in again."), 2);
         auto *timer = new QTimer(this);
         // Repeats: while a logout cannot start yet, it is tried again; the logout's end deletes it.
-        connect(timer, &QTimer::timeout, this, [this] { logout(false); }, Qt::DirectConnection);
+        connect(
+            timer, &QTimer::timeout, this, [this] { logout(false); }, Qt::DirectConnection);
         timer->start(authenticationExpiredDelay);
         authenticationExpiredTimer_ = timer;
         log_warning("Authentication expired, the user will be logged out");
@@ -1053,8 +1059,8 @@ void QuorvanApp::finishLogout()
         domainNameServer_->stopResolver();
     domainNameServer_.reset();
     stopClientBase();
-    for (QObject *service : std::initializer_list<QObject *>{eventService_, iconCache_, remoteConfig_,
-                                                              alertsReceiver_, userMessagesReceiver_, analyticsClient_})
+    for (QObject *service : std::initializer_list<QObject *>{eventService_, iconCache_, remoteConfig_, alertsReceiver_,
+                                                             userMessagesReceiver_, analyticsClient_})
         if (service)
             service->deleteLater();
     eventService_ = nullptr;
@@ -1239,7 +1245,8 @@ void QuorvanApp::requestStats()
     QNetworkRequest request;
     // The statistics are the signed-in user's: the account's token opens them, no built-in key.
     request.setRawHeader(QUORVAN_PROTECTED_LITERAL(0x4d8a2e61f7c3b905ull, "Authorization"),
-                         QByteArray(QUORVAN_PROTECTED_LITERAL(0x9c17e5a3b2d4f068ull, "Bearer ")) + accountToken().toUtf8());
+                         QByteArray(QUORVAN_PROTECTED_LITERAL(0x9c17e5a3b2d4f068ull, "Bearer "))
+                             + accountToken().toUtf8());
     request.setRawHeader(ServiceLiterals::agentHeader(), ServiceLiterals::agent());
     try {
         manager->get(request, QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x71f3c8d20e6a4b95ull, "/v1/stats")));
@@ -1260,7 +1267,7 @@ void QuorvanApp::onStatsReply(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
         log_error_fmt(boost::format("Cannot get quorvan stats: %1%")
                       % (reply->error() != QNetworkReply::NoError ? reply->errorString().toStdString()
-                                                                   : "HTTP status " + std::to_string(status)));
+                                                                  : "HTTP status " + std::to_string(status)));
         return;
     }
     quorvanStatsJson_ = QString::fromUtf8(reply->readAll());
@@ -1273,13 +1280,12 @@ void QuorvanApp::reportConfigToDiagnostics()
         return;
     auto text = [](bool value) { return value ? "true" : "false"; };
     // Written by hand: the members go in this order, which a JSON object would sort.
-    const std::string config
-        = (boost::format(R"({"high_udp_ports":%1%,"win_perf_counters":%2%,"ntfs_last_access":%3%,)"
-                         R"("win_update_delivery_optimiz":%4%})")
-           % text(storage_ && storage_->routes.high_udp_ports.value().toBool())
-           % text(!PerformanceCounters::is_disabled()) % text(!NtfsLastAccess::query())
-           % text(DeliveryOptimization::is_enabled()))
-              .str();
+    const std::string config = (boost::format(R"({"high_udp_ports":%1%,"win_perf_counters":%2%,"ntfs_last_access":%3%,)"
+                                              R"("win_update_delivery_optimiz":%4%})")
+                                % text(storage_ && storage_->routes.high_udp_ports.value().toBool())
+                                % text(!PerformanceCounters::is_disabled()) % text(!NtfsLastAccess::query())
+                                % text(DeliveryOptimization::is_enabled()))
+                                   .str();
     Diagnostics::instance()->send("config", config);
 }
 
@@ -1370,7 +1376,8 @@ std::optional<didezerura::QUORVAN_CONTINENT> QuorvanApp::finalServerContinent(st
 {
     if (!networkMap_)
         return std::nullopt;
-    const auto server = networkMap_->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(finalServerId)));
+    const auto server =
+        networkMap_->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(finalServerId)));
     if (!server)
         return std::nullopt;
     return server->continent;
@@ -1480,18 +1487,17 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
                 if (!app)
                     return;
                 log_info_fmt(boost::format("Region '%1%' removed for app #%2%") % fsName % app->id);
-                Q_EMIT ErrorInterface::instance()->displayFsRemoved(
-                    static_cast<int>(app->id), app->name, app->category, QString::fromStdString(fsName),
-                    QString::fromStdString(fsCountryCode));
+                Q_EMIT ErrorInterface::instance()->displayFsRemoved(static_cast<int>(app->id), app->name, app->category,
+                                                                    QString::fromStdString(fsName),
+                                                                    QString::fromStdString(fsCountryCode));
             });
     connect(appsRegistry_, &AppsRegistry::app_community_server_not_found, this,
             [](App *app, const std::string &csName) {
                 if (!app)
                     return;
                 log_info_fmt(boost::format("Community server '%1%' removed for app #%2%") % csName % app->id);
-                Q_EMIT ErrorInterface::instance()->displayCustomServerRemoved(static_cast<int>(app->id), app->name,
-                                                                              app->category,
-                                                                              QString::fromStdString(csName));
+                Q_EMIT ErrorInterface::instance()->displayCustomServerRemoved(
+                    static_cast<int>(app->id), app->name, app->category, QString::fromStdString(csName));
             });
     connect(appsRegistry_, &AppsRegistry::app_asia_automatic_fs_continent, this, [] {
         log_info("Detected at least one app configured in automatic FS mode with Asia continent");

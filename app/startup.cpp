@@ -1,14 +1,16 @@
 #include "startup.h"
 
+#include "connectionbook.h"
 #include "core/commandlineinterface.h"
 #include "core/consolelog.h"
-#include "connectionbook.h"
-#include "crashreporting.h"
-#include "customnetworkaccessmanagerfactory.h"
 #include "core/diagnostics.h"
 #include "core/errorinterface.h"
 #include "core/filelog.h"
 #include "core/log.h"
+#include "core/version.h"
+#include "crashreporting.h"
+#include "customnetworkaccessmanagerfactory.h"
+#include "didezerura/engine.h"
 #include "network/physicalnetworkadapters.h"
 #include "platform/datadirectory.h"
 #include "platform/privatepaths.h"
@@ -25,14 +27,12 @@
 #include "system/winapierror.h"
 #include "system/wmirepair.h"
 #include "terminationsignals.h"
-#include "core/version.h"
-#include "didezerura/engine.h"
 
 #include "apps/rulecheck.h"
-#include "platform/messagebox.h"
 #include "engine/enginelog.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
+#include "platform/messagebox.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -142,9 +142,9 @@ bool startLogging(const CommandLineInterface &cli, const QDir &dataDirectory, co
         // failures are told.
         Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { runDiagnosticsProgress(attempt); },
                                  [](const QString &title, const QString &text) {
-                                     platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(),
-                                                                                 platform::MessageBoxIcon::Error,
-                                                                                 platform::MessageBoxButtons::Ok);
+                                     platform::get<platform::MessageBox>()->show(
+                                         title.toStdString(), text.toStdString(), platform::MessageBoxIcon::Error,
+                                         platform::MessageBoxButtons::Ok);
                                  }});
         if (!channel->connect(cli.diagnostics))
             return false;
@@ -274,8 +274,10 @@ ContextObjects setContextProperties(QQmlApplicationEngine &engine, QuorvanApp &a
 {
     auto *connectionsModel = new ConnectionsModel(&app);
     if (ConnectionBook *book = app.connectionBook()) {
-        QObject::connect(book, &ConnectionBook::connection_created, connectionsModel, &ConnectionsModel::onConnectionCreated);
-        QObject::connect(book, &ConnectionBook::connection_closed, connectionsModel, &ConnectionsModel::onConnectionClosed);
+        QObject::connect(book, &ConnectionBook::connection_created, connectionsModel,
+                         &ConnectionsModel::onConnectionCreated);
+        QObject::connect(book, &ConnectionBook::connection_closed, connectionsModel,
+                         &ConnectionsModel::onConnectionClosed);
         for (const auto &connection : book->connections())
             connectionsModel->onConnectionCreated(connection);
     }

@@ -13,4 +13,4 @@ void quitOnTermination(QCoreApplication *app);
 void mainLoopStarting();
 // Whether a request came while the start-up ran; the start-up checks it before the main loop.
 bool requested();
-}
+} // namespace TerminationSignals

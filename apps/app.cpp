@@ -90,9 +90,9 @@ App::App(const InitialApp &info, std::shared_ptr<Datacenters> datacenters, QObje
         AppRules appRules = parse_rules(*this, info.rules, datacenters);
         rules_ = std::move(appRules.rules);
         filePatterns_ = std::move(appRules.file_patterns);
-        ruleFlags_ = static_cast<std::uint8_t>((appRules.log_connection ? LogConnections : 0)
-                                               | (appRules.log_error ? LogErrors : 0)
-                                               | (appRules.proxify_udp ? ProxifyUdp : 0));
+        ruleFlags_ =
+            static_cast<std::uint8_t>((appRules.log_connection ? LogConnections : 0)
+                                      | (appRules.log_error ? LogErrors : 0) | (appRules.proxify_udp ? ProxifyUdp : 0));
         dnsRedirections_ = std::move(appRules.dns_redirections);
         domainNames_ = std::move(appRules.domain_names);
         if (appRules.route_options) {
@@ -133,8 +133,9 @@ void App::load_app_info(const InitialApp &info, const Datacenters *datacenters)
 {
     datacenters_ = info.datacenters;
     if (info.regions.empty()) {
-        gamePingPossible_ = std::any_of(datacenters_.begin(), datacenters_.end(),
-                                        [](const auto &datacenter) { return datacenter && datacenter->has_ping_target(); });
+        gamePingPossible_ = std::any_of(datacenters_.begin(), datacenters_.end(), [](const auto &datacenter) {
+            return datacenter && datacenter->has_ping_target();
+        });
         return;
     }
     std::unordered_set<std::uint32_t> known;

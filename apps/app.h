@@ -1,9 +1,9 @@
 #pragma once
 
 #include "apprules.h"
+#include "capture/udppacketfilter.h"
 #include "region.h"
 #include "rulematch.h"
-#include "capture/udppacketfilter.h"
 
 #include "core/sessionsummary.h"
 #include "didezerura/records.h"

@@ -29,8 +29,7 @@ void take_dns_redirection(std::uint32_t appId, const ProxyRule &rule, AppRules &
     std::uint32_t networkOrder = 0;
     std::copy(bytes.begin(), bytes.end(), reinterpret_cast<unsigned char *>(&networkOrder));
     result.dns_redirections.push_back({source, networkOrder});
-    log_debug_fmt(boost::format("[App #%1%] DNS redirection rule: %2% -> %3%") % appId % source
-                  % address.to_string());
+    log_debug_fmt(boost::format("[App #%1%] DNS redirection rule: %2% -> %3%") % appId % source % address.to_string());
 }
 
 } // namespace
@@ -62,18 +61,14 @@ AppRules parse_app_rules(std::uint32_t appId, const QString &text, std::shared_p
             if (rule->has_attribute(ProxyRule::Dns))
                 take_dns_redirection(appId, *rule, result);
             break;
-        case ProxyRule::LogConnection:
-            result.log_connection = true;
-            break;
-        case ProxyRule::LogError:
-            result.log_error = true;
-            break;
-        default:
-            break;
+        case ProxyRule::LogConnection: result.log_connection = true; break;
+        case ProxyRule::LogError: result.log_error = true; break;
+        default: break;
         }
         if (rule->errors && verify) {
             for (const std::string &error : *rule->errors) {
-                log_error_fmt(boost::format("[App #%1%] Rule was not parsed or parsed incompletely: %2%") % appId % error);
+                log_error_fmt(boost::format("[App #%1%] Rule was not parsed or parsed incompletely: %2%") % appId
+                              % error);
                 report += error + "\r\n";
             }
             rule->errors.reset();
@@ -99,7 +94,7 @@ AppRules parse_app_rules(std::uint32_t appId, const QString &text, std::shared_p
     rules->erase(std::remove_if(rules->begin(), rules->end(),
                                 [](const std::shared_ptr<ProxyRule> &rule) {
                                     return rule->kind == ProxyRule::Default || rule->kind == ProxyRule::Define
-                                        || rule->kind == ProxyRule::Unknown || rule->has_attribute(ProxyRule::Off);
+                                           || rule->kind == ProxyRule::Unknown || rule->has_attribute(ProxyRule::Off);
                                 }),
                  rules->end());
     result.rules = std::move(rules);

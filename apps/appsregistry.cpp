@@ -38,9 +38,8 @@ std::optional<FinalServerFacts> findFinalServer(std::uint32_t id)
 const char *toolRuleHead()
 {
     return QUORVAN_PROTECTED_LITERAL(
-        0x5e2a91c4d7b3f068ull,
-        "// A network tool of the developers: all of its connections go over relay bridges.\n"
-        "proxify via 1 tcp and 1 udp { file: ");
+        0x5e2a91c4d7b3f068ull, "// A network tool of the developers: all of its connections go over relay bridges.\n"
+                               "proxify via 1 tcp and 1 udp { file: ");
 }
 
 } // namespace
@@ -65,7 +64,8 @@ bool AppsRegistry::createTable()
         drop.exec(QStringLiteral("DROP TABLE apps"));
     }
     QSqlQuery create(storage->database());
-    if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)"))) {
+    if (!create.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)"))) {
         // A store that takes no writes (a read-only file or disk): the games still load, their
         // choices are only not kept, which the store's one notice tells in words; the driver's
         // text goes to the log alone.
@@ -92,7 +92,8 @@ void AppsRegistry::loadApps(const InitialData &initialData)
         }
         App *app = createApp(record, initialData.datacenters, this);
         if (!app) {
-            const QString text = QStringLiteral("Cannot construct application #%1 (%2)").arg(record.id).arg(record.displayName);
+            const QString text =
+                QStringLiteral("Cannot construct application #%1 (%2)").arg(record.id).arg(record.displayName);
             log_error(text.toStdString());
             if (AppServices *current = AppServices::instance())
                 current->showError(tr("Apps registry error"), text);
@@ -103,11 +104,13 @@ void AppsRegistry::loadApps(const InitialData &initialData)
             chromeApp = app;
     }
 
-    const CommandLineInterface *commandLine = AppServices::instance() ? AppServices::instance()->commandLine() : nullptr;
+    const CommandLineInterface *commandLine =
+        AppServices::instance() ? AppServices::instance()->commandLine() : nullptr;
     const std::string toolsServer = commandLine ? commandLine->proxify_tools : std::string();
     if (!toolsServer.empty()) {
         const AppServices *services = AppServices::instance();
-        const auto server = services ? services->findFinalServerByName(QString::fromStdString(toolsServer)) : std::nullopt;
+        const auto server =
+            services ? services->findFinalServerByName(QString::fromStdString(toolsServer)) : std::nullopt;
         if (!server) {
             log_warning("Could not find FS: " + toolsServer);
         } else if (!chromeApp) {
@@ -168,7 +171,8 @@ void AppsRegistry::loadCommunityServers(const InitialData &initialData)
         try {
             rules = App::parse_rules(*app, QString::fromStdString(record->rules_text), initialData.datacenters);
         } catch (const std::exception &error) {
-            log_error_fmt(boost::format("[AppsRegistry] Invalid community server %1% rules: %2%") % record->id % error.what());
+            log_error_fmt(boost::format("[AppsRegistry] Invalid community server %1% rules: %2%") % record->id
+                          % error.what());
             continue;
         }
         auto server = std::make_shared<CommunityServer>(*record);
@@ -296,22 +300,33 @@ std::string textOf(const QVariant &value)
 // The rows of the apps table that are not properties of the game's own; any other row is one.
 const StoredRow storedRows[] = {
     {QLatin1String("enabled"), [](const QVariant &v, StoredChoices &s, App &) { s.enabled = v.toBool(); }},
-    {QLatin1String("tcp_connection__tcp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.tcpConnectionTcpRoutes = v.toInt(); }},
-    {QLatin1String("tcp_connection__udp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.tcpConnectionUdpRoutes = v.toInt(); }},
-    {QLatin1String("udp_connection__tcp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.udpConnectionTcpRoutes = v.toInt(); }},
-    {QLatin1String("udp_connection__udp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.udpConnectionUdpRoutes = v.toInt(); }},
-    {QLatin1String("prefer_local_bridges"), [](const QVariant &v, StoredChoices &, App &a) { a.set_prefer_local_bridges(v.toBool()); }},
-    {QLatin1String("prefer_ipv6_routes"), [](const QVariant &v, StoredChoices &, App &a) { a.set_prefer_ipv6_routes(v.toBool()); }},
-    {QLatin1String("proxify_launcher"), [](const QVariant &v, StoredChoices &, App &a) { a.set_proxify_launcher(v.toBool()); }},
+    {QLatin1String("tcp_connection__tcp_routes"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.tcpConnectionTcpRoutes = v.toInt(); }},
+    {QLatin1String("tcp_connection__udp_routes"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.tcpConnectionUdpRoutes = v.toInt(); }},
+    {QLatin1String("udp_connection__tcp_routes"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.udpConnectionTcpRoutes = v.toInt(); }},
+    {QLatin1String("udp_connection__udp_routes"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.udpConnectionUdpRoutes = v.toInt(); }},
+    {QLatin1String("prefer_local_bridges"),
+     [](const QVariant &v, StoredChoices &, App &a) { a.set_prefer_local_bridges(v.toBool()); }},
+    {QLatin1String("prefer_ipv6_routes"),
+     [](const QVariant &v, StoredChoices &, App &a) { a.set_prefer_ipv6_routes(v.toBool()); }},
+    {QLatin1String("proxify_launcher"),
+     [](const QVariant &v, StoredChoices &, App &a) { a.set_proxify_launcher(v.toBool()); }},
     {QLatin1String("overlay"), [](const QVariant &v, StoredChoices &, App &a) { a.set_enable_overlay(v.toBool()); }},
     {QLatin1String("automatic_fs"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFs = v.toBool(); }},
     {QLatin1String("use_dynamic_fs"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFs = v.toBool(); }},
-    {QLatin1String("automatic_fs_continent"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsContinent = textOf(v); }},
+    {QLatin1String("automatic_fs_continent"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsContinent = textOf(v); }},
     {QLatin1String("automatic_fs_region_id"),
      [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsRegionId = static_cast<std::int32_t>(v.toUInt()); }},
-    {QLatin1String("automatic_fs_region_name"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsRegionName = textOf(v); }},
-    {QLatin1String("community_server_id"), [](const QVariant &v, StoredChoices &s, App &) { s.communityServerId = v.toUInt(); }},
-    {QLatin1String("community_server_name"), [](const QVariant &v, StoredChoices &s, App &) { s.communityServerName = textOf(v); }},
+    {QLatin1String("automatic_fs_region_name"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsRegionName = textOf(v); }},
+    {QLatin1String("community_server_id"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.communityServerId = v.toUInt(); }},
+    {QLatin1String("community_server_name"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.communityServerName = textOf(v); }},
     {QLatin1String("fs_group"), [](const QVariant &v, StoredChoices &s, App &) { s.fsGroup = textOf(v); }},
     {QLatin1String("fs_alias"), [](const QVariant &v, StoredChoices &s, App &) { s.fsAlias = textOf(v); }},
     {QLatin1String("fs_name"), [](const QVariant &v, StoredChoices &s, App &) { s.fsName = textOf(v); }},
@@ -336,7 +351,8 @@ bool readStoredRows(DiskStorage &storage, App &app, StoredChoices &stored)
 {
     std::lock_guard lock(storage.mutex());
     QSqlQuery query(storage.database());
-    if (!query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=") + QString::number(app.id))) {
+    if (!query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=")
+                    + QString::number(app.id))) {
         log_error_fmt(boost::format("Cannot request local settings for app %1%") % app.id);
         return false;
     }

@@ -199,7 +199,8 @@ void Overwatch::register_rtp_session(VoiceChatSession &session, const SdpBody &b
         return;
     }
     session.rtp_port = *port;
-    log_debug_fmt(boost::format("[Overwatch] Registered RTP-session with %1%:%2%") % dotted(*session.rtp_address) % *port);
+    log_debug_fmt(boost::format("[Overwatch] Registered RTP-session with %1%:%2%") % dotted(*session.rtp_address)
+                  % *port);
 }
 
 struct Overwatch::SipTurn {
@@ -256,9 +257,10 @@ PacketVerdict &Overwatch::filter_outbound(PacketVerdict &verdict, const Connecti
         auto it = sessions_.find(callId);
         if (it == sessions_.end()) {
             if (sessions_.size() >= maxSessions) {
-                const auto oldest = std::min_element(sessions_.begin(), sessions_.end(), [](const auto &a, const auto &b) {
-                    return a.second.last_active < b.second.last_active;
-                });
+                const auto oldest =
+                    std::min_element(sessions_.begin(), sessions_.end(), [](const auto &a, const auto &b) {
+                        return a.second.last_active < b.second.last_active;
+                    });
                 sessions_.erase(oldest);
             }
             it = sessions_.try_emplace(callId).first;
@@ -296,8 +298,9 @@ PacketVerdict &Overwatch::filter_inbound(PacketVerdict &verdict, const Connectio
     const auto it = sessions_.find(callId);
     if (it == sessions_.end() || it->second.peer_address != connection.dst_address
         || it->second.peer_port != connection.dst_port) {
-        log_notice_fmt(boost::format("[Overwatch] [Call #%1%] No associated voice chat session found for inbound message")
-                       % callId);
+        log_notice_fmt(
+            boost::format("[Overwatch] [Call #%1%] No associated voice chat session found for inbound message")
+            % callId);
         return verdict;
     }
     VoiceChatSession &session = it->second;
@@ -305,7 +308,8 @@ PacketVerdict &Overwatch::filter_inbound(PacketVerdict &verdict, const Connectio
     const std::uint16_t status = *message.status_code;
     if (status == 200) {
         if (session.state == VoiceChatSession::InviteSent) {
-            log_debug_fmt(boost::format("[Overwatch] [Call #%1%] 200 OK: INVITE is accepted by the remote peer") % callId);
+            log_debug_fmt(boost::format("[Overwatch] [Call #%1%] 200 OK: INVITE is accepted by the remote peer")
+                          % callId);
             session.state = VoiceChatSession::Established;
             register_rtp_session(session, SdpBody{message.body()});
         } else if (session.state == VoiceChatSession::ByeSent) {

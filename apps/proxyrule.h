@@ -37,7 +37,12 @@ struct PortRange {
 
 // The route keys of a rule body: the game's defaults when they stand in "default".
 struct RouteOptions {
-    enum : std::uint8_t { TcpBridgesGiven = 1, UdpBridgesGiven = 2, TcpConnectionRoutesGiven = 4, UdpConnectionRoutesGiven = 8 };
+    enum : std::uint8_t {
+        TcpBridgesGiven = 1,
+        UdpBridgesGiven = 2,
+        TcpConnectionRoutesGiven = 4,
+        UdpConnectionRoutesGiven = 8
+    };
 
     std::uint8_t set_bits = 0;
     std::uint8_t tcp_bridges = 0;

@@ -83,8 +83,8 @@ std::string check_rules_file(const std::string &path)
     } catch (const std::exception &e) {
         report = e.what();
         if (const auto *position = rule_text_position(e))
-            report += " (line " + std::to_string(position->line()) + ", column " + std::to_string(position->column())
-                + ")";
+            report +=
+                " (line " + std::to_string(position->line()) + ", column " + std::to_string(position->column()) + ")";
         report += "\r\n";
     }
     return report.empty() ? "Success" : "Error:\r\n" + report;

@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-RuleParseContext::RuleParseContext(std::shared_ptr<const Datacenters> datacenters)
-    : datacenters(std::move(datacenters))
+RuleParseContext::RuleParseContext(std::shared_ptr<const Datacenters> datacenters) : datacenters(std::move(datacenters))
 {
 }
 
@@ -44,8 +43,7 @@ void RuleParseContext::count_elements(std::size_t count)
     elements_ += count;
 }
 
-Expression::Expression(RuleParseContext &context)
-    : context(context)
+Expression::Expression(RuleParseContext &context) : context(context)
 {
     context.count_elements();
 }

@@ -73,8 +73,10 @@ void RuleIndex::build(Bucket &bucket, std::uint8_t protocol, bool ipv6) const
         for (const auto &range : rules[i]->remote_ports) {
             if (range.from > range.to)
                 continue;
-            const auto first = std::lower_bound(bounds.begin(), bounds.end(), std::uint32_t(range.from)) - bounds.begin();
-            const auto end = std::lower_bound(bounds.begin(), bounds.end(), std::uint32_t(range.to) + 1) - bounds.begin();
+            const auto first =
+                std::lower_bound(bounds.begin(), bounds.end(), std::uint32_t(range.from)) - bounds.begin();
+            const auto end =
+                std::lower_bound(bounds.begin(), bounds.end(), std::uint32_t(range.to) + 1) - bounds.begin();
             for (auto k = first; k < end; ++k) {
                 // Rules arrive in ascending order; a rule with two ranges over one interval once.
                 auto &list = intervals[std::size_t(k)];

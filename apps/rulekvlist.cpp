@@ -1,7 +1,7 @@
 #include "rulekvlist.h"
 
-#include "core/log.h"
 #include "core/datacenters.h"
+#include "core/log.h"
 
 #include <QString>
 
@@ -57,9 +57,7 @@ Key key_from_word(const std::string &word)
 // --- Body item ---
 
 SystemItem::SystemItem(RuleParseContext &context, const std::string &key)
-    : Expression(context)
-    , key_(key_from_word(key))
-    , keyText_(key)
+    : Expression(context), key_(key_from_word(key)), keyText_(key)
 {
 }
 
@@ -101,11 +99,7 @@ FeedResult SystemItem::feed(TokenType type, const std::string &text)
 
 // --- Variables ---
 
-UserItem::UserItem(RuleParseContext &context, const std::string &name)
-    : Expression(context)
-    , name_(name)
-{
-}
+UserItem::UserItem(RuleParseContext &context, const std::string &name) : Expression(context), name_(name) {}
 
 void UserItem::endValue()
 {
@@ -142,11 +136,7 @@ FeedResult UserItem::feed(TokenType type, const std::string &text)
 
 // --- String lists ---
 
-StringList::StringList(RuleParseContext &context)
-    : Expression(context)
-    , items_(1)
-{
-}
+StringList::StringList(RuleParseContext &context) : Expression(context), items_(1) {}
 
 FeedResult StringList::feed(TokenType type, const std::string &text)
 {
@@ -176,7 +166,8 @@ void Files::export_to(ProxyRule &rule) const
     rule.file_patterns.clear();
     rule.file_patterns.reserve(items_.size());
     for (const auto &item : items_)
-        rule.file_patterns.emplace_back(QString::fromUtf8(item.data(), qsizetype(item.size())).toLower().toStdWString());
+        rule.file_patterns.emplace_back(
+            QString::fromUtf8(item.data(), qsizetype(item.size())).toLower().toStdWString());
 }
 
 void DomainNames::export_to(ProxyRule &rule) const
@@ -293,11 +284,7 @@ void RemoteIpRanges::export_to(ProxyRule &rule) const
 
 // --- Ports ---
 
-PortRange::PortRange(RuleParseContext &context, Key key)
-    : Expression(context)
-    , key_(key)
-{
-}
+PortRange::PortRange(RuleParseContext &context, Key key) : Expression(context), key_(key) {}
 
 FeedResult PortRange::feed(TokenType type, const std::string &text)
 {
@@ -413,9 +400,7 @@ void PortRange::export_to(ProxyRule &rule) const
     }
 }
 
-Ports::Ports(RuleParseContext &context, Key key)
-    : Expression(context)
-    , key_(key)
+Ports::Ports(RuleParseContext &context, Key key) : Expression(context), key_(key)
 {
     append<PortRange>(key_);
 }
@@ -437,11 +422,7 @@ FeedResult Ports::feed(TokenType type, const std::string &text)
 
 // --- Route numbers ---
 
-BridgesNumber::BridgesNumber(RuleParseContext &context, Key key)
-    : Expression(context)
-    , key_(key)
-{
-}
+BridgesNumber::BridgesNumber(RuleParseContext &context, Key key) : Expression(context), key_(key) {}
 
 FeedResult BridgesNumber::feed(TokenType type, const std::string &text)
 {
@@ -479,11 +460,7 @@ void BridgesNumber::export_to(ProxyRule &rule) const
     }
 }
 
-ConnectionRoutesNumber::ConnectionRoutesNumber(RuleParseContext &context, Key key)
-    : Expression(context)
-    , key_(key)
-{
-}
+ConnectionRoutesNumber::ConnectionRoutesNumber(RuleParseContext &context, Key key) : Expression(context), key_(key) {}
 
 FeedResult ConnectionRoutesNumber::feed(TokenType type, const std::string &text)
 {
@@ -531,11 +508,7 @@ void ConnectionRoutesNumber::export_to(ProxyRule &rule) const
 
 // --- Boolean, duration, unknown key ---
 
-Boolean::Boolean(RuleParseContext &context, Key key)
-    : Expression(context)
-    , key_(key)
-{
-}
+Boolean::Boolean(RuleParseContext &context, Key key) : Expression(context), key_(key) {}
 
 FeedResult Boolean::feed(TokenType type, const std::string &text)
 {
@@ -584,11 +557,7 @@ void Duration::export_to(ProxyRule &rule) const
     rule.duration = *seconds_;
 }
 
-Unknown::Unknown(RuleParseContext &context, const std::string &key)
-    : Expression(context)
-    , key_(key)
-{
-}
+Unknown::Unknown(RuleParseContext &context, const std::string &key) : Expression(context), key_(key) {}
 
 FeedResult Unknown::feed(TokenType type, const std::string &)
 {

@@ -42,10 +42,7 @@ Key key_from_word(const std::string &word);
 template <typename Item>
 class List final : public Expression {
 public:
-    explicit List(RuleParseContext &context)
-        : Expression(context)
-    {
-    }
+    explicit List(RuleParseContext &context) : Expression(context) {}
 
     FeedResult feed(TokenType type, const std::string &text) override
     {

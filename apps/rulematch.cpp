@@ -1,7 +1,7 @@
 #include "rulematch.h"
 
-#include "core/log.h"
 #include "core/datacenter.h"
+#include "core/log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,8 +15,9 @@ bool portMatches(const std::vector<PortRange> &ranges, std::uint16_t port)
 
 bool anyDatacenterHolds(const std::vector<std::shared_ptr<Datacenter>> &datacenters, std::uint32_t address)
 {
-    return std::any_of(datacenters.begin(), datacenters.end(),
-                       [address](const auto &datacenter) { return datacenter && datacenter_holds(*datacenter, address); });
+    return std::any_of(datacenters.begin(), datacenters.end(), [address](const auto &datacenter) {
+        return datacenter && datacenter_holds(*datacenter, address);
+    });
 }
 
 } // namespace

@@ -312,8 +312,7 @@ void Define::export_to(ProxyRule &rule) const
 
 // --- redirect ---
 
-Redirect::Redirect(RuleParseContext &context)
-    : Expression(context)
+Redirect::Redirect(RuleParseContext &context) : Expression(context)
 {
     blank_sensitive = true;
 }
@@ -350,9 +349,7 @@ void Redirect::export_to(ProxyRule &rule) const
 
 // --- unknown statements ---
 
-UnknownExpr::UnknownExpr(RuleParseContext &context, const std::string &keyword)
-    : Expression(context)
-    , keyword_(keyword)
+UnknownExpr::UnknownExpr(RuleParseContext &context, const std::string &keyword) : Expression(context), keyword_(keyword)
 {
 }
 

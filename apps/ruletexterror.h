@@ -8,11 +8,7 @@
 // compilation failed. Line and column start at 1; columns count characters.
 class RuleTextPosition {
 public:
-    RuleTextPosition(std::size_t line, std::size_t column)
-        : line_(line)
-        , column_(column)
-    {
-    }
+    RuleTextPosition(std::size_t line, std::size_t column) : line_(line), column_(column) {}
     virtual ~RuleTextPosition() = default;
 
     std::size_t line() const { return line_; }
@@ -29,8 +25,7 @@ template <typename Base>
 class RuleTextError final : public Base, public RuleTextPosition {
 public:
     RuleTextError(const std::string &what, std::size_t line, std::size_t column)
-        : Base(what)
-        , RuleTextPosition(line, column)
+        : Base(what), RuleTextPosition(line, column)
     {
     }
 };

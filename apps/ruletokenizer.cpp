@@ -67,10 +67,7 @@ TokenType singleCharacterType(char32_t c)
 
 } // namespace
 
-RuleTokenizer::RuleTokenizer(const QString &text)
-    : text_(text)
-{
-}
+RuleTokenizer::RuleTokenizer(const QString &text) : text_(text) {}
 
 char32_t RuleTokenizer::peek(qsizetype at, int *width) const
 {

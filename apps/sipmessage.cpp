@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> methodNames{"INVITE",  "ACK",    "BYE",     "CANCEL",    "REGISTER",
-                                                       "OPTIONS", "PRACK",  "SUBSCRIBE", "NOTIFY", "PUBLISH",
-                                                       "INFO",    "REFER",  "MESSAGE", "UPDATE"};
+constexpr std::array<std::string_view, 14> methodNames{"INVITE",  "ACK",   "BYE",       "CANCEL", "REGISTER",
+                                                       "OPTIONS", "PRACK", "SUBSCRIBE", "NOTIFY", "PUBLISH",
+                                                       "INFO",    "REFER", "MESSAGE",   "UPDATE"};
 
 bool isDelimiter(char c)
 {

@@ -110,7 +110,7 @@ int main(int argc, char **argv)
         if (!channel->connect("127.0.0.1:" + std::to_string(server.port)))
             return 1;
         writer->target = channel.get();
-        nsPerLine(lines);   // to the steady state: socket buffers as the server leaves them
+        nsPerLine(lines); // to the steady state: socket buffers as the server leaves them
         readingCost = nsPerLine(lines);
         writer->target = nullptr;
     }
@@ -121,10 +121,10 @@ int main(int argc, char **argv)
         if (!channel->connect("127.0.0.1:" + std::to_string(server.port)))
             return 1;
         writer->target = channel.get();
-        nsPerLine(lines);   // fills the socket buffers and the queue
+        nsPerLine(lines); // fills the socket buffers and the queue
         stalledCost = nsPerLine(lines);
         writer->target = nullptr;
-        channel.reset();   // must return although the server reads nothing
+        channel.reset(); // must return although the server reads nothing
     }
     std::printf("log_info_no_channel_ns %.1f\n", none);
     std::printf("log_info_reading_server_ns %.1f\n", readingCost);

@@ -3,9 +3,9 @@
 // them on the GUI thread. Prints how many were counted against how many were sent
 // (counted_to_emitted: goal 1.0) and the longest wait between a report and its count
 // (max_latency_ms: goal at most 50).
+#include "capture/proxyconnowner.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 
 #include <QCoreApplication>
@@ -29,8 +29,8 @@ int main(int argc, char **argv)
     constexpr int seconds = 2;
     constexpr int total = perSecond * seconds;
 
-    auto thread = std::make_shared<WinpkFilterThread>(PacketRedirectionMethod::nfsdk, std::make_shared<ProtocolControlBlocks>(),
-                                                      WinpkFilterThread::Backing{});
+    auto thread = std::make_shared<WinpkFilterThread>(
+        PacketRedirectionMethod::nfsdk, std::make_shared<ProtocolControlBlocks>(), WinpkFilterThread::Backing{});
     GameRequestModel model;
     model.captureEnabled = true;
 
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
                 std::this_thread::yield();
             sentAt[static_cast<std::size_t>(i)] = (Clock::now() - start).count();
             Q_EMIT thread->outbound_packet_intercepted(keys[static_cast<std::size_t>(i % connections)],
-                                                        owners[static_cast<std::size_t>(i % connections)], i);
+                                                       owners[static_cast<std::size_t>(i % connections)], i);
         }
     });
 

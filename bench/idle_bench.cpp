@@ -47,7 +47,6 @@ public Q_SLOTS:
     }
 
 private:
-
     bool measured(const char *name) const { return onlyPage.empty() || onlyPage == name; }
 
     // Frames and processor time over the bench's period on the page on show, after it has

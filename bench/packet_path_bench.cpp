@@ -9,12 +9,12 @@
 #include "apps/parseproxyrules.h"
 #include "capture/packetheaders.h"
 #include "capture/parsepacket.h"
+#include "capture/proxyconnowner.h"
 #include "capture/proxyconnownercache.h"
 #include "core/initialdata.h"
 #include "platform/emulated/emulatedconnectiontables.h"
 #include "platform/linux/preloadnfapi.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 
 #include <QCoreApplication>
@@ -105,7 +105,8 @@ public:
     bool SetAdapterListChangeEvent(int) override { return true; }
     bool SetPacketEvent(std::uint64_t, int) override { return true; }
     bool FlushAdapterPacketQueue(std::uint64_t) override { return true; }
-    bool ReadPackets(std::uint64_t, platform::ndis::IntermediateBuffer *const *, std::size_t, std::size_t &read) override
+    bool ReadPackets(std::uint64_t, platform::ndis::IntermediateBuffer *const *, std::size_t,
+                     std::size_t &read) override
     {
         read = 0;
         return true;
@@ -204,10 +205,10 @@ double receiveRound(Sendto send, int sender, int fd, Receive &&receive, double *
             socklen_t length = sizeof from;
             receive(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length);
         }
-        const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now() - start)
-                                     .count())
-                          / Rounds;
+        const double ns =
+            double(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count())
+            / Rounds;
         if (ns < best) {
             best = ns;
             if (cpu)
@@ -493,13 +494,16 @@ int main(int argc, char **argv)
         read.push_back(&buffer);
     }
     constexpr std::size_t HeaderBytes = 54;
-    const double reflectNs = nanosecondsPerRound(rounds / 10, [&](int) {
-        // Each frame comes back as the game sent it: its headers, the reflection of the round
-        // before undone (the payload is never written).
-        for (auto &buffer : buffers)
-            std::memcpy(buffer.buffer, original.data(), HeaderBytes);
-        winpkfThread.process_frames(*ndis, 1, read.data(), read.size());
-    }) / 10;
+    const double reflectNs = nanosecondsPerRound(rounds / 10,
+                                                 [&](int) {
+                                                     // Each frame comes back as the game sent it: its headers, the
+                                                     // reflection of the round before undone (the payload is never
+                                                     // written).
+                                                     for (auto &buffer : buffers)
+                                                         std::memcpy(buffer.buffer, original.data(), HeaderBytes);
+                                                     winpkfThread.process_frames(*ndis, 1, read.data(), read.size());
+                                                 })
+                             / 10;
     sink += ndis->last + (ndis->sent == 0 ? 1 : 0);
 
     std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);

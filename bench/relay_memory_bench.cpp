@@ -81,10 +81,11 @@ private:
         std::array<char, 4096> &sink;
         void read()
         {
-            socket.async_read_some(boost::asio::buffer(sink), [self = shared_from_this()](const boost::system::error_code &e, std::size_t) {
-                if (!e)
-                    self->read();
-            });
+            socket.async_read_some(boost::asio::buffer(sink),
+                                   [self = shared_from_this()](const boost::system::error_code &e, std::size_t) {
+                                       if (!e)
+                                           self->read();
+                                   });
         }
     };
     void accept()

@@ -30,10 +30,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -82,8 +82,7 @@ void onSignal(int signal)
 }
 
 // Waits, sleeping briefly, until `done` holds; a phase that outlasts the bound fails the run.
-void waitUntil(const std::function<bool()> &done, const std::string &what,
-               std::chrono::seconds bound = PhaseBound)
+void waitUntil(const std::function<bool()> &done, const std::string &what, std::chrono::seconds bound = PhaseBound)
 {
     const auto deadline = Clock::now() + bound;
     while (!done()) {
@@ -136,7 +135,10 @@ double cpuSeconds(clockid_t clock)
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+double threadCpuSeconds()
+{
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
 
 // The whole machine's processor time from /proc/stat's first line: all of it and what the
 // hypervisor took (steal), in ticks. On a shared virtual machine a figure that waits on many
@@ -332,7 +334,10 @@ bool waitConnectable(std::uint16_t port)
     return false;
 }
 
-bool haveSocat() { return std::system("command -v socat >/dev/null 2>&1") == 0; }
+bool haveSocat()
+{
+    return std::system("command -v socat >/dev/null 2>&1") == 0;
+}
 
 std::uint64_t pssKiB(pid_t pid)
 {
@@ -545,7 +550,10 @@ AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t
 }
 
 enum class Path { Direct, Socat, Relay };
-const char *name(Path p) { return p == Path::Direct ? "direct" : p == Path::Socat ? "socat" : "relay"; }
+const char *name(Path p)
+{
+    return p == Path::Direct ? "direct" : p == Path::Socat ? "socat" : "relay";
+}
 
 // A game's side of the UDP figure without a relay: one thread that carries four flows with
 // batches both ways (recvmmsg, sendmmsg, one wake-up per batch), so that what it costs is what
@@ -890,18 +898,20 @@ struct Bench {
                 if (!p.waiting) {
                     p.waiting = true;
                     p.sent = Clock::now();
-                    boost::asio::async_write(*p.socket, boost::asio::buffer(p.ping), [&](const boost::system::error_code &e, std::size_t) {
-                        if (e)
-                            broken = true;
-                    });
-                    boost::asio::async_read(*p.socket, boost::asio::buffer(p.pong), [&](const boost::system::error_code &e, std::size_t) {
-                        if (e) {
-                            broken = true;
-                            return;
-                        }
-                        p.waiting = false;
-                        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - p.sent).count());
-                    });
+                    boost::asio::async_write(*p.socket, boost::asio::buffer(p.ping),
+                                             [&](const boost::system::error_code &e, std::size_t) {
+                                                 if (e)
+                                                     broken = true;
+                                             });
+                    boost::asio::async_read(
+                        *p.socket, boost::asio::buffer(p.pong), [&](const boost::system::error_code &e, std::size_t) {
+                            if (e) {
+                                broken = true;
+                                return;
+                            }
+                            p.waiting = false;
+                            samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - p.sent).count());
+                        });
                 }
                 p.timer.expires_at(p.timer.expiry() + pingPeriod);
                 tick(p);
@@ -1106,7 +1116,8 @@ int main(int argc, char **argv)
             for (const auto &[path, values] : bench.cpuPerGib)
                 print(prefix + "_process_cpu_s_per_gib." + path, cost[path] = median(values));
             if (cost["relay"] > 0 && medians["direct"] > 0) {
-                const double ceilingGbps = double(didezerura::detail::usable_cores()) / cost["relay"] * double(1 << 30) * 8 / 1e9;
+                const double ceilingGbps =
+                    double(didezerura::detail::usable_cores()) / cost["relay"] * double(1 << 30) * 8 / 1e9;
                 print(prefix + "_relay_ceiling_over_direct", ceilingGbps / medians["direct"]);
             }
             bench.cpuPerGib.clear();
@@ -1143,8 +1154,8 @@ int main(int argc, char **argv)
         double round2Growth = 0, round1Total = 0;
         const auto hold = [&](Path path) {
             const int createdBefore = bench.relay->created.load();
-            auto sockets = bench.connectAll(path, bench.targets->holder(), "holder", bench.targets->holderAccepted,
-                                            bench.held);
+            auto sockets =
+                bench.connectAll(path, bench.targets->holder(), "holder", bench.targets->holderAccepted, bench.held);
             if (path == Path::Relay)
                 waitUntil([&] { return bench.relay->created.load() - createdBefore >= bench.held; },
                           "the relay's connections");
@@ -1279,7 +1290,8 @@ int main(int argc, char **argv)
         std::map<std::string, std::vector<double>> p50, p99;
         for (int r = 0; r < Runs; ++r)
             for (Path p : bulkPaths) {
-                auto uploads = bench.connectAll(p, bench.targets->sink(), "sink", bench.targets->sinkAccepted, uploaders);
+                auto uploads =
+                    bench.connectAll(p, bench.targets->sink(), "sink", bench.targets->sinkAccepted, uploaders);
                 std::atomic<bool> done{false};
                 std::thread uploading([&] {
                     Bench::inParallel(p, uploads, [&](tcp::socket &s) {

@@ -69,7 +69,8 @@ inline double processCpuSeconds()
 {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Lets the process run for `ms` as the application's own event loop runs it: asleep until a
@@ -118,8 +119,8 @@ public:
         targets.internetHost = QStringLiteral("127.0.0.1");
         probetargets::set(targets);
         DiagnosticServer::setGatewaySearch([](GatewayFinder *finder) {
-            QMetaObject::invokeMethod(finder, [finder] { Q_EMIT finder->found(QStringLiteral("127.0.0.4")); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                finder, [finder] { Q_EMIT finder->found(QStringLiteral("127.0.0.4")); }, Qt::QueuedConnection);
         });
         window.start();
         if (QTest::currentTestFailed())
@@ -178,7 +179,8 @@ public:
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_PRELOAD_LIBRARY));
         game->setProcessEnvironment(environment);
         game->setProcessChannelMode(QProcess::MergedChannels);
-        game->start(QStringLiteral(QUORVAN_GAME), {"--server", gameServer, "--interval-ms", QString::number(intervalMs)});
+        game->start(QStringLiteral(QUORVAN_GAME),
+                    {"--server", gameServer, "--interval-ms", QString::number(intervalMs)});
         if (!game->waitForStarted(10000))
             return false;
         return QTest::qWaitFor([] { return ConnectionsModel::instance()->rowCount() > 0; }, 60000);

@@ -81,10 +81,7 @@ QString ruleText()
 
 class Game final : public RuleMatchScope {
 public:
-    explicit Game(std::vector<std::shared_ptr<Datacenter>> datacenters)
-        : datacenters_(std::move(datacenters))
-    {
-    }
+    explicit Game(std::vector<std::shared_ptr<Datacenter>> datacenters) : datacenters_(std::move(datacenters)) {}
     bool launcher_redirection_on() const override { return true; }
     bool learnt_address(const std::string &, const boost::asio::ip::address &) const override { return true; }
     const std::vector<std::shared_ptr<Datacenter>> &game_datacenters() const override { return datacenters_; }
@@ -130,7 +127,8 @@ int main()
     // condition, so they would be the first applying rule of every connection.
     auto verdictRules = std::make_shared<ProxyRuleList>();
     for (const auto &rule : *compiled) {
-        if (rule->kind >= ProxyRule::Proxify && rule->kind <= ProxyRule::ForceRegion && rule->kind != ProxyRule::Redirect)
+        if (rule->kind >= ProxyRule::Proxify && rule->kind <= ProxyRule::ForceRegion
+            && rule->kind != ProxyRule::Redirect)
             verdictRules->push_back(rule);
     }
     const RuleIndex index(verdictRules);

@@ -42,12 +42,14 @@ double plainRate(QNetworkAccessManager &network, const std::function<QNetworkRep
     launch = [&] {
         QNetworkReply *reply = start();
         if (upload) {
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&bytes, last = qint64(0)](qint64 sent, qint64) mutable {
-                bytes += sent - last;
-                last = sent;
-            });
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                             [&bytes, last = qint64(0)](qint64 sent, qint64) mutable {
+                                 bytes += sent - last;
+                                 last = sent;
+                             });
         } else {
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [&bytes, reply] { bytes += reply->skip(reply->bytesAvailable()); });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                             [&bytes, reply] { bytes += reply->skip(reply->bytesAvailable()); });
         }
         QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
             reply->deleteLater();
@@ -85,9 +87,8 @@ int main(int argc, char **argv)
         result = static_cast<Speedtest::Result *>(r);
         loop.quit();
     });
-    QObject::connect(&test, &DiagnosticTest::errorOccurred, &loop, [](const QString &e) {
-        std::fprintf(stderr, "speed test failed: %s\n", qPrintable(e));
-    });
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, &loop,
+                     [](const QString &e) { std::fprintf(stderr, "speed test failed: %s\n", qPrintable(e)); });
     test.start();
     loop.exec();
     const double grown = residentMiB() - before;
@@ -98,14 +99,19 @@ int main(int argc, char **argv)
 
     QNetworkAccessManager network;
     const QString file = QStringLiteral("http://%1/speedtest/random4000x4000.jpg").arg(service.host());
-    const double plainDownload = plainRate(network, [&] { return network.get(QNetworkRequest(QUrl(file))); }, 4, seconds * 1000, false);
+    const double plainDownload = plainRate(
+        network, [&] { return network.get(QNetworkRequest(QUrl(file))); }, 4, seconds * 1000, false);
     const QByteArray body(service.uploadCap, 'a');
     const QUrl sink(QStringLiteral("http://%1/speedtest/upload.php").arg(service.host()));
-    const double plainUpload = plainRate(network, [&] {
-        QNetworkRequest request(sink);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        return network.post(request, body);
-    }, 2, seconds * 1000, true);
+    const double plainUpload = plainRate(
+        network,
+        [&] {
+            QNetworkRequest request(sink);
+            request.setHeader(QNetworkRequest::ContentTypeHeader,
+                              QByteArrayLiteral("application/x-www-form-urlencoded"));
+            return network.post(request, body);
+        },
+        2, seconds * 1000, true);
 
     const double toMbps = 8.0 / 1e6;
     std::printf("speedtest_download_mbps %.1f\n", result->downloadSpeed * 1.0);

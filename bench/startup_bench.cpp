@@ -8,8 +8,8 @@
 // they were compiled at build), and the ratio of the two medians.
 //
 // Then five starts with a saved sign-in of the demo account at the local services (in this
-// process), in one home ("--signed-in" runs these alone): to the first frame drawn with the home page on show (the "First frame of the home
-// page drawn" line), and the client's resident memory once it has rested signed in for ten
+// process), in one home ("--signed-in" runs these alone): to the first frame drawn with the home page on show (the
+// "First frame of the home page drawn" line), and the client's resident memory once it has rested signed in for ten
 // seconds, with their goals (below 1 s, below 150 MB).
 //
 // "--client PATH" times another build's client (to compare two builds interleaved, under the
@@ -31,10 +31,10 @@
 #include <QEventLoop>
 
 #include <algorithm>
-#include <fstream>
-#include <string>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,7 +50,8 @@ std::optional<qint64> oneStart(bool aheadOfTime)
         return std::nullopt;
     for (const char *sub : {"config", "cache", "lock", "runtime"})
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
@@ -151,10 +152,9 @@ std::optional<SignedIn> oneSignedInStart(devservices::DevServices &services, con
     client.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    client.start(g_client,
-                 {"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
-                  "--trusted-certificate", servicesFolder + "/certificate.pem", "--update-public-key",
-                  servicesFolder + "/update-public-key.pem"});
+    client.start(g_client, {"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
+                            "--trusted-certificate", servicesFolder + "/certificate.pem", "--update-public-key",
+                            servicesFolder + "/update-public-key.pem"});
     if (!client.waitForStarted())
         return std::nullopt;
     std::optional<SignedIn> figures;
@@ -169,7 +169,8 @@ std::optional<SignedIn> oneSignedInStart(devservices::DevServices &services, con
     if (!figures) {
         QFile file(log);
         if (file.open(QIODevice::ReadOnly))
-            std::fprintf(stderr, "startup_bench: the client's log ends with:\n%s\n", file.readAll().right(3000).constData());
+            std::fprintf(stderr, "startup_bench: the client's log ends with:\n%s\n",
+                         file.readAll().right(3000).constData());
     } else {
         serve(10000);
         figures->restingMiB = residentMiB(client.processId());
@@ -221,19 +222,20 @@ int main(int argc, char **argv)
         QDir().mkpath(g_keptLogs);
     }
     if (!signedInOnly) {
-    const std::optional<Figures> compiled = measure(true);
-    const std::optional<Figures> fromSource = measure(false);
-    if (!compiled || !fromSource) {
-        std::fprintf(stderr, "startup_bench: the client did not load its interface\n");
-        return 1;
-    }
-    std::printf("startup_to_window_median_ms %lld\n", static_cast<long long>(compiled->median));
-    std::printf("startup_to_window_fastest_ms %lld\n", static_cast<long long>(compiled->fastest));
-    std::printf("startup_to_window_qml_from_source_median_ms %lld\n", static_cast<long long>(fromSource->median));
-    std::printf("startup_to_window_qml_from_source_fastest_ms %lld\n", static_cast<long long>(fromSource->fastest));
-    std::printf("startup_to_window_compiled_vs_source_ratio %.2f\n",
-                static_cast<double>(compiled->median) / static_cast<double>(std::max<qint64>(1, fromSource->median)));
-    std::fflush(stdout);
+        const std::optional<Figures> compiled = measure(true);
+        const std::optional<Figures> fromSource = measure(false);
+        if (!compiled || !fromSource) {
+            std::fprintf(stderr, "startup_bench: the client did not load its interface\n");
+            return 1;
+        }
+        std::printf("startup_to_window_median_ms %lld\n", static_cast<long long>(compiled->median));
+        std::printf("startup_to_window_fastest_ms %lld\n", static_cast<long long>(compiled->fastest));
+        std::printf("startup_to_window_qml_from_source_median_ms %lld\n", static_cast<long long>(fromSource->median));
+        std::printf("startup_to_window_qml_from_source_fastest_ms %lld\n", static_cast<long long>(fromSource->fastest));
+        std::printf("startup_to_window_compiled_vs_source_ratio %.2f\n",
+                    static_cast<double>(compiled->median)
+                        / static_cast<double>(std::max<qint64>(1, fromSource->median)));
+        std::fflush(stdout);
     }
 
     QTemporaryDir servicesFolder;

@@ -50,8 +50,7 @@ std::pair<boost::asio::ip::address, bool> to_ipv4(const QHostAddress &address, s
         std::memcpy(bytes.data(), raw.c, 16);
         return {boost::asio::ip::address_v6(bytes, 0), true};
     }
-    default:
-        return fail("Unknown type of source address");
+    default: return fail("Unknown type of source address");
     }
 }
 
@@ -85,8 +84,7 @@ bool qhost_to_sockaddr(const QHostAddress &address, sockaddr_storage &socketAddr
         in6->sin6_scope_id = 0;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -22,15 +22,9 @@ const char *protocol_name(std::uint8_t protocol)
 }
 
 ConnectionInfo::ConnectionInfo(std::uint8_t protocol, std::uint16_t src_port, std::uint16_t dst_port,
-                               const boost::asio::ip::address &src_address,
-                               const boost::asio::ip::address &dst_address)
-    : protocol(protocol),
-      src_address(src_address),
-      dst_address(dst_address),
-      src_port(src_port),
-      dst_port(dst_port),
-      src_port_net(htons(src_port)),
-      dst_port_net(htons(dst_port))
+                               const boost::asio::ip::address &src_address, const boost::asio::ip::address &dst_address)
+    : protocol(protocol), src_address(src_address), dst_address(dst_address), src_port(src_port), dst_port(dst_port),
+      src_port_net(htons(src_port)), dst_port_net(htons(dst_port))
 {
     normalize_destination();
 }

@@ -11,7 +11,7 @@ struct IpHeaderView;
 namespace platform::nf {
 struct TcpConnInfo;
 struct UdpConnInfo;
-}
+} // namespace platform::nf
 
 // "ICMP", "TCP", "UDP", or "?" for any other protocol number.
 const char *protocol_name(std::uint8_t protocol);

@@ -13,18 +13,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
-#include <system_error>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string_view>
+#include <system_error>
 
 namespace domain_name_server {
 
 std::size_t Ipv6BytesHash::operator()(const std::array<std::uint8_t, 16> &bytes) const noexcept
 {
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 
 SniffedRecord::SniffedRecord() : ipv4(8), ipv6(8)
@@ -126,8 +125,8 @@ DomainNameServer::~DomainNameServer()
     }
 }
 
-std::shared_ptr<domain_name_server::SniffedRecord> DomainNameServer::addDomainTemplate(
-    const std::string &domain_template)
+std::shared_ptr<domain_name_server::SniffedRecord>
+DomainNameServer::addDomainTemplate(const std::string &domain_template)
 {
     std::lock_guard lock(templates_lock);
     return templates->add(domain_template);
@@ -136,9 +135,8 @@ std::shared_ptr<domain_name_server::SniffedRecord> DomainNameServer::addDomainTe
 std::shared_ptr<domain_name_server::SimpleRecord> DomainNameServer::addDomainName(const std::string &host_name)
 {
     try {
-        std::call_once(resolver_start, [this] {
-            resolver.emplace([self = shared_from_this()] { self->run_resolver(); });
-        });
+        std::call_once(resolver_start,
+                       [this] { resolver.emplace([self = shared_from_this()] { self->run_resolver(); }); });
     } catch (const std::system_error &e) {
         // Callers register from Qt slots: the record is handed out and stays without an
         // address; the next registration tries to start the resolver again.
@@ -178,8 +176,8 @@ std::uint64_t DomainNameServer::now() const
         return options.now();
     // 100-ns ticks since 1601-01-01, as the system clock of the platform counts them.
     constexpr std::uint64_t EpochOffset = 116444736000000000ull;
-    const auto since1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto since1970 =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
     return EpochOffset + static_cast<std::uint64_t>(since1970.count() / 100);
 }
 

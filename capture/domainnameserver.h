@@ -8,15 +8,15 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <list>
-#include <optional>
-#include <thread>
-#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,9 +51,9 @@ struct SimpleRecord {
     explicit SimpleRecord(std::string host_name) : name(std::move(host_name)) {}
 
     std::mutex mutex;
-    std::uint32_t address = 0;  // network byte order
-    std::uint64_t expires = 0;  // 100-ns ticks of the system clock
-    bool has_address = false;   // never cleared once set
+    std::uint32_t address = 0; // network byte order
+    std::uint64_t expires = 0; // 100-ns ticks of the system clock
+    bool has_address = false;  // never cleared once set
     const std::string name;
 };
 

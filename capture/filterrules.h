@@ -45,8 +45,8 @@ constexpr std::size_t NfMaxProcessName = 260;
 
 // The fields of one SDK rule record that the program sets; all others stay zero (any).
 struct NfRuleFields {
-    std::uint8_t protocol = 0;  // 0 any, 6, 17
-    std::uint8_t direction = 0; // 0 any
+    std::uint8_t protocol = 0;   // 0 any, 6, 17
+    std::uint8_t direction = 0;  // 0 any
     std::uint16_t ip_family = 0; // 0 any
     std::array<std::uint8_t, 16> remote_ip_address{};
     std::wstring process_name; // at most NfMaxProcessName characters, lower case, no folder

@@ -6,8 +6,8 @@
 #include "platform/ndisapi.h"
 
 #include <QTimer>
-#include <QtEndian>
 #include <QUdpSocket>
+#include <QtEndian>
 
 #include <boost/format.hpp>
 
@@ -38,8 +38,8 @@ void FirewallDetector::start(std::shared_ptr<platform::NdisApi> driver, QString 
     start_with(std::move(driver), std::move(test_host), test_port, std::move(copies));
 }
 
-void FirewallDetector::start_with(std::shared_ptr<platform::NdisApi> driver, QString test_host,
-                                  std::uint16_t test_port, std::vector<AdapterCopy> copies)
+void FirewallDetector::start_with(std::shared_ptr<platform::NdisApi> driver, QString test_host, std::uint16_t test_port,
+                                  std::vector<AdapterCopy> copies)
 {
     try {
         if (socket) {

@@ -11,8 +11,7 @@ IpPrefixTree::IpPrefixTree(const IpPrefixTree &other)
 }
 
 IpPrefixTree::IpPrefixTree(IpPrefixTree &&other) noexcept
-    : ipv4_(std::exchange(other.ipv4_, nullptr))
-    , ipv6_(std::exchange(other.ipv6_, nullptr))
+    : ipv4_(std::exchange(other.ipv4_, nullptr)), ipv6_(std::exchange(other.ipv6_, nullptr))
 {
 }
 

@@ -7,20 +7,13 @@
 const char *nf_status_name(int status)
 {
     switch (status) {
-    case 0:
-        return "SUCCESS";
-    case -1:
-        return "FAIL";
-    case -2:
-        return "INVALID_ENDPOINT_ID";
-    case -3:
-        return "NOT_INITIALIZED";
-    case -4:
-        return "IO_ERROR";
-    case -5:
-        return "REBOOT_REQUIRED";
-    default:
-        return "UNKNOWN";
+    case 0: return "SUCCESS";
+    case -1: return "FAIL";
+    case -2: return "INVALID_ENDPOINT_ID";
+    case -3: return "NOT_INITIALIZED";
+    case -4: return "IO_ERROR";
+    case -5: return "REBOOT_REQUIRED";
+    default: return "UNKNOWN";
     }
 }
 

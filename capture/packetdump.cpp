@@ -44,7 +44,8 @@ std::string tcp_flag_text(std::uint8_t flags)
     static const struct {
         std::uint8_t bit;
         const char *text;
-    } names[] = {{TcpFin, "FIN "}, {TcpSyn, "SYN "}, {TcpRst, "RST "}, {TcpPsh, "PSH "}, {TcpAck, "ACK "}, {TcpUrg, "URG "}};
+    } names[] = {{TcpFin, "FIN "}, {TcpSyn, "SYN "}, {TcpRst, "RST "},
+                 {TcpPsh, "PSH "}, {TcpAck, "ACK "}, {TcpUrg, "URG "}};
     std::string text;
     for (const auto &name : names) {
         if (flags & name.bit)
@@ -123,8 +124,8 @@ void log_udp_frame(const std::string &label, const IpHeaderView &view, const std
     } else if (view.ipv4) {
         log_debug_fmt(boost::format("[Proxy] %1%: SRC=%2%:%3%  DST=%4%:%5%  PS=%6%  CHK=%7%") % label
                       % ipv4_net_to_string(raw_ipv4(ipv4_source(view.ipv4))) % udp_source_port(udp)
-                      % ipv4_net_to_string(raw_ipv4(ipv4_destination(view.ipv4))) % udp_destination_port(udp)
-                      % payload % checksum);
+                      % ipv4_net_to_string(raw_ipv4(ipv4_destination(view.ipv4))) % udp_destination_port(udp) % payload
+                      % checksum);
     } else {
         log_debug_fmt(boost::format("[Proxy] %1%: SRC=[%2%]:%3%  DST=[%4%]:%5%  PS=%6%  CHK=%7%") % label
                       % packet_ip_address(view, 1).to_string() % udp_source_port(udp)

@@ -267,9 +267,7 @@ Ipv6UpperLayer ipv6_find_fragment_header(const std::uint8_t *ip, int length)
                 result.header = header + 8;
             return result;
         }
-        default:
-            result.header = header;
-            return result;
+        default: result.header = header; return result;
         }
     }
 }
@@ -292,8 +290,8 @@ void ipv6_update_tcp_checksum(std::uint8_t *ip, std::uint8_t *tcp)
 {
     const int length = std::max(0, ipv6_upper_layer_length(ip, tcp));
     packet::store_checksum(tcp + 16, 0);
-    const std::uint64_t pseudo = ipv6_pseudo_header_sum(ipv6_source(ip), ipv6_destination(ip), ProtocolTcp,
-                                                        static_cast<std::uint32_t>(length));
+    const std::uint64_t pseudo =
+        ipv6_pseudo_header_sum(ipv6_source(ip), ipv6_destination(ip), ProtocolTcp, static_cast<std::uint32_t>(length));
     packet::store_checksum(tcp + 16, internet_checksum32(tcp, static_cast<std::size_t>(length), pseudo));
 }
 
@@ -301,8 +299,8 @@ void ipv6_update_udp_checksum(std::uint8_t *ip, std::uint8_t *udp)
 {
     const int length = std::max(0, ipv6_upper_layer_length(ip, udp));
     packet::store_checksum(udp + 6, 0);
-    const std::uint64_t pseudo = ipv6_pseudo_header_sum(ipv6_source(ip), ipv6_destination(ip), ProtocolUdp,
-                                                        static_cast<std::uint32_t>(length));
+    const std::uint64_t pseudo =
+        ipv6_pseudo_header_sum(ipv6_source(ip), ipv6_destination(ip), ProtocolUdp, static_cast<std::uint32_t>(length));
     packet::store_checksum(udp + 6,
                            udp_checksum_value(internet_checksum32(udp, static_cast<std::size_t>(length), pseudo)));
 }

@@ -76,17 +76,38 @@ std::uint16_t internet_checksum32(const void *buffer, std::size_t length, std::u
 
 // --- Ethernet ------------------------------------------------------------------------------
 
-inline std::uint16_t ethernet_type(const std::uint8_t *frame) { return packet::read_be16(frame + 12); }
+inline std::uint16_t ethernet_type(const std::uint8_t *frame)
+{
+    return packet::read_be16(frame + 12);
+}
 void ethernet_swap_addresses(std::uint8_t *frame);
 
 // --- IPv4 ----------------------------------------------------------------------------------
 
-inline int ipv4_version(const std::uint8_t *ip) { return ip[0] >> 4; }
-inline int ipv4_header_length(const std::uint8_t *ip) { return (ip[0] & 0x0F) * 4; }
-inline std::uint16_t ipv4_total_length(const std::uint8_t *ip) { return packet::read_be16(ip + 2); }
-inline std::uint8_t ipv4_protocol(const std::uint8_t *ip) { return ip[9]; }
-inline const std::uint8_t *ipv4_source(const std::uint8_t *ip) { return ip + 12; }
-inline const std::uint8_t *ipv4_destination(const std::uint8_t *ip) { return ip + 16; }
+inline int ipv4_version(const std::uint8_t *ip)
+{
+    return ip[0] >> 4;
+}
+inline int ipv4_header_length(const std::uint8_t *ip)
+{
+    return (ip[0] & 0x0F) * 4;
+}
+inline std::uint16_t ipv4_total_length(const std::uint8_t *ip)
+{
+    return packet::read_be16(ip + 2);
+}
+inline std::uint8_t ipv4_protocol(const std::uint8_t *ip)
+{
+    return ip[9];
+}
+inline const std::uint8_t *ipv4_source(const std::uint8_t *ip)
+{
+    return ip + 12;
+}
+inline const std::uint8_t *ipv4_destination(const std::uint8_t *ip)
+{
+    return ip + 16;
+}
 // Total length less header length; 0 when the header claims more than the total.
 int ipv4_payload_length(const std::uint8_t *ip);
 std::uint16_t ipv4_identification(const std::uint8_t *ip);
@@ -104,19 +125,49 @@ void ipv4_update_udp_checksum(std::uint8_t *ip, std::uint8_t *udp);
 
 // --- TCP -----------------------------------------------------------------------------------
 
-inline std::uint16_t tcp_source_port(const std::uint8_t *tcp) { return packet::read_be16(tcp); }
-inline std::uint16_t tcp_destination_port(const std::uint8_t *tcp) { return packet::read_be16(tcp + 2); }
-inline std::uint32_t tcp_sequence(const std::uint8_t *tcp) { return packet::read_be32(tcp + 4); }
-inline std::uint32_t tcp_acknowledgment(const std::uint8_t *tcp) { return packet::read_be32(tcp + 8); }
-inline int tcp_header_length(const std::uint8_t *tcp) { return (tcp[12] >> 4) * 4; }
-inline std::uint8_t tcp_flags(const std::uint8_t *tcp) { return tcp[13]; }
-inline std::uint16_t tcp_window(const std::uint8_t *tcp) { return packet::read_be16(tcp + 14); }
+inline std::uint16_t tcp_source_port(const std::uint8_t *tcp)
+{
+    return packet::read_be16(tcp);
+}
+inline std::uint16_t tcp_destination_port(const std::uint8_t *tcp)
+{
+    return packet::read_be16(tcp + 2);
+}
+inline std::uint32_t tcp_sequence(const std::uint8_t *tcp)
+{
+    return packet::read_be32(tcp + 4);
+}
+inline std::uint32_t tcp_acknowledgment(const std::uint8_t *tcp)
+{
+    return packet::read_be32(tcp + 8);
+}
+inline int tcp_header_length(const std::uint8_t *tcp)
+{
+    return (tcp[12] >> 4) * 4;
+}
+inline std::uint8_t tcp_flags(const std::uint8_t *tcp)
+{
+    return tcp[13];
+}
+inline std::uint16_t tcp_window(const std::uint8_t *tcp)
+{
+    return packet::read_be16(tcp + 14);
+}
 
 // --- UDP -----------------------------------------------------------------------------------
 
-inline std::uint16_t udp_source_port(const std::uint8_t *udp) { return packet::read_be16(udp); }
-inline std::uint16_t udp_destination_port(const std::uint8_t *udp) { return packet::read_be16(udp + 2); }
-inline std::uint16_t udp_length(const std::uint8_t *udp) { return packet::read_be16(udp + 4); }
+inline std::uint16_t udp_source_port(const std::uint8_t *udp)
+{
+    return packet::read_be16(udp);
+}
+inline std::uint16_t udp_destination_port(const std::uint8_t *udp)
+{
+    return packet::read_be16(udp + 2);
+}
+inline std::uint16_t udp_length(const std::uint8_t *udp)
+{
+    return packet::read_be16(udp + 4);
+}
 // Length field less the header; 0 when the field is below 8.
 int udp_payload_length(const std::uint8_t *udp);
 // For a datagram longer than its frame (a reassembled one): the checksum over length bytes
@@ -125,11 +176,26 @@ void udp_update_checksum(std::uint64_t pseudo_header_sum, std::uint8_t *udp, std
 
 // --- IPv6 ----------------------------------------------------------------------------------
 
-inline int ipv6_version(const std::uint8_t *ip) { return ip[0] >> 4; }
-inline std::uint16_t ipv6_payload_length(const std::uint8_t *ip) { return packet::read_be16(ip + 4); }
-inline std::uint8_t ipv6_next_header(const std::uint8_t *ip) { return ip[6]; }
-inline const std::uint8_t *ipv6_source(const std::uint8_t *ip) { return ip + 8; }
-inline const std::uint8_t *ipv6_destination(const std::uint8_t *ip) { return ip + 24; }
+inline int ipv6_version(const std::uint8_t *ip)
+{
+    return ip[0] >> 4;
+}
+inline std::uint16_t ipv6_payload_length(const std::uint8_t *ip)
+{
+    return packet::read_be16(ip + 4);
+}
+inline std::uint8_t ipv6_next_header(const std::uint8_t *ip)
+{
+    return ip[6];
+}
+inline const std::uint8_t *ipv6_source(const std::uint8_t *ip)
+{
+    return ip + 8;
+}
+inline const std::uint8_t *ipv6_destination(const std::uint8_t *ip)
+{
+    return ip + 24;
+}
 
 struct Ipv6UpperLayer {
     std::uint8_t next_header = 0;

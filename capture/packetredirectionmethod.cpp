@@ -12,11 +12,8 @@ std::optional<int> parse_packet_redirection_method(const QString &name)
 QString packet_redirection_method_name(int method)
 {
     switch (method) {
-    case winpkf:
-        return QStringLiteral("winpkf");
-    case nfsdk:
-        return QStringLiteral("nfsdk");
-    default:
-        return QString();
+    case winpkf: return QStringLiteral("winpkf");
+    case nfsdk: return QStringLiteral("nfsdk");
+    default: return QString();
     }
 }

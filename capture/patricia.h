@@ -21,7 +21,7 @@ struct patricia_entry_t {
     // An entry without a prefix exists only to branch, and always has both children.
     bool has_prefix = false;
     ip_prefix_t prefix;
-    patricia_entry_t *left = nullptr; // addresses with the tested bit clear
+    patricia_entry_t *left = nullptr;  // addresses with the tested bit clear
     patricia_entry_t *right = nullptr; // addresses with the tested bit set
     patricia_entry_t *parent = nullptr;
     std::uint64_t data = 0;
@@ -29,7 +29,7 @@ struct patricia_entry_t {
 
 struct patricia_tree_t {
     patricia_entry_t *head = nullptr;
-    std::uint32_t maxbits = 0; // 32 or 128
+    std::uint32_t maxbits = 0;       // 32 or 128
     std::size_t num_active_node = 0; // branching entries included
 };
 

@@ -2,9 +2,9 @@
 
 #include "core/log.h"
 #include "narrowstring.h"
-#include "processname.h"
 #include "platform/lasterror.h"
 #include "platform/processtable.h"
+#include "processname.h"
 #include "system/processutils.h"
 
 #include <cstring>
@@ -35,12 +35,10 @@ bool is_zero(const ConnectionTables::Row &row, bool ipv4)
 
 } // namespace
 
-ProxyConnOwnerCache::ProxyConnOwnerCache(std::shared_ptr<platform::ConnectionTables> tables, Clock clock,
-                                         Limits limits)
+ProxyConnOwnerCache::ProxyConnOwnerCache(std::shared_ptr<platform::ConnectionTables> tables, Clock clock, Limits limits)
     : own_process_id(platform::get<platform::ProcessTable>()->currentProcessId()),
       tables_(tables ? std::move(tables) : platform::get<platform::ConnectionTables>()),
-      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })),
-      limits_(limits),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })), limits_(limits),
       last_sweep_(clock_())
 {
 }
@@ -184,8 +182,9 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::refresh_unlocked(const Conn
             if (known != name_history.end()) {
                 name = known->second;
                 if (Log::isCreated())
-                    log_debug_fmt(boost::format("[Proxy] Access to process %1% is denied, used module name from history: %2%")
-                                  % owner->pid % narrow_string(name));
+                    log_debug_fmt(
+                        boost::format("[Proxy] Access to process %1% is denied, used module name from history: %2%")
+                        % owner->pid % narrow_string(name));
             }
         }
     }

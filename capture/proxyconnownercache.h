@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/connectioninfo.h"
-#include "platform/connectiontables.h"
 #include "capture/proxyconnowner.h"
+#include "platform/connectiontables.h"
 
 #include <chrono>
 #include <cstdint>
@@ -49,16 +49,13 @@ public:
 
 private:
     struct KeyHash {
-        std::size_t operator()(const ConnectionInfo &c) const
-        {
-            return (std::size_t(c.src_port) << 16) | c.dst_port;
-        }
+        std::size_t operator()(const ConnectionInfo &c) const { return (std::size_t(c.src_port) << 16) | c.dst_port; }
     };
     struct KeyEqual {
         bool operator()(const ConnectionInfo &a, const ConnectionInfo &b) const
         {
             return a.protocol == b.protocol && a.src_port == b.src_port && a.dst_port == b.dst_port
-                && a.dst_address == b.dst_address && a.src_address == b.src_address;
+                   && a.dst_address == b.dst_address && a.src_address == b.src_address;
         }
     };
     // A process is its pid together with its start time: a pid handed out again after the

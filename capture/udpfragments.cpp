@@ -102,9 +102,9 @@ UdpFragments::Gathered UdpFragments::add(const platform::ndis::IntermediateBuffe
         return discard();
     if (found == datagrams_.end()) {
         if (datagrams_.size() >= limits.max_datagrams) {
-            const auto oldest = std::min_element(datagrams_.begin(), datagrams_.end(), [](const auto &a, const auto &b) {
-                return a.second.started < b.second.started;
-            });
+            const auto oldest =
+                std::min_element(datagrams_.begin(), datagrams_.end(),
+                                 [](const auto &a, const auto &b) { return a.second.started < b.second.started; });
             datagrams_.erase(oldest);
         }
         found = datagrams_.emplace(key, Pending{now, {}, std::nullopt}).first;
@@ -120,7 +120,8 @@ UdpFragments::Gathered UdpFragments::add(const platform::ndis::IntermediateBuffe
     if (at != pending.pieces.end() && at->offset == offset && at->length == length)
         return Gathered::Held; // a copy of one already here
     const bool overlapsNext = at != pending.pieces.end() && offset + length > at->offset;
-    const bool overlapsPrevious = at != pending.pieces.begin() && std::prev(at)->offset + std::prev(at)->length > offset;
+    const bool overlapsPrevious =
+        at != pending.pieces.begin() && std::prev(at)->offset + std::prev(at)->length > offset;
     if (overlapsNext || overlapsPrevious || pending.pieces.size() >= limits.max_fragments
         || (pending.total && offset + length > *pending.total))
         return discard();

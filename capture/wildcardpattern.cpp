@@ -5,26 +5,22 @@
 #include <algorithm>
 #include <stdexcept>
 
-WildcardPattern::WildcardPattern(const std::wstring &pattern)
-    : pattern_(pattern)
+WildcardPattern::WildcardPattern(const std::wstring &pattern) : pattern_(pattern)
 {
     split();
 }
 
-WildcardPattern::WildcardPattern(std::wstring &&pattern)
-    : pattern_(std::move(pattern))
+WildcardPattern::WildcardPattern(std::wstring &&pattern) : pattern_(std::move(pattern))
 {
     split();
 }
 
-WildcardPattern::WildcardPattern(const WildcardPattern &other)
-    : pattern_(other.pattern_)
+WildcardPattern::WildcardPattern(const WildcardPattern &other) : pattern_(other.pattern_)
 {
     split();
 }
 
-WildcardPattern::WildcardPattern(WildcardPattern &&other) noexcept
-    : pattern_(std::move(other.pattern_))
+WildcardPattern::WildcardPattern(WildcardPattern &&other) noexcept : pattern_(std::move(other.pattern_))
 {
     // The source held a valid pattern, so its text has at most one asterisk and cannot throw.
     split();

@@ -100,8 +100,8 @@ Adapters WinpkFilter::adapters()
                           % mac.toString() % list[i].mtu);
         if (!mac.isSet()) {
             if (Log::isCreated())
-                log_debug_fmt(boost::format("[Proxy] Network adapter %1% won't be processed because MAC is not configured")
-                              % i);
+                log_debug_fmt(
+                    boost::format("[Proxy] Network adapter %1% won't be processed because MAC is not configured") % i);
             continue;
         }
         auto *adapter = new WinpkFilterAdapter(this);

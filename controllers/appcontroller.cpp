@@ -376,10 +376,12 @@ bool AppController::openUrl(const QString &url)
     if (platform::UrlOpener::isWebAddress(address))
         opened = platform::get<platform::UrlOpener>()->open(address);
     else
-        log_warning_fmt(boost::format("Not opening a link that is no web address (scheme \"%1%\")") % address.scheme().toStdString());
+        log_warning_fmt(boost::format("Not opening a link that is no web address (scheme \"%1%\")")
+                        % address.scheme().toStdString());
     if (!opened)
         if (AppServices *app = application())
-            app->showError(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
+            app->showError(QStringLiteral("Failed"),
+                           QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
     return opened;
 }
 

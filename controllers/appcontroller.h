@@ -37,7 +37,8 @@ class AppController final : public QObject {
     Q_PROPERTY(bool discordModalShown READ discordModalShown WRITE setDiscordModalShown RESET resetDiscordModalShown
                    NOTIFY discordModalShownChanged)
     Q_PROPERTY(int numCommunityServers READ numCommunityServers NOTIFY numCommunityServersChanged)
-    Q_PROPERTY(bool dontShowCsat READ dontShowCsat WRITE setDontShowCsat RESET resetDontShowCsat NOTIFY dontShowCsatChanged)
+    Q_PROPERTY(
+        bool dontShowCsat READ dontShowCsat WRITE setDontShowCsat RESET resetDontShowCsat NOTIFY dontShowCsatChanged)
     Q_PROPERTY(QString homepageNewsblogJson READ homepageNewsblogJson CONSTANT)
     Q_PROPERTY(bool hasEnabledApps READ hasEnabledApps NOTIFY hasEnabledAppsChanged)
     Q_PROPERTY(QString quorvanStatsJson READ quorvanStatsJson NOTIFY quorvanStatsJsonChanged)

@@ -172,8 +172,10 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
     request.target = app->engine_app_id();
     request.preferLocalBridges = app->prefer_local_bridges();
     request.preferIpv6Routes = app->prefer_ipv6_routes();
-    const int tcpSum = app->supports_tcp() ? app->tcp_routes_for_tcp_connection() + app->udp_routes_for_tcp_connection() : 0;
-    const int udpSum = app->supports_udp() ? app->tcp_routes_for_udp_connection() + app->udp_routes_for_udp_connection() : 0;
+    const int tcpSum =
+        app->supports_tcp() ? app->tcp_routes_for_tcp_connection() + app->udp_routes_for_tcp_connection() : 0;
+    const int udpSum =
+        app->supports_udp() ? app->tcp_routes_for_udp_connection() + app->udp_routes_for_udp_connection() : 0;
     request.routeCount = static_cast<std::size_t>(std::max(tcpSum, udpSum));
     if (const NetworkMapController *mapController = NetworkMapController::instance())
         request.analyzedContinents = mapController->analyzed_continents;
@@ -190,7 +192,8 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
                     return;
                 const auto routes = map->get_best_routes(request.target, id, routeQueryPort, request.preferLocalBridges,
                                                          request.preferIpv6Routes, request.routeCount);
-                if (const auto ping = map->best_route_ping(routes, id, request.analyzedContinents); ping && !pings.contains(id))
+                if (const auto ping = map->best_route_ping(routes, id, request.analyzedContinents);
+                    ping && !pings.contains(id))
                     pings.insert(id, *ping);
             }
             if (!pinging_.load())
@@ -228,7 +231,8 @@ void FsSelectionController::updateContinents()
     QJsonArray list;
     for (std::size_t i = 0; i < continentOrder.size(); ++i)
         if (continentFlags_[i])
-            list.append(QJsonObject{{QStringLiteral("regionCode"), QString::fromStdString(continentToCode(continentOrder[i]))}});
+            list.append(QJsonObject{
+                {QStringLiteral("regionCode"), QString::fromStdString(continentToCode(continentOrder[i]))}});
     if (list != continents_) {
         continents_ = list;
         Q_EMIT continentsChanged(continents_);

@@ -8,6 +8,7 @@
 #include "core/account.h"
 #include "core/appservices.h"
 #include "core/log.h"
+#include "didezerura/pingprotocols.h"
 #include "engine/bridgeserver.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
@@ -22,7 +23,6 @@
 #include "storage/communityserversping.h"
 #include "storage/continentcodes.h"
 #include "storage/diskstorage.h"
-#include "didezerura/pingprotocols.h"
 #include "system/gameoverlay.h"
 
 #include <QHostAddress>
@@ -124,8 +124,10 @@ GamePageController::GamePageController(QObject *parent) : QObject(parent)
         if (app_)
             app_->set_proxify_launcher(proxifyLauncher_);
     });
-    connect(this, &GamePageController::selectedGameServerIndexChanged, this, &GamePageController::applySpecificGameServer);
-    connect(this, &GamePageController::useSpecificGameServerChanged, this, &GamePageController::applySpecificGameServer);
+    connect(this, &GamePageController::selectedGameServerIndexChanged, this,
+            &GamePageController::applySpecificGameServer);
+    connect(this, &GamePageController::useSpecificGameServerChanged, this,
+            &GamePageController::applySpecificGameServer);
     connect(this, &GamePageController::networkInterfaceListIndexChanged, this, [this] { refreshRoutesView(false); });
 
     if (ipv6TestAllowed()) {
@@ -269,8 +271,8 @@ void GamePageController::setAppId(int val)
 
     NetworkMapController *mapController = NetworkMapController::instance();
     const bool preload = mapController && !app_->is_enabled()
-        && (mapController->analyzed_continents != preloadFreeMask
-            || settingOn(&DiskStorage::Routes::smart_optimization2, true));
+                         && (mapController->analyzed_continents != preloadFreeMask
+                             || settingOn(&DiskStorage::Routes::smart_optimization2, true));
     if (preload) {
         log_debug("[GamePage] Performing pre-load network map");
         auto *once = new QObject(appContext_);
@@ -279,12 +281,12 @@ void GamePageController::setAppId(int val)
         // load the routing a second time.
         *connection = connect(mapController, &NetworkMapController::networkMapCompleted, once,
                               [this, once, connection, context = appContext_] {
-            QObject::disconnect(*connection);
-            once->deleteLater();
-            // The context of a game left meanwhile lives until its deferred delete.
-            if (appContext_ == context)
-                loadAppRouting();
-        });
+                                  QObject::disconnect(*connection);
+                                  once->deleteLater();
+                                  // The context of a game left meanwhile lives until its deferred delete.
+                                  if (appContext_ == context)
+                                      loadAppRouting();
+                              });
         mapController->schedule_ping_for_app(RoutesOptimizationReason::FinalServerChoice, app_);
     } else {
         loadAppRouting();
@@ -336,8 +338,9 @@ void GamePageController::loadGameServers()
             if (!rule || rule->kind != ProxyRule::ForceRegion)
                 continue;
             const std::string ruleAlias = rule->server_alias.value_or(std::string());
-            gameServers_.append(QStringLiteral("%1 (%2)").arg(QString::fromStdString(ruleAlias).toUpper(),
-                                                              QString::fromStdString(rule->server_name.value_or(std::string()))));
+            gameServers_.append(
+                QStringLiteral("%1 (%2)").arg(QString::fromStdString(ruleAlias).toUpper(),
+                                              QString::fromStdString(rule->server_name.value_or(std::string()))));
             if (ruleAlias == alias)
                 selected = position;
             ++position;
@@ -521,8 +524,8 @@ void GamePageController::loadFsInfo()
     const bool automatic = app_->is_automatic_fs() || (!app_->is_fs_defined() && anythingToChoose);
     if (automatic && regionsMode) {
         autoRegion_ = app_->automatic_fs_region_id()
-            ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*app_->automatic_fs_region_id()))
-            : std::nullopt;
+                          ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*app_->automatic_fs_region_id()))
+                          : std::nullopt;
         Q_EMIT autoFsRegionChanged(autoFsRegion());
         autoContinent_ = 0;
         Q_EMIT autoFsContinentChanged(autoFsContinent());
@@ -555,11 +558,12 @@ void GamePageController::buildCommunityServers()
         for (const auto &server : app_->community_servers()) {
             if (!server)
                 continue;
-            list.append(QJsonObject{{QStringLiteral("id"), static_cast<int>(server->id)},
-                                    {QStringLiteral("name"), QString::fromStdString(server->name)},
-                                    {QStringLiteral("providerImage"),
-                                     server->provider_image ? QString::fromStdString(server->provider_image->first) : QString()},
-                                    {QStringLiteral("ping"), 0}});
+            list.append(QJsonObject{
+                {QStringLiteral("id"), static_cast<int>(server->id)},
+                {QStringLiteral("name"), QString::fromStdString(server->name)},
+                {QStringLiteral("providerImage"),
+                 server->provider_image ? QString::fromStdString(server->provider_image->first) : QString()},
+                {QStringLiteral("ping"), 0}});
         }
         selectedCommunityServer_ = app_->community_server();
     }
@@ -695,7 +699,8 @@ void GamePageController::scheduleRoutesOptimization(int reason)
     std::vector<std::uint8_t> continents;
     if (settingOn(&DiskStorage::Routes::smart_optimization2, true)) {
         if (automaticFs_ && app_->has_regions()) {
-            const auto region = app_->find_region(autoRegion_ ? std::optional<std::int32_t>(*autoRegion_) : std::nullopt);
+            const auto region =
+                app_->find_region(autoRegion_ ? std::optional<std::int32_t>(*autoRegion_) : std::nullopt);
             if (region && region->id)
                 continents = {static_cast<std::uint8_t>(region->continent)};
             else
@@ -963,7 +968,8 @@ void GamePageController::buildAutomaticRoutesList()
 {
     QString where;
     if (app_ && app_->has_regions()) {
-        if (const auto region = app_->find_region(autoRegion_ ? std::optional<std::int32_t>(*autoRegion_) : std::nullopt))
+        if (const auto region =
+                app_->find_region(autoRegion_ ? std::optional<std::int32_t>(*autoRegion_) : std::nullopt))
             where = region->name;
     } else {
         where = continentCode(autoContinent_);
@@ -1069,7 +1075,8 @@ void GamePageController::buildManualRoutesList(bool newRouteSearch)
     Q_EMIT routesChanged(routes_);
 }
 
-QJsonObject GamePageController::routeElement(const NetworkMap &map, const DisplayedRoute &shown, FinalServerID finalServer)
+QJsonObject GamePageController::routeElement(const NetworkMap &map, const DisplayedRoute &shown,
+                                             FinalServerID finalServer)
 {
     const auto &bridges = shown.route.bridges;
     if (bridges.empty())
@@ -1101,8 +1108,9 @@ QJsonObject GamePageController::routeElement(const NetworkMap &map, const Displa
         element.insert(QStringLiteral("bs2Name"), second.name);
         element.insert(QStringLiteral("bs2Region"), continentCode(second.continent));
         element.insert(QStringLiteral("bs2Route"), routeText);
-        element.insert(QStringLiteral("bs2Ping"), pingText(map.find_ping_from_bs_to_bs(didezerura::BridgeServerID(first.id),
-                                                                                     didezerura::BridgeServerID(second.id))));
+        element.insert(QStringLiteral("bs2Ping"),
+                       pingText(map.find_ping_from_bs_to_bs(didezerura::BridgeServerID(first.id),
+                                                            didezerura::BridgeServerID(second.id))));
     }
     if (bridges.size() > 2)
         log_error("[GamePage] at most 2 BS in a route are supported");
@@ -1111,9 +1119,9 @@ QJsonObject GamePageController::routeElement(const NetworkMap &map, const Displa
     return element;
 }
 
-std::vector<GamePageController::DisplayedRoute> GamePageController::bestRoutesOfAllInterfaces(const BestRoutes &routes,
-                                                                                              std::size_t count,
-                                                                                              const RouteEstimate &estimate)
+std::vector<GamePageController::DisplayedRoute>
+GamePageController::bestRoutesOfAllInterfaces(const BestRoutes &routes, std::size_t count,
+                                              const RouteEstimate &estimate)
 {
     struct Kept {
         DisplayedRoute shown;

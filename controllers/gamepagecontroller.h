@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controllers/fsselectioncontroller.h"
 #include "apps/region.h"
+#include "controllers/fsselectioncontroller.h"
 #include "didezerura/types.h"
 #include "engine/route.h"
 
@@ -54,14 +54,17 @@ class GamePageController final : public QObject {
                    downloadFromQuorvanCDNisAvailableChanged)
     Q_PROPERTY(int networkInterfaceListIndex MEMBER networkInterfaceListIndex_ NOTIFY networkInterfaceListIndexChanged)
     Q_PROPERTY(QJsonArray routes READ routes NOTIFY routesChanged)
-    Q_PROPERTY(bool worldwideSelectionAvailable READ worldwideSelectionAvailable NOTIFY worldwideSelectionAvailableChanged)
-    Q_PROPERTY(bool continentSelectionAvailable READ continentSelectionAvailable NOTIFY continentSelectionAvailableChanged)
+    Q_PROPERTY(
+        bool worldwideSelectionAvailable READ worldwideSelectionAvailable NOTIFY worldwideSelectionAvailableChanged)
+    Q_PROPERTY(
+        bool continentSelectionAvailable READ continentSelectionAvailable NOTIFY continentSelectionAvailableChanged)
     Q_PROPERTY(bool regionSelectionAvailable READ regionSelectionAvailable NOTIFY regionSelectionAvailableChanged)
     Q_PROPERTY(bool ipv6RoutesAvailable READ ipv6RoutesAvailable NOTIFY ipv6RoutesAvailableChanged)
     Q_PROPERTY(bool proxifyLauncherAvailable READ proxifyLauncherAvailable NOTIFY proxifyLauncherAvailableChanged)
     Q_PROPERTY(QString autoFsContinent READ autoFsContinent WRITE setAutoFsContinent RESET resetAutoFsContinent NOTIFY
                    autoFsContinentChanged)
-    Q_PROPERTY(int autoFsRegion READ autoFsRegion WRITE setAutoFsRegion RESET resetAutoFsRegion NOTIFY autoFsRegionChanged)
+    Q_PROPERTY(
+        int autoFsRegion READ autoFsRegion WRITE setAutoFsRegion RESET resetAutoFsRegion NOTIFY autoFsRegionChanged)
     Q_PROPERTY(quint32 communityServerId READ communityServerId WRITE setCommunityServerId RESET resetCommunityServerId
                    NOTIFY communityServerIdChanged)
     Q_PROPERTY(bool automaticFs READ automaticFs WRITE setAutomaticFs RESET resetAutomaticFs NOTIFY automaticFsChanged)

@@ -92,7 +92,8 @@ public:
             zip_source_free(source);
             throw std::runtime_error("Cannot add file to the archive: error " + std::to_string(errorCode()));
         }
-        if (zip_file_set_encryption(archive_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_128, password.constData()) != 0)
+        if (zip_file_set_encryption(archive_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_128, password.constData())
+            != 0)
             throw std::runtime_error("Cannot encrypt the file in the archive: error " + std::to_string(errorCode()));
     }
 
@@ -112,8 +113,8 @@ private:
 } // namespace
 
 GameRequestController::GameRequestController(QObject *parent)
-    : QObject(parent), archivePassword(QStringLiteral(QUORVAN_GAME_REQUEST_PASSWORD)), model_(new GameRequestModel(this)),
-      proxy_(new QSortFilterProxyModel(this))
+    : QObject(parent), archivePassword(QStringLiteral(QUORVAN_GAME_REQUEST_PASSWORD)),
+      model_(new GameRequestModel(this)), proxy_(new QSortFilterProxyModel(this))
 {
     proxy_->setSourceModel(model_);
     proxy_->setFilterKeyColumn(0);
@@ -218,38 +219,49 @@ QString GameRequestController::portServiceName(std::uint16_t port)
 QString GameRequestController::writeReportHtml(const QDateTime &timestamp, const QString &officialName,
                                                const QString &unofficialName) const
 {
-    QString html = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\"><html><head><title>Request ")
+    QString html =
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\"><html><head><title>Request ")
         + timestamp.toString(Qt::ISODateWithMs).replace(QLatin1Char('T'), QLatin1Char(' ')).toHtmlEscaped()
         + QStringLiteral("</title></head><body>");
-    html += QStringLiteral("<p>Official Application Name: <b>") + officialName.toHtmlEscaped() + QStringLiteral("</b></p>");
+    html +=
+        QStringLiteral("<p>Official Application Name: <b>") + officialName.toHtmlEscaped() + QStringLiteral("</b></p>");
     if (!unofficialName.isEmpty())
-        html += QStringLiteral("<p>Unofficial Game Name: <b>") + unofficialName.toHtmlEscaped() + QStringLiteral("</b></p>");
+        html += QStringLiteral("<p>Unofficial Game Name: <b>") + unofficialName.toHtmlEscaped()
+                + QStringLiteral("</b></p>");
     html += QStringLiteral(
         "<table border=\"1\" cellpadding=\"5\"><tr bgcolor=\"E0E0E0\"><th></th><th>Process Name</th><th>Process ID</th>"
         "<th>Protocol</th><th>Local Port</th><th>Local Address</th><th>Remote Port</th><th>Remote Port Name</th>"
         "<th>Remote Address</th><th>Received Bytes</th><th>Sent Bytes</th><th>Received Packets</th><th>Sent Packets</th>"
         "<th>Detected</th></tr>");
-    const auto cell = [](const QString &value) { return QStringLiteral("<td nowrap>") + value.toHtmlEscaped() + QStringLiteral("</td>"); };
+    const auto cell = [](const QString &value) {
+        return QStringLiteral("<td nowrap>") + value.toHtmlEscaped() + QStringLiteral("</td>");
+    };
     for (int row = 0; row < model_->rowCount(); ++row) {
         const GameRequestModel::ProxyConn *conn = nullptr;
         const GameRequestModel::Item *item = model_->itemAt(row, &conn);
         if (!item || !conn || !item->checked)
             continue;
-        const QString protocol = conn->protocol == 6 ? QStringLiteral("TCP") : conn->protocol == 17 ? QStringLiteral("UDP") : QString();
-        const QString version = conn->dst_address.is_v4() ? QStringLiteral("IPv4") : conn->dst_address.is_v6() ? QStringLiteral("IPv6") : QString();
+        const QString protocol = conn->protocol == 6    ? QStringLiteral("TCP")
+                                 : conn->protocol == 17 ? QStringLiteral("UDP")
+                                                        : QString();
+        const QString version = conn->dst_address.is_v4()   ? QStringLiteral("IPv4")
+                                : conn->dst_address.is_v6() ? QStringLiteral("IPv6")
+                                                            : QString();
         html += QStringLiteral("<tr><td nowrap><img src=\"") + QStringLiteral("pid_%1.png").arg(item->pid)
-            + QStringLiteral("\" height=16px></td>");
+                + QStringLiteral("\" height=16px></td>");
         html += cell(item->name) + cell(QString::number(item->pid)) + cell(protocol + QLatin1Char(' ') + version)
-            + cell(QString::number(conn->src_port)) + cell(addressText(conn->src_address)) + cell(QString::number(conn->dst_port))
-            + cell(portServiceName(conn->dst_port)) + cell(addressText(conn->dst_address))
-            + cell(QString::number(item->receivedBytes)) + cell(QString::number(item->sentBytes))
-            + cell(QString::number(item->receivedPackets)) + cell(QString::number(item->sentPackets)) + cell(item->detected);
+                + cell(QString::number(conn->src_port)) + cell(addressText(conn->src_address))
+                + cell(QString::number(conn->dst_port)) + cell(portServiceName(conn->dst_port))
+                + cell(addressText(conn->dst_address)) + cell(QString::number(item->receivedBytes))
+                + cell(QString::number(item->sentBytes)) + cell(QString::number(item->receivedPackets))
+                + cell(QString::number(item->sentPackets)) + cell(item->detected);
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
     html += QStringLiteral("<br><p><small><i>Created in ")
-        + (QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()).toHtmlEscaped()
-        + QStringLiteral("</i></small></p></body></html>");
+            + (QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion())
+                  .toHtmlEscaped()
+            + QStringLiteral("</i></small></p></body></html>");
     return html;
 }
 
@@ -287,7 +299,8 @@ bool GameRequestController::saveZip(const QString &save_path, const QString &off
             if (!item || !item->checked || done.contains(item->pid))
                 continue;
             QSize size;
-            const QPixmap pixmap = icons.requestPixmap(QStringLiteral("%1/%2").arg(item->pid).arg(item->name), &size, QSize());
+            const QPixmap pixmap =
+                icons.requestPixmap(QStringLiteral("%1/%2").arg(item->pid).arg(item->name), &size, QSize());
             if (pixmap.isNull())
                 continue;
             const QString file = work.filePath(QStringLiteral("pid_%1.png").arg(item->pid));

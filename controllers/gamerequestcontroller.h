@@ -54,7 +54,8 @@ public:
     Q_INVOKABLE QString localFilePath(const QUrl &url) const;
 
     // The whole HTML report of the ticked rows.
-    QString writeReportHtml(const QDateTime &timestamp, const QString &officialName, const QString &unofficialName) const;
+    QString writeReportHtml(const QDateTime &timestamp, const QString &officialName,
+                            const QString &unofficialName) const;
     static QString portServiceName(std::uint16_t port);
 
     // The archive's password: ten lowercase letters that the receivers know. It comes from the

@@ -123,10 +123,11 @@ QJsonArray GamesPingController::getCustomRegions(int app_id) const
             if (datacenter && datacenter->has_ping_target())
                 if (const City *city = findCity(datacenter->city_id))
                     cities.insert(city->name);
-        list.append(QJsonObject{{QStringLiteral("id"), region->id.value_or(0)},
-                                {QStringLiteral("name"), region->name},
-                                {QStringLiteral("continent"), code(static_cast<didezerura::QUORVAN_CONTINENT>(region->continent))},
-                                {QStringLiteral("cities"), names(cities)}});
+        list.append(QJsonObject{
+            {QStringLiteral("id"), region->id.value_or(0)},
+            {QStringLiteral("name"), region->name},
+            {QStringLiteral("continent"), code(static_cast<didezerura::QUORVAN_CONTINENT>(region->continent))},
+            {QStringLiteral("cities"), names(cities)}});
     }
     return list;
 }
@@ -232,7 +233,8 @@ void GamesPingController::pingNextBatch()
         pass_ = 0;
     }
     const std::size_t count = targets_.size();
-    setProgress(static_cast<int>(std::min<std::size_t>(100, (batchStart_ + static_cast<std::size_t>(pass_)) * 100 / count)));
+    setProgress(
+        static_cast<int>(std::min<std::size_t>(100, (batchStart_ + static_cast<std::size_t>(pass_)) * 100 / count)));
     if (batchStart_ >= count) {
         log_debug("[GamesPing] Waiting for the remaining pings...");
         finishing_ = true;
@@ -247,9 +249,7 @@ void GamesPingController::pingNextBatch()
         if (!target.pinger) {
             const Datacenter &datacenter = *target.datacenter;
             switch (datacenter.ping_method) {
-            case 1:
-                target.pinger = new IcmpPinger(this);
-                break;
+            case 1: target.pinger = new IcmpPinger(this); break;
             case 2: {
                 auto *tcp = new TcpPinger(this);
                 tcp->setPort(datacenter.ping_port);
@@ -263,8 +263,7 @@ void GamesPingController::pingNextBatch()
                 target.pinger = udp;
                 break;
             }
-            default:
-                break;
+            default: break;
             }
             if (target.pinger)
                 connect(target.pinger, &Pinger::success, this,
@@ -319,15 +318,16 @@ void GamesPingController::endRun(bool save)
         if (target.pinger)
             target.pinger->deleteLater();
         const bool sampled = target.count > 0;
-        servers.append(QJsonObject{
-            {QStringLiteral("dcId"), static_cast<int>(target.datacenter->id)},
-            {QStringLiteral("country"), target.city ? target.city->secondName : QString()},
-            {QStringLiteral("region"), target.regionName},
-            {QStringLiteral("city"), target.city ? target.city->name : QString()},
-            {QStringLiteral("minPing"), sampled ? target.min : 0},
-            {QStringLiteral("maxPing"), sampled ? target.max : 0},
-            {QStringLiteral("avgPing"), sampled ? static_cast<int>(target.sum / static_cast<std::int64_t>(target.count)) : 0},
-            {QStringLiteral("alias"), QString::fromStdString(target.datacenter->name)}});
+        servers.append(
+            QJsonObject{{QStringLiteral("dcId"), static_cast<int>(target.datacenter->id)},
+                        {QStringLiteral("country"), target.city ? target.city->secondName : QString()},
+                        {QStringLiteral("region"), target.regionName},
+                        {QStringLiteral("city"), target.city ? target.city->name : QString()},
+                        {QStringLiteral("minPing"), sampled ? target.min : 0},
+                        {QStringLiteral("maxPing"), sampled ? target.max : 0},
+                        {QStringLiteral("avgPing"),
+                         sampled ? static_cast<int>(target.sum / static_cast<std::int64_t>(target.count)) : 0},
+                        {QStringLiteral("alias"), QString::fromStdString(target.datacenter->name)}});
     }
     targets_.clear();
     const std::unique_ptr<QJsonObject> result = std::move(result_);

@@ -75,8 +75,7 @@ GeneralSettingsController::GeneralSettingsController(Drivers driverProbe, QObjec
     fixAutostart();
 
     connect(networkResetter, &ResetNetworkConfig::success, this, &GeneralSettingsController::networkResetSuccess);
-    connect(networkResetter, &ResetNetworkConfig::step_changed, this,
-            &GeneralSettingsController::networkResetProgress);
+    connect(networkResetter, &ResetNetworkConfig::step_changed, this, &GeneralSettingsController::networkResetProgress);
     connect(networkResetter, &ResetNetworkConfig::error, this, &GeneralSettingsController::networkResetError);
 }
 
@@ -117,7 +116,8 @@ void GeneralSettingsController::setStartAutomatically(bool value)
         WindowsStartup startup;
         const std::wstring name = applicationName();
         if (value) {
-            const QString directory = QCoreApplication::applicationDirPath().replace(QLatin1Char('/'), QLatin1Char('\\'));
+            const QString directory =
+                QCoreApplication::applicationDirPath().replace(QLatin1Char('/'), QLatin1Char('\\'));
             const std::wstring program = (directory + QStringLiteral("\\quorvan_autostart.exe")).toStdWString();
             const std::wstring arguments = (boost::wformat(L"--%1%") % L"minimized").str();
             startup.create_task(name, program, arguments, directory.toStdWString());
@@ -383,8 +383,7 @@ bool GeneralSettingsController::enableHighUdpPorts() const
 void GeneralSettingsController::setEnableHighUdpPorts(bool value)
 {
     if (storage)
-        switchRoute(storage->routes.high_udp_ports, value,
-                    [](bool on) { didezerura::quorvan_use_high_udp_ports(on); });
+        switchRoute(storage->routes.high_udp_ports, value, [](bool on) { didezerura::quorvan_use_high_udp_ports(on); });
     Q_EMIT enableHighUdpPortsChanged(value);
 }
 
@@ -498,7 +497,7 @@ int GeneralSettingsController::hotkeyToStopAllConnections() const
     if (!storage)
         return 0x6000051;
     return storage->tunnel_kick.key_code.value().toInt()
-         | static_cast<int>(storage->tunnel_kick.modifiers.value().toUInt());
+           | static_cast<int>(storage->tunnel_kick.modifiers.value().toUInt());
 }
 
 void GeneralSettingsController::setHotkeyToStopAllConnections(int value)
@@ -551,8 +550,9 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString &method
             const QString oldName = packet_redirection_method_name(*old);
             if (*asked == winpkf && ndisRequiresReboot_) {
                 DialogCallback *dialog = ErrorInterface::instance()->showDialog(
-                    QStringLiteral("Restart needed"), QStringLiteral("Please restart the system to use the NDIS driver"),
-                    1, QStringLiteral("Cancel"), QStringLiteral("Restart"), false);
+                    QStringLiteral("Restart needed"),
+                    QStringLiteral("Please restart the system to use the NDIS driver"), 1, QStringLiteral("Cancel"),
+                    QStringLiteral("Restart"), false);
                 // The dialog's answers come on the GUI thread, whichever thread wrote the property.
                 connect(dialog, &DialogCallback::rightButtonClicked, this, [this, method] {
                     rebootAccepted = true;

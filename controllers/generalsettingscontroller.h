@@ -24,23 +24,39 @@ class GeneralSettingsController final : public AsyncController {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool startAutomatically READ startAutomatically WRITE setStartAutomatically RESET resetStartAutomatically NOTIFY startAutomaticallyChanged)
-    Q_PROPERTY(bool activateWhenStart READ activateWhenStart WRITE setActivateWhenStart RESET resetActivateWhenStart NOTIFY activateWhenStartChanged)
-    Q_PROPERTY(bool minimizeQuorvan READ minimizeQuorvan WRITE setMinimizeQuorvan RESET resetMinimizeQuorvan NOTIFY minimizeQuorvanChanged)
-    Q_PROPERTY(bool displayNotification READ displayNotification WRITE setDisplayNotification RESET resetDisplayNotification NOTIFY displayNotificationChanged)
-    Q_PROPERTY(bool enableHighDPI READ enableHighDPI WRITE setEnableHighDPI RESET resetEnableHighDPI NOTIFY enableHighDPIChanged)
+    Q_PROPERTY(bool startAutomatically READ startAutomatically WRITE setStartAutomatically RESET resetStartAutomatically
+                   NOTIFY startAutomaticallyChanged)
+    Q_PROPERTY(bool activateWhenStart READ activateWhenStart WRITE setActivateWhenStart RESET resetActivateWhenStart
+                   NOTIFY activateWhenStartChanged)
+    Q_PROPERTY(bool minimizeQuorvan READ minimizeQuorvan WRITE setMinimizeQuorvan RESET resetMinimizeQuorvan NOTIFY
+                   minimizeQuorvanChanged)
+    Q_PROPERTY(bool displayNotification READ displayNotification WRITE setDisplayNotification RESET
+                   resetDisplayNotification NOTIFY displayNotificationChanged)
+    Q_PROPERTY(bool enableHighDPI READ enableHighDPI WRITE setEnableHighDPI RESET resetEnableHighDPI NOTIFY
+                   enableHighDPIChanged)
     Q_PROPERTY(bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY quickKeysChanged)
-    Q_PROPERTY(bool realTimeOptimization READ realTimeOptimization WRITE setRealTimeOptimization RESET resetRealTimeOptimization NOTIFY realTimeOptimizationChanged)
-    Q_PROPERTY(bool smartOptimization READ smartOptimization WRITE setSmartOptimization RESET resetSmartOptimization NOTIFY smartOptimizationChanged)
-    Q_PROPERTY(bool enableHighPriorityQoS READ enableHighPriorityQoS WRITE setEnableHighPriorityQoS RESET resetEnableHighPriorityQoS NOTIFY enableHighPriorityQoSChanged)
-    Q_PROPERTY(bool allowDualRoutes READ allowDualRoutes WRITE setAllowDualRoutes RESET resetAllowDualRoutes NOTIFY allowDualRoutesChanged)
-    Q_PROPERTY(bool enableHighUdpPorts READ enableHighUdpPorts WRITE setEnableHighUdpPorts RESET resetEnableHighUdpPorts NOTIFY enableHighUdpPortsChanged)
-    Q_PROPERTY(QString accuracyInRoute READ accuracyInRoute WRITE setAccuracyInRoute RESET resetAccuracyInRoute NOTIFY accuracyInRouteChanged)
-    Q_PROPERTY(QString upperProtocolForRoutes READ upperProtocolForRoutes WRITE setUpperProtocolForRoutes RESET resetUpperProtocolForRoutes NOTIFY upperProtocolForRoutesChanged)
-    Q_PROPERTY(QString lowerProtocolForRoutes READ lowerProtocolForRoutes WRITE setLowerProtocolForRoutes RESET resetLowerProtocolForRoutes NOTIFY lowerProtocolForRoutesChanged)
-    Q_PROPERTY(QString packetRedirectionMethod READ packetRedirectionMethod WRITE setPacketRedirectionMethod RESET resetPacketRedirectionMethod NOTIFY packetRedirectionMethodChanged)
-    Q_PROPERTY(bool hotkeyToStop READ hotkeyToStop WRITE setHotkeyToStop RESET resetHotkeyToStop NOTIFY hotkeyToStopChanged)
-    Q_PROPERTY(int hotkeyToStopAllConnections READ hotkeyToStopAllConnections WRITE setHotkeyToStopAllConnections RESET resetHotkeyToStopAllConnections NOTIFY hotkeyToStopAllConnectionsChanged)
+    Q_PROPERTY(bool realTimeOptimization READ realTimeOptimization WRITE setRealTimeOptimization RESET
+                   resetRealTimeOptimization NOTIFY realTimeOptimizationChanged)
+    Q_PROPERTY(bool smartOptimization READ smartOptimization WRITE setSmartOptimization RESET resetSmartOptimization
+                   NOTIFY smartOptimizationChanged)
+    Q_PROPERTY(bool enableHighPriorityQoS READ enableHighPriorityQoS WRITE setEnableHighPriorityQoS RESET
+                   resetEnableHighPriorityQoS NOTIFY enableHighPriorityQoSChanged)
+    Q_PROPERTY(bool allowDualRoutes READ allowDualRoutes WRITE setAllowDualRoutes RESET resetAllowDualRoutes NOTIFY
+                   allowDualRoutesChanged)
+    Q_PROPERTY(bool enableHighUdpPorts READ enableHighUdpPorts WRITE setEnableHighUdpPorts RESET resetEnableHighUdpPorts
+                   NOTIFY enableHighUdpPortsChanged)
+    Q_PROPERTY(QString accuracyInRoute READ accuracyInRoute WRITE setAccuracyInRoute RESET resetAccuracyInRoute NOTIFY
+                   accuracyInRouteChanged)
+    Q_PROPERTY(QString upperProtocolForRoutes READ upperProtocolForRoutes WRITE setUpperProtocolForRoutes RESET
+                   resetUpperProtocolForRoutes NOTIFY upperProtocolForRoutesChanged)
+    Q_PROPERTY(QString lowerProtocolForRoutes READ lowerProtocolForRoutes WRITE setLowerProtocolForRoutes RESET
+                   resetLowerProtocolForRoutes NOTIFY lowerProtocolForRoutesChanged)
+    Q_PROPERTY(QString packetRedirectionMethod READ packetRedirectionMethod WRITE setPacketRedirectionMethod RESET
+                   resetPacketRedirectionMethod NOTIFY packetRedirectionMethodChanged)
+    Q_PROPERTY(
+        bool hotkeyToStop READ hotkeyToStop WRITE setHotkeyToStop RESET resetHotkeyToStop NOTIFY hotkeyToStopChanged)
+    Q_PROPERTY(int hotkeyToStopAllConnections READ hotkeyToStopAllConnections WRITE setHotkeyToStopAllConnections RESET
+                   resetHotkeyToStopAllConnections NOTIFY hotkeyToStopAllConnectionsChanged)
     Q_PROPERTY(bool ndisRequiresReboot READ ndisRequiresReboot NOTIFY ndisRequiresRebootChanged)
 
 public:

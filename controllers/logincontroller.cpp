@@ -88,7 +88,7 @@ void showProtectionError(const char *caption, const char *text)
 {
     const std::uint32_t code = platform::lastError();
     platform::get<platform::MessageBox>()->show(caption, std::string(text) + std::to_string(code),
-                                               platform::MessageBoxIcon::Error, platform::MessageBoxButtons::Ok);
+                                                platform::MessageBoxIcon::Error, platform::MessageBoxButtons::Ok);
 }
 
 const char *protectionCaption()
@@ -130,13 +130,13 @@ void postToGui(Fn fn)
 LoginController::DiscordSettings LoginController::defaultDiscordSettings(bool alternateClient)
 {
     DiscordSettings settings;
-    settings.authorizationUrl =
-        QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x71c2a94e0b3d5f18ull, "https://127.0.0.1:44343/oauth2/authorize")));
-    settings.accessTokenUrl =
-        QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x0d93b7e2c41a6f25ull, "https://127.0.0.1:44343/oauth2/token")));
-    settings.clientId = QString::fromLatin1(alternateClient
-                                                ? QUORVAN_PROTECTED_LITERAL(0x4b8f02d6e93a1c77ull, "quorvan-dev-client-2")
-                                                : QUORVAN_PROTECTED_LITERAL(0x93e4c1a75f0b2d68ull, "quorvan-dev-client-1"));
+    settings.authorizationUrl = QUrl(QString::fromLatin1(
+        QUORVAN_PROTECTED_LITERAL(0x71c2a94e0b3d5f18ull, "https://127.0.0.1:44343/oauth2/authorize")));
+    settings.accessTokenUrl = QUrl(
+        QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x0d93b7e2c41a6f25ull, "https://127.0.0.1:44343/oauth2/token")));
+    settings.clientId =
+        QString::fromLatin1(alternateClient ? QUORVAN_PROTECTED_LITERAL(0x4b8f02d6e93a1c77ull, "quorvan-dev-client-2")
+                                            : QUORVAN_PROTECTED_LITERAL(0x93e4c1a75f0b2d68ull, "quorvan-dev-client-1"));
     settings.scope = QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x1a5d7c3e9f2b4680ull, "identify email"));
     return settings;
 }
@@ -236,7 +236,8 @@ bool LoginController::hasSavedCredentials() const
         return false;
     if (!store->user.jwt_token.value().toString().isEmpty())
         return true;
-    return !store->user.email.value().toString().isEmpty() && !store->user.auth_token_enc2.value().toByteArray().isEmpty();
+    return !store->user.email.value().toString().isEmpty()
+           && !store->user.auth_token_enc2.value().toByteArray().isEmpty();
 }
 
 void LoginController::logout(bool flush_credentials)
@@ -354,9 +355,8 @@ bool LoginController::login(const QString &email, const LoginCredentials &creden
     request.initiator = this;
     request.host = host;
     // The task holds the host only weakly: a task that never runs must not keep it alive.
-    boost::asio::post(host->io_context, [request = std::move(request)]() mutable {
-        start_client_base(std::move(request));
-    });
+    boost::asio::post(host->io_context,
+                      [request = std::move(request)]() mutable { start_client_base(std::move(request)); });
     return true;
 }
 
@@ -418,10 +418,12 @@ void LoginController::start_client_base(StartRequest request)
         const bool useBranches = !request.useServerBranches.empty();
         const bool addBranches = !request.addServerBranches.empty();
         if (useBranches && addBranches) {
-            log_error("Not allowed to specify both servers to use and servers to add at the same time (use only one option).");
+            log_error(
+                "Not allowed to specify both servers to use and servers to add at the same time (use only one option).");
         } else if (useBranches || addBranches) {
             options->server_branch_mode = useBranches ? 0 : 1;
-            for (const std::string &branch : commaSeparated(useBranches ? request.useServerBranches : request.addServerBranches))
+            for (const std::string &branch :
+                 commaSeparated(useBranches ? request.useServerBranches : request.addServerBranches))
                 options->server_branches.insert(branch);
         }
 
@@ -506,8 +508,9 @@ void LoginController::restart_progress_updater()
     timer->start(progressInterval);
 }
 
-std::optional<LoginProgressReading> LoginController::read_start_progress(const std::shared_ptr<std::atomic<bool>> &cancelled,
-                                                                         const std::shared_ptr<ClientBase> &host)
+std::optional<LoginProgressReading>
+LoginController::read_start_progress(const std::shared_ptr<std::atomic<bool>> &cancelled,
+                                     const std::shared_ptr<ClientBase> &host)
 {
     if ((cancelled && cancelled->load()) || !host)
         return std::nullopt;
@@ -571,8 +574,7 @@ void LoginController::on_app_status_changed(int status)
         setLoginProgress(90);
         setLoginStatus(tr("Loading configuration"));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -662,8 +664,8 @@ void LoginController::on_initial_data_received(const didezerura::SignInRecord *r
 // undefined-context line is logged; a record that cannot be processed is logged with
 // failureFormat and the start goes on with what it has.
 template <class Record, class Fill>
-void fillInitialData(void *user_data, const Record *record, const std::string &undefinedLine,
-                     const char *failureFormat, Fill fill)
+void fillInitialData(void *user_data, const Record *record, const std::string &undefinedLine, const char *failureFormat,
+                     Fill fill)
 {
     InitialData *data = initialDataOf(user_data);
     if (!data) {
@@ -684,8 +686,8 @@ void LoginController::on_city_received(const didezerura::CityRecord *record, voi
     fillInitialData(user_data, record, std::string(contextUndefined) + " for city", "Cannot process received city: %1%",
                     [](InitialData &data, const didezerura::CityRecord &city) {
                         // The first city of an id stays.
-                        data.cities.try_emplace(city.id, City{city.id, textOf(city.name), textOf(city.country_code),
-                                                              city.continent});
+                        data.cities.try_emplace(
+                            city.id, City{city.id, textOf(city.name), textOf(city.country_code), city.continent});
                     });
 }
 
@@ -715,8 +717,8 @@ void LoginController::on_final_server_received(const didezerura::FinalServerReco
                         if (data.finalServers.isEmpty())
                             data.finalServers.reserve(300);
                         data.finalServers.append(InitialFinalServer{server.id, textOf(server.name), server.alias,
-                                                                    server.group, server.country_code,
-                                                                    server.continent, server.cdn});
+                                                                    server.group, server.country_code, server.continent,
+                                                                    server.cdn});
                     });
 }
 
@@ -773,7 +775,8 @@ void LoginController::on_application_received(const std::shared_ptr<didezerura::
         app.regions.reserve(record->regions.size());
         for (const auto &region : record->regions)
             app.regions.push_back(InitialRegion{region.id, QString::fromStdString(region.name), region.continent,
-                                                region.usage.value_or(2), region.final_server_ids, region.datacenter_ids});
+                                                region.usage.value_or(2), region.final_server_ids,
+                                                region.datacenter_ids});
         app.rules = QString::fromStdString(record->rules);
         app.createdAt = record->created_at;
     } catch (const std::exception &e) {
@@ -941,7 +944,8 @@ std::string LoginController::load_saved_credentials()
     const std::optional<std::string> plain =
         platform::get<platform::SecretProtector>()->unprotect(std::string_view(stored.constData(), stored.size()));
     if (!plain) {
-        showProtectionError(protectionCaption(), QUORVAN_PROTECTED_LITERAL(0x6b0e5fa3c9d21478ull, "Cannot read saved password: "));
+        showProtectionError(protectionCaption(),
+                            QUORVAN_PROTECTED_LITERAL(0x6b0e5fa3c9d21478ull, "Cannot read saved password: "));
         return {};
     }
     return *plain;
@@ -954,11 +958,13 @@ bool LoginController::save_credentials(const QString &email, const std::string &
         return false;
     const std::optional<std::string> protectedBytes = platform::get<platform::SecretProtector>()->protect(encrypted);
     if (!protectedBytes) {
-        showProtectionError(protectionCaption(), QUORVAN_PROTECTED_LITERAL(0x38d1f7a20c5e9b64ull, "Cannot keep saved password: "));
+        showProtectionError(protectionCaption(),
+                            QUORVAN_PROTECTED_LITERAL(0x38d1f7a20c5e9b64ull, "Cannot keep saved password: "));
         return false;
     }
     const QVariant previous = store->user.auth_token_enc2.value();
-    if (!store->user.auth_token_enc2.set_value(QByteArray(protectedBytes->data(), static_cast<qsizetype>(protectedBytes->size()))))
+    if (!store->user.auth_token_enc2.set_value(
+            QByteArray(protectedBytes->data(), static_cast<qsizetype>(protectedBytes->size()))))
         return false;
     if (!store->user.email.set_value(email)) {
         // The password must never stay beside an e-mail it does not belong to.
@@ -993,7 +999,8 @@ QString LoginController::protect_token(const QString &token)
         platform::get<platform::SecretProtector>()->protect(std::string_view(plain.constData(), plain.size()));
     if (!protectedBytes)
         return {};
-    return QString::fromLatin1(QByteArray(protectedBytes->data(), static_cast<qsizetype>(protectedBytes->size())).toBase64());
+    return QString::fromLatin1(
+        QByteArray(protectedBytes->data(), static_cast<qsizetype>(protectedBytes->size())).toBase64());
 }
 
 std::optional<QString> LoginController::unprotect_token(const QString &stored)
@@ -1060,8 +1067,9 @@ bool LoginController::startDiscordAuth()
         // The browser would be sent to an address nobody answers.
         log_error_fmt(boost::format("[OAuth2] Cannot listen for the browser on port %1%") % settings.listenerPort);
         stop_oauth_flow();
-        ErrorInterface::instance()->displaySnackbar(tr("Error"), tr("Cannot wait for the browser on port %1").arg(settings.listenerPort),
-                                                    QStringLiteral("error"));
+        ErrorInterface::instance()->displaySnackbar(
+            tr("Error"), tr("Cannot wait for the browser on port %1").arg(settings.listenerPort),
+            QStringLiteral("error"));
         return false;
     }
     oauthFlow->setAuthorizationUrl(settings.authorizationUrl);
@@ -1086,18 +1094,20 @@ void LoginController::setup_oauth_flow()
     flow->setNetworkAccessManager(new OAuthNetworkAccessManager(flow));
     // Qt's flow has no PKCE of its own: its parameter hook adds the challenge to the browser's
     // authorisation request and the verifier to the token request.
-    flow->setModifyParametersFunction([pkce = Pkce::make()](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {
-        if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
-            parameters->insert(QStringLiteral("code_challenge"), pkce.challenge);
-            parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
-        } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
-            parameters->insert(QStringLiteral("code_verifier"), pkce.verifier);
-        }
-    });
+    flow->setModifyParametersFunction(
+        [pkce = Pkce::make()](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {
+            if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
+                parameters->insert(QStringLiteral("code_challenge"), pkce.challenge);
+                parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+            } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
+                parameters->insert(QStringLiteral("code_verifier"), pkce.verifier);
+            }
+        });
     // Only this machine may answer: the listener is bound to loopback.
     oauthReplyHandler = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, discordSettings->listenerPort, this);
     oauthReplyHandler->setCallbackPath(QStringLiteral("/callback"));
-    oauthReplyHandler->setCallbackText(tr("Authentication successful. You may close this page and go back to the Quorvan app"));
+    oauthReplyHandler->setCallbackText(
+        tr("Authentication successful. You may close this page and go back to the Quorvan app"));
     flow->setReplyHandler(oauthReplyHandler);
     oauthFlow = flow;
 

@@ -121,7 +121,8 @@ public:
     static std::optional<QString> plainNetworkFailure(const std::string &engineText);
 
     // The engine's start callbacks, called on its thread with the StartContext as user data.
-    static void on_didezerura_public_key_received(const std::shared_ptr<didezerura::RsaPublicKey> &key, void *user_data);
+    static void on_didezerura_public_key_received(const std::shared_ptr<didezerura::RsaPublicKey> &key,
+                                                  void *user_data);
     static void on_didezerura_encrypted_password_generated(const didezerura::EncryptedPassword &password,
                                                            void *user_data);
     static void on_initial_data_received(const didezerura::SignInRecord *record, void *user_data);

@@ -85,7 +85,10 @@ MultiInternetController::MultiInternetController(const Application &application_
 }
 
 // Its setters run on pool threads: none may outlive the members they write.
-MultiInternetController::~MultiInternetController() { finishPendingWrites(); }
+MultiInternetController::~MultiInternetController()
+{
+    finishPendingWrites();
+}
 
 bool MultiInternetController::enableMultiInternet() const
 {
@@ -98,7 +101,8 @@ void MultiInternetController::setEnableMultiInternet(bool val)
     // through asyncSetProperty arrives on a pool thread and is handed over (not waited for,
     // so that a controller going away never waits on a thread that waits on it).
     if (thread() != QThread::currentThread()) {
-        QMetaObject::invokeMethod(this, [this, val] { setEnableMultiInternet(val); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, val] { setEnableMultiInternet(val); }, Qt::QueuedConnection);
         return;
     }
     if (application.enableMultiInternet)
@@ -254,9 +258,8 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap &
         return false;
     }
 
-    const int previousTop = networkInterfacesModel_.isEmpty()
-                                ? -1
-                                : networkInterfacesModel_.first().toObject().value("index").toInt(-1);
+    const int previousTop =
+        networkInterfacesModel_.isEmpty() ? -1 : networkInterfacesModel_.first().toObject().value("index").toInt(-1);
     const MetricTable metrics = read_interface_metrics();
     bool renewal = false;
     for (std::size_t i = 0; i < interfaces.size(); ++i) {
@@ -313,7 +316,7 @@ RenewalResult runIpconfig()
         const platform::CommandResult result = runner->run(program, {step}, std::chrono::minutes(2));
         if (!result.started || result.timedOut || result.exitCode != 0)
             return {false, (boost::format("ipconfig %1% %2%") % step
-                            % (!result.started ? std::string("did not start")
+                            % (!result.started   ? std::string("did not start")
                                : result.timedOut ? std::string("timed out")
                                                  : "exited with " + std::to_string(result.exitCode)))
                                .str()};

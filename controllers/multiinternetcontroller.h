@@ -27,7 +27,8 @@ class MultiInternetController final : public AsyncController {
                    resetEnableMultiInternet NOTIFY enableMultiInternetChanged)
     Q_PROPERTY(bool ipAddressRenewNeeded READ ipAddressRenewNeeded WRITE setIpAddressRenewNeeded NOTIFY
                    ipAddressRenewNeededChanged)
-    Q_PROPERTY(GamePageNetworkInterfacesModel *gamePageNetworkInterfacesModel READ gamePageNetworkInterfacesModel CONSTANT)
+    Q_PROPERTY(
+        GamePageNetworkInterfacesModel *gamePageNetworkInterfacesModel READ gamePageNetworkInterfacesModel CONSTANT)
     Q_PROPERTY(QJsonArray networkInterfacesModel READ networkInterfacesModel NOTIFY networkInterfacesModelChanged)
 
 public:

@@ -56,12 +56,13 @@ void RecentAppsController::refreshRecentApps()
     recentApps_ = QJsonArray();
     if (recent_) {
         recent_->forEach([this](App *app) {
-            recentApps_.append(QJsonObject{{QStringLiteral("id"), static_cast<int>(app->id)},
-                                           {QStringLiteral("name"), app->name},
-                                           {QStringLiteral("category"), app->category},
-                                           {QStringLiteral("routeSelection"), routeSelectionText(app->route_selection_method())},
-                                           {QStringLiteral("icon"), QStringLiteral("image://appicon/%1").arg(app->id)},
-                                           {QStringLiteral("enabled"), app->is_enabled()}});
+            recentApps_.append(
+                QJsonObject{{QStringLiteral("id"), static_cast<int>(app->id)},
+                            {QStringLiteral("name"), app->name},
+                            {QStringLiteral("category"), app->category},
+                            {QStringLiteral("routeSelection"), routeSelectionText(app->route_selection_method())},
+                            {QStringLiteral("icon"), QStringLiteral("image://appicon/%1").arg(app->id)},
+                            {QStringLiteral("enabled"), app->is_enabled()}});
             connect(app, &App::route_selection_method_changed, context_, [this] {
                 if (applicationRunning())
                     refreshRecentApps();
@@ -140,12 +141,12 @@ bool RecentAppsController::setAppEnabled(int app_id, bool enabled)
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(mapController, &NetworkMapController::networkMapCompleted, wait,
                               [this, app, app_id, wait, connection](bool success) {
-            QObject::disconnect(*connection);
-            pendingEnables_.remove(app_id);
-            wait->deleteLater();
-            if (success)
-                app->enable();
-        });
+                                  QObject::disconnect(*connection);
+                                  pendingEnables_.remove(app_id);
+                                  wait->deleteLater();
+                                  if (success)
+                                      app->enable();
+                              });
         mapController->schedule_ping_for_app(RoutesOptimizationReason::FinalServerChoice, app);
     }
     refreshRecentApps();

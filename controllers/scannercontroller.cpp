@@ -40,16 +40,11 @@ ScannerController::~ScannerController() = default;
 QString ScannerController::testName(Test test)
 {
     switch (test) {
-    case Test::NoTest:
-        return QStringLiteral("no-test");
-    case Test::Dns:
-        return QStringLiteral("dns");
-    case Test::Ping:
-        return QStringLiteral("ping");
-    case Test::Speedtest:
-        return QStringLiteral("speedtest");
-    case Test::Mtr:
-        return QStringLiteral("mtr");
+    case Test::NoTest: return QStringLiteral("no-test");
+    case Test::Dns: return QStringLiteral("dns");
+    case Test::Ping: return QStringLiteral("ping");
+    case Test::Speedtest: return QStringLiteral("speedtest");
+    case Test::Mtr: return QStringLiteral("mtr");
     }
     return QString();
 }
@@ -76,7 +71,8 @@ bool ScannerController::start(bool dns, bool ping, bool speedtest, bool mtr)
         addTest(Test::Ping, new PingTest(targets.scannerHost, testDurationMs, this));
     if (speedtest) {
         auto *test = new Speedtest(10, 10, true, this);
-        connect(test, &Speedtest::stateChanged, this, [this, test] { setSpeedtestState(static_cast<int>(test->state())); });
+        connect(test, &Speedtest::stateChanged, this,
+                [this, test] { setSpeedtestState(static_cast<int>(test->state())); });
         addTest(Test::Speedtest, test);
     }
     if (mtr)
@@ -96,7 +92,8 @@ void ScannerController::addTest(Test test, DiagnosticTest *object)
     });
     connect(object, &DiagnosticTest::errorOccurred, this, [this, object, test](const QString &text) {
         // The tests of an ended scan wait for their deletion: what they say changes nothing.
-        if (std::none_of(tests_.cbegin(), tests_.cend(), [object](const auto &entry) { return entry.second == object; }))
+        if (std::none_of(tests_.cbegin(), tests_.cend(),
+                         [object](const auto &entry) { return entry.second == object; }))
             return;
         // The view hears of the error before the scan ends with it.
         Q_EMIT errorOccurred(test, text);

@@ -111,8 +111,9 @@ bool SysMonController::construct()
     if (GameOverlay *overlay = ControllerServices::instance()->gameOverlay()) {
         connect(overlay, &GameOverlay::show, this, &SysMonController::showOverlay);
         connect(overlay, &GameOverlay::hide, this, &SysMonController::hideOverlay);
-        connect(overlay, &GameOverlay::appPingChanged, this,
-                [this](int value) { assign(&SysMonController::overlayPing_, &SysMonController::overlayPingChanged, value); });
+        connect(overlay, &GameOverlay::appPingChanged, this, [this](int value) {
+            assign(&SysMonController::overlayPing_, &SysMonController::overlayPingChanged, value);
+        });
         connect(overlay, &GameOverlay::screenXChanged, this, [this](int value) {
             assign(&SysMonController::overlayScreenX_, &SysMonController::overlayScreenXChanged, value);
         });
@@ -260,7 +261,8 @@ void SysMonController::queryRamName()
         return;
     try {
         WmiConnection wmi(L"ROOT\\CIMV2");
-        const std::wstring manufacturer = wmi.query_string(std::string("SELECT * FROM Win32_PhysicalMemory"), L"Manufacturer");
+        const std::wstring manufacturer =
+            wmi.query_string(std::string("SELECT * FROM Win32_PhysicalMemory"), L"Manufacturer");
         const std::wstring part = wmi.query_string(std::string("SELECT * FROM Win32_PhysicalMemory"), L"PartNumber");
         const QString name = QString::fromStdWString(manufacturer + L" " + part);
         ramNameKnown_ = true;
@@ -355,7 +357,8 @@ void SysMonController::sampleFrameData()
             if (monitor->batch_.empty())
                 return;
             QMetaObject::invokeMethod(
-                monitor, [updates = std::move(monitor->batch_)] {
+                monitor,
+                [updates = std::move(monitor->batch_)] {
                     for (const std::function<void()> &update : updates)
                         update();
                 },
@@ -471,6 +474,6 @@ void SysMonController::post(int SysMonController::*field, void (SysMonController
 void SysMonController::postText(QString SysMonController::*field, void (SysMonController::*changed)(QString),
                                 QString value)
 {
-    QMetaObject::invokeMethod(this, [this, field, changed, value] { assign(field, changed, value); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, field, changed, value] { assign(field, changed, value); }, Qt::QueuedConnection);
 }

@@ -57,8 +57,7 @@ CommandLineInterface::CommandLineInterface(int argc, const char *const *argv)
 
     // The parser skips the program name itself.
     try {
-        po::store(po::command_line_parser(argc, argv).options(options).run(),
-                  optionMap());
+        po::store(po::command_line_parser(argc, argv).options(options).run(), optionMap());
         po::notify(optionMap());
     } catch (const std::exception &e) {
         throw std::runtime_error(std::string("Failed to parse command-line arguments: ") + e.what());

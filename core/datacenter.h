@@ -38,14 +38,10 @@ struct Datacenter {
         if (ping_address == 0)
             return false;
         switch (ping_method) {
-        case 1:
-            return true;
-        case 2:
-            return ping_port != 0;
-        case 3:
-            return ping_port != 0 && !ping_payload.empty();
-        default:
-            return false;
+        case 1: return true;
+        case 2: return ping_port != 0;
+        case 3: return ping_port != 0 && !ping_payload.empty();
+        default: return false;
         }
     }
 };

@@ -189,7 +189,8 @@ bool Diagnostics::connect(const std::string &hostPort)
     if (isConnected())
         return true;
     const auto [host, port] = splitAddress(hostPort);
-    qDebug().noquote() << QStringLiteral("Diagnostics: connect to %1:%2").arg(QString::fromStdString(host), QString::fromStdString(port));
+    qDebug().noquote() << QStringLiteral("Diagnostics: connect to %1:%2")
+                              .arg(QString::fromStdString(host), QString::fromStdString(port));
 
     auto error = std::make_shared<std::string>("Unknown error occurred");
     auto *attempt = new DiagnosticsAttempt;
@@ -331,7 +332,8 @@ void Diagnostics::handshake(const std::string &host, const std::string &port, Di
 
     const std::size_t tokenLength = std::strlen(handshakeToken());
     qDebug().noquote() << "Diagnostics handshake: "
-                              + QString::fromStdString(greeting.size() > tokenLength ? greeting.substr(tokenLength) : std::string());
+                              + QString::fromStdString(greeting.size() > tokenLength ? greeting.substr(tokenLength)
+                                                                                     : std::string());
     boost::system::error_code ec;
     if (!acceptsGreeting(greeting)) {
         asio::write(probe, asio::buffer("KO\n", 3), ec);
@@ -361,9 +363,9 @@ void Diagnostics::enqueue(const char *tag, const std::string &text)
 {
     if (!connected_.load())
         return;
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::lock_guard lock(queue_mutex);
     const std::uint64_t seq = next_seq.fetch_add(1);
     if (queue.size() >= queueLimit)
@@ -407,7 +409,8 @@ void Diagnostics::send_loop()
                         .arg(QString::fromStdString(ec.message()));
                 const Dialogs shown = currentDialogs();
                 if (QCoreApplication *app = QCoreApplication::instance(); app && shown.error)
-                    runInGuiThread(app, [shown, text] { shown.error(QStringLiteral("Diagnostics server error"), text); });
+                    runInGuiThread(app,
+                                   [shown, text] { shown.error(QStringLiteral("Diagnostics server error"), text); });
             }
             socket->socket.close(ec);
             return;
@@ -462,7 +465,8 @@ void Diagnostics::send_json(const char *tag, const QJsonArray &value)
 
 const char *app_status_name(int status)
 {
-    static constexpr const char *names[] = {"initialized", "started", "login", "loading_apps", "discover_network_interfaces",
-                                            "network_map", "waiting_remote_config", "running", "do_logout", "logout"};
+    static constexpr const char *names[] = {
+        "initialized",           "started", "login",     "loading_apps", "discover_network_interfaces", "network_map",
+        "waiting_remote_config", "running", "do_logout", "logout"};
     return status >= 0 && status < 10 ? names[status] : "unknown";
 }

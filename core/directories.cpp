@@ -14,5 +14,6 @@ QDir applicationCacheDirectory()
 
 QDir devServicesDirectory()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorvan-devservices"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                + QStringLiteral("/quorvan-devservices"));
 }

@@ -40,9 +40,8 @@ const LanguageEntry &defaultLanguageFor(const QLocale &system)
     const auto &table = languageTable();
     if (system.language() == QLocale::Chinese) {
         const auto territory = system.territory();
-        const bool traditional = system.script() == QLocale::TraditionalChineseScript
-                                 || territory == QLocale::Taiwan || territory == QLocale::HongKong
-                                 || territory == QLocale::Macao;
+        const bool traditional = system.script() == QLocale::TraditionalChineseScript || territory == QLocale::Taiwan
+                                 || territory == QLocale::HongKong || territory == QLocale::Macao;
         return *table.constFind(traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN"));
     }
     for (const auto &entry : languageList()) {

@@ -90,25 +90,73 @@ void Log::write(int level, const std::string &text, bool flush)
     }
 }
 
-void log_error(const std::string &text, bool flush) { Log::write(LogError, text, flush); }
-void log_warning(const std::string &text, bool flush) { Log::write(LogWarning, text, flush); }
-void log_notice(const std::string &text, bool flush) { Log::write(LogNotice, text, flush); }
-void log_info(const std::string &text, bool flush) { Log::write(LogInfo, text, flush); }
-void log_debug(const std::string &text, bool flush) { Log::write(LogDebug, text, flush); }
+void log_error(const std::string &text, bool flush)
+{
+    Log::write(LogError, text, flush);
+}
+void log_warning(const std::string &text, bool flush)
+{
+    Log::write(LogWarning, text, flush);
+}
+void log_notice(const std::string &text, bool flush)
+{
+    Log::write(LogNotice, text, flush);
+}
+void log_info(const std::string &text, bool flush)
+{
+    Log::write(LogInfo, text, flush);
+}
+void log_debug(const std::string &text, bool flush)
+{
+    Log::write(LogDebug, text, flush);
+}
 
-void log_error_fmt(const boost::format &format) { render(LogError, format); }
-void log_warning_fmt(const boost::format &format) { render(LogWarning, format); }
-void log_notice_fmt(const boost::format &format) { render(LogNotice, format); }
-void log_info_fmt(const boost::format &format) { render(LogInfo, format); }
-void log_debug_fmt(const boost::format &format) { render(LogDebug, format); }
+void log_error_fmt(const boost::format &format)
+{
+    render(LogError, format);
+}
+void log_warning_fmt(const boost::format &format)
+{
+    render(LogWarning, format);
+}
+void log_notice_fmt(const boost::format &format)
+{
+    render(LogNotice, format);
+}
+void log_info_fmt(const boost::format &format)
+{
+    render(LogInfo, format);
+}
+void log_debug_fmt(const boost::format &format)
+{
+    render(LogDebug, format);
+}
 
-void engine_log_debug(const char *text) { Log::write(LogDebug, enginePrefix() + (text ? text : ""), false); }
-void engine_log_warning(const char *text) { Log::write(LogWarning, enginePrefix() + (text ? text : ""), false); }
-void engine_log_error(const char *text) { Log::write(LogError, enginePrefix() + (text ? text : ""), false); }
+void engine_log_debug(const char *text)
+{
+    Log::write(LogDebug, enginePrefix() + (text ? text : ""), false);
+}
+void engine_log_warning(const char *text)
+{
+    Log::write(LogWarning, enginePrefix() + (text ? text : ""), false);
+}
+void engine_log_error(const char *text)
+{
+    Log::write(LogError, enginePrefix() + (text ? text : ""), false);
+}
 
-QtOutputFromLog::QtOutputFromLog() { ++t_qtOutputFromLog; }
-QtOutputFromLog::~QtOutputFromLog() { --t_qtOutputFromLog; }
-bool QtOutputFromLog::active() { return t_qtOutputFromLog > 0; }
+QtOutputFromLog::QtOutputFromLog()
+{
+    ++t_qtOutputFromLog;
+}
+QtOutputFromLog::~QtOutputFromLog()
+{
+    --t_qtOutputFromLog;
+}
+bool QtOutputFromLog::active()
+{
+    return t_qtOutputFromLog > 0;
+}
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {

@@ -24,7 +24,8 @@ constexpr std::array<char, N> encipher(const char (&plain)[N + 1], std::uint64_t
 {
     std::array<char, N> out{};
     for (std::size_t i = 0; i < N; ++i)
-        out[i] = static_cast<char>(static_cast<unsigned char>(plain[i]) ^ static_cast<unsigned char>(key >> (8 * (i % 8))));
+        out[i] =
+            static_cast<char>(static_cast<unsigned char>(plain[i]) ^ static_cast<unsigned char>(key >> (8 * (i % 8))));
     return out;
 }
 
@@ -53,9 +54,9 @@ struct Record {
 
 // Expands to the plain text (const char*, zero-terminated) of a literal stored enciphered.
 // Every expansion is its own literal with its own per-thread copy.
-#define QUORVAN_PROTECTED_LITERAL(KEY, TEXT)                                                               \
-    ([]() -> const char * {                                                                                \
-        static constexpr auto stored = ::ProtectedLiteral::encipher<sizeof(TEXT) - 1>(TEXT, KEY);          \
-        thread_local ::ProtectedLiteral::Record<sizeof(TEXT) - 1> record{stored};                          \
-        return record.get(KEY);                                                                            \
+#define QUORVAN_PROTECTED_LITERAL(KEY, TEXT)                                                                           \
+    ([]() -> const char * {                                                                                            \
+        static constexpr auto stored = ::ProtectedLiteral::encipher<sizeof(TEXT) - 1>(TEXT, KEY);                      \
+        thread_local ::ProtectedLiteral::Record<sizeof(TEXT) - 1> record{stored};                                      \
+        return record.get(KEY);                                                                                        \
     }())

@@ -3,8 +3,8 @@
 #include <mutex>
 
 namespace {
-constexpr qint64 bucketTicks = 2000000;         // 0.2 s
-constexpr qint64 windowTicks = 36000000000LL;   // one hour
+constexpr qint64 bucketTicks = 2000000;       // 0.2 s
+constexpr qint64 windowTicks = 36000000000LL; // one hour
 constexpr qint64 ticksPerSecond = 10000000;
 
 const int timePointType = qRegisterMetaType<RTT_Samples::time_point>("RTT_Samples::time_point");

@@ -27,7 +27,10 @@ QByteArray resource(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ServiceReply unauthorised() { return ServiceReply::error(401, QStringLiteral("Not signed in")); }
+ServiceReply unauthorised()
+{
+    return ServiceReply::error(401, QStringLiteral("Not signed in"));
+}
 
 // A message whose picture is drawn per language lists those languages in "content_locales":
 // its content's "{lang}" becomes the language asked in when there is a picture for it, English
@@ -42,8 +45,9 @@ QJsonArray inLanguage(const QJsonArray &messages, QString language)
         const QJsonValue locales = message.take(QStringLiteral("content_locales"));
         if (locales.isArray()) {
             const QString chosen = locales.toArray().contains(language) ? language : QStringLiteral("en_US");
-            message.insert(QStringLiteral("content"),
-                           message.value(QStringLiteral("content")).toString().replace(QStringLiteral("{lang}"), chosen));
+            message.insert(
+                QStringLiteral("content"),
+                message.value(QStringLiteral("content")).toString().replace(QStringLiteral("{lang}"), chosen));
         }
         answer.append(message);
     }
@@ -87,7 +91,8 @@ void AccountEndpoints::install(DevServices &services)
     const std::pair<const char *, const char *> drawn[] = {{"/cdn-banners/messages/welcome-", "welcome"},
                                                            {"/cdn-banners/welcome-", "welcome-banner"},
                                                            {"/cdn-banners/season-", "season"}};
-    for (const char *locale : {"en_US", "pt_BR", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA"}) {
+    for (const char *locale :
+         {"en_US", "pt_BR", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA"}) {
         for (const auto &[path, picture] : drawn) {
             const QString name = QLatin1String(locale) == QLatin1String("en_US")
                                      ? QLatin1String(picture)
@@ -103,11 +108,12 @@ void AccountEndpoints::install(DevServices &services)
                                       "text/html; charset=utf-8");
         });
     }
-    addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"), resource(QStringLiteral(":/devservices/images/welcome.png")));
+    addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"),
+             resource(QStringLiteral(":/devservices/images/welcome.png")));
     // The web site's pages that the home page opens in the browser: the blog, its posts and the
     // knowledge base.
     for (const char *path : {"/blog/", "/blog/season-3", "/blog/frankfurt", "/blog/welcome", "/knowledgebase",
-                              "/clientarea", "/affiliates", "/aff.php", "/supporttickets"}) {
+                             "/clientarea", "/affiliates", "/aff.php", "/supporttickets"}) {
         const QString title = QString::fromLatin1(path);
         services.addEndpoint("GET", title, [title](const ServiceRequest &) {
             return ServiceReply::text("<!doctype html><title>Quorvan " + title.toUtf8() + "</title><h1>"
@@ -230,12 +236,14 @@ void AccountEndpoints::publishUpdate(const QString &version, const QByteArray &p
 void AccountEndpoints::tamperUpdate()
 {
     if (update_ && !update_->package.isEmpty())
-        update_->package[update_->package.size() / 2] = static_cast<char>(update_->package[update_->package.size() / 2] ^ 0x5a);
+        update_->package[update_->package.size() / 2] =
+            static_cast<char>(update_->package[update_->package.size() / 2] ^ 0x5a);
 }
 
 void AccountEndpoints::addImage(const QString &path, const QByteArray &bytes)
 {
-    services_.addEndpoint("GET", path, [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
+    services_.addEndpoint("GET", path,
+                          [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
 }
 
 ServiceReply AccountEndpoints::alerts(const ServiceRequest &request) const

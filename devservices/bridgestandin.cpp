@@ -2,10 +2,10 @@
 
 #include "didezerura/bridgeframing.h"
 
+#include <boost/asio/ip/udp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
 #include <sched.h>
@@ -70,11 +70,12 @@ public:
             if (!ec && !self->opened_)
                 self->turn_away();
         });
-        asio::async_read(bridge_, asio::buffer(header_), [self = shared_from_this()](const error_code &ec, std::size_t) {
-            if (ec)
-                return self->end(false);
-            self->on_header();
-        });
+        asio::async_read(bridge_, asio::buffer(header_),
+                         [self = shared_from_this()](const error_code &ec, std::size_t) {
+                             if (ec)
+                                 return self->end(false);
+                             self->on_header();
+                         });
     }
 
 private:
@@ -101,15 +102,16 @@ private:
                 return refuse(ec.message());
             return on_opened();
         }
-        tcp_.async_connect({header_info_.address, header_info_.port}, [self = shared_from_this()](const error_code &ec) {
-            if (self->ended_)
-                return;
-            if (ec)
-                return self->refuse(ec.message());
-            error_code ignored;
-            self->tcp_.set_option(asio::ip::tcp::no_delay(true), ignored);
-            self->on_opened();
-        });
+        tcp_.async_connect({header_info_.address, header_info_.port},
+                           [self = shared_from_this()](const error_code &ec) {
+                               if (self->ended_)
+                                   return;
+                               if (ec)
+                                   return self->refuse(ec.message());
+                               error_code ignored;
+                               self->tcp_.set_option(asio::ip::tcp::no_delay(true), ignored);
+                               self->on_opened();
+                           });
     }
 
     void refuse(const std::string &reason)
@@ -117,11 +119,11 @@ private:
         opened_ = true;
         timer_.cancel();
         std::vector<std::uint8_t> bytes;
-        frame::append_frame(bytes, frame::FrameType::Refused, reason.data(), std::min(reason.size(), frame::MaxFramePayload));
+        frame::append_frame(bytes, frame::FrameType::Refused, reason.data(),
+                            std::min(reason.size(), frame::MaxFramePayload));
         auto buffer = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
-        asio::async_write(bridge_, asio::buffer(*buffer), [self = shared_from_this(), buffer](const error_code &, std::size_t) {
-            self->end(false);
-        });
+        asio::async_write(bridge_, asio::buffer(*buffer),
+                          [self = shared_from_this(), buffer](const error_code &, std::size_t) { self->end(false); });
     }
 
     void on_opened()
@@ -140,31 +142,32 @@ private:
         if (ended_ || bridge_reading_ || bridge_done_ || to_destination_.bytes > QueueLimit)
             return;
         bridge_reading_ = true;
-        bridge_.async_read_some(asio::buffer(bridge_buffer_), [self = shared_from_this()](const error_code &ec, std::size_t n) {
-            self->bridge_reading_ = false;
-            if (self->ended_)
-                return;
-            if (ec == asio::error::eof) {
-                // The engine closed: the destination gets what is queued, then the end.
-                self->bridge_done_ = true;
-                return self->maybe_end();
-            }
-            if (ec)
-                return self->end(true); // a reset by the engine resets the destination
-            self->reader_.feed(self->bridge_buffer_.data(), n);
-            frame::Frame f;
-            for (;;) {
-                const auto result = self->reader_.next(f);
-                if (result == frame::ParseResult::Incomplete)
-                    break;
-                if (result == frame::ParseResult::Bad)
-                    return self->end(false);
-                self->on_frame(f);
-                if (self->ended_)
-                    return;
-            }
-            self->read_bridge();
-        });
+        bridge_.async_read_some(asio::buffer(bridge_buffer_),
+                                [self = shared_from_this()](const error_code &ec, std::size_t n) {
+                                    self->bridge_reading_ = false;
+                                    if (self->ended_)
+                                        return;
+                                    if (ec == asio::error::eof) {
+                                        // The engine closed: the destination gets what is queued, then the end.
+                                        self->bridge_done_ = true;
+                                        return self->maybe_end();
+                                    }
+                                    if (ec)
+                                        return self->end(true); // a reset by the engine resets the destination
+                                    self->reader_.feed(self->bridge_buffer_.data(), n);
+                                    frame::Frame f;
+                                    for (;;) {
+                                        const auto result = self->reader_.next(f);
+                                        if (result == frame::ParseResult::Incomplete)
+                                            break;
+                                        if (result == frame::ParseResult::Bad)
+                                            return self->end(false);
+                                        self->on_frame(f);
+                                        if (self->ended_)
+                                            return;
+                                    }
+                                    self->read_bridge();
+                                });
     }
 
     void on_frame(frame::Frame &f)
@@ -190,8 +193,7 @@ private:
             engine_fin_ = true;
             write_destination();
             break;
-        default:
-            end(false); // only the stand-in sends the others
+        default: end(false); // only the stand-in sends the others
         }
     }
 
@@ -280,16 +282,17 @@ private:
             buffers.emplace_back(asio::buffer(box.writing.back()));
         }
         box.busy = true;
-        asio::async_write(socket, buffers, [self = shared_from_this(), &box, next](const error_code &ec, std::size_t n) {
-            box.busy = false;
-            box.writing.clear();
-            box.bytes -= std::min(box.bytes, n);
-            if (self->ended_)
-                return;
-            if (ec)
-                return self->end(true);
-            next(*self);
-        });
+        asio::async_write(socket, buffers,
+                          [self = shared_from_this(), &box, next](const error_code &ec, std::size_t n) {
+                              box.busy = false;
+                              box.writing.clear();
+                              box.bytes -= std::min(box.bytes, n);
+                              if (self->ended_)
+                                  return;
+                              if (ec)
+                                  return self->end(true);
+                              next(*self);
+                          });
     }
 
     // The engine closed its side and everything queued for the destination left: done.
@@ -373,7 +376,10 @@ BridgeStandIn::BridgeStandIn(std::shared_ptr<BridgeThreads> threads)
 {
 }
 
-BridgeStandIn::~BridgeStandIn() { stop(); }
+BridgeStandIn::~BridgeStandIn()
+{
+    stop();
+}
 
 void BridgeStandIn::session_ended()
 {
@@ -411,23 +417,24 @@ bool BridgeStandIn::listen(const asio::ip::address &address, std::uint16_t port)
 void BridgeStandIn::accept()
 {
     asio::io_context &carrier = threads_->next();
-    acceptor_->async_accept(carrier, [this, &carrier, stopping = stopping_](const error_code &ec,
-                                                                            asio::ip::tcp::socket socket) {
-        if (*stopping || !acceptor_ || !acceptor_->is_open())
-            return;
-        if (!ec) {
-            ++accepted_;
-            error_code ignored;
-            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            auto session = std::make_shared<Session>(*this, std::move(socket));
-            live_.erase(std::remove_if(live_.begin(), live_.end(), [](const auto &s) { return s.expired(); }), live_.end());
-            live_.push_back(session);
-            // The session's own thread runs it from the start.
-            asio::post(carrier, [session] { session->start(); });
-        }
-        // An accept error (too many open files, a reset before accept) ends no more than that one.
-        accept();
-    });
+    acceptor_->async_accept(
+        carrier, [this, &carrier, stopping = stopping_](const error_code &ec, asio::ip::tcp::socket socket) {
+            if (*stopping || !acceptor_ || !acceptor_->is_open())
+                return;
+            if (!ec) {
+                ++accepted_;
+                error_code ignored;
+                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                auto session = std::make_shared<Session>(*this, std::move(socket));
+                live_.erase(std::remove_if(live_.begin(), live_.end(), [](const auto &s) { return s.expired(); }),
+                            live_.end());
+                live_.push_back(session);
+                // The session's own thread runs it from the start.
+                asio::post(carrier, [session] { session->start(); });
+            }
+            // An accept error (too many open files, a reset before accept) ends no more than that one.
+            accept();
+        });
 }
 
 void BridgeStandIn::stop()

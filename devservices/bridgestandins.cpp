@@ -36,7 +36,10 @@ std::size_t BridgeStandIns::forwardingThreads() const
     return threads_ ? threads_->size() : 0;
 }
 
-BridgeStandIns::~BridgeStandIns() { stop(); }
+BridgeStandIns::~BridgeStandIns()
+{
+    stop();
+}
 
 int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QString &portsFile)
 {

@@ -1,12 +1,12 @@
 #include "devservices.h"
 
 #include "accountendpoints.h"
+#include "appicons.h"
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
 #include "geolocationendpoint.h"
 #include "httpsfrontend.h"
 #include "lookupendpoint.h"
-#include "appicons.h"
 #include "monitoringendpoints.h"
 #include "networkmapendpoints.h"
 #include "oauthendpoints.h"
@@ -102,8 +102,7 @@ bool DevServices::start(QString *error)
         return fail(QStringLiteral("No folder for the certificate and keys"));
     QString problem;
     if (!identity_->open(options_.folder, &problem) || !updateSigner_->open(options_.folder, &problem)
-        || !passwords_->open(options_.folder, &problem)
-        || !tokens_->open(options_.folder, &problem))
+        || !passwords_->open(options_.folder, &problem) || !tokens_->open(options_.folder, &problem))
         return fail(problem);
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -133,7 +132,10 @@ void DevServices::closeListener()
         listener_->close();
 }
 
-quint16 DevServices::port() const { return listener_ ? listener_->serverPort() : 0; }
+quint16 DevServices::port() const
+{
+    return listener_ ? listener_->serverPort() : 0;
+}
 
 QString DevServices::baseUrl() const
 {
@@ -143,13 +145,25 @@ QString DevServices::baseUrl() const
     return QStringLiteral("https://%1:%2").arg(host).arg(port());
 }
 
-QString DevServices::certificateFile() const { return identity_->certificateFile(); }
+QString DevServices::certificateFile() const
+{
+    return identity_->certificateFile();
+}
 
-QSslCertificate DevServices::certificate() const { return identity_->certificate(); }
+QSslCertificate DevServices::certificate() const
+{
+    return identity_->certificate();
+}
 
-QString DevServices::updateKeyFile() const { return updateSigner_->publicKeyFile(); }
+QString DevServices::updateKeyFile() const
+{
+    return updateSigner_->publicKeyFile();
+}
 
-QByteArray DevServices::updateKey() const { return updateSigner_->publicKeyPem(); }
+QByteArray DevServices::updateKey() const
+{
+    return updateSigner_->publicKeyPem();
+}
 
 void DevServices::addEndpoint(const QByteArray &method, const QString &path, Handler handler)
 {
@@ -161,9 +175,15 @@ bool DevServices::hasEndpoint(const QByteArray &method, const QString &path) con
     return endpoints_.contains({method, path});
 }
 
-void DevServices::addFault(const QString &path, Fault fault) { faults_[path].append(fault); }
+void DevServices::addFault(const QString &path, Fault fault)
+{
+    faults_[path].append(fault);
+}
 
-void DevServices::clearFaults() { faults_.clear(); }
+void DevServices::clearFaults()
+{
+    faults_.clear();
+}
 
 QList<RecordedRequest> DevServices::requests(const QString &path) const
 {
@@ -224,8 +244,7 @@ void DevServices::dispatch(const ServiceRequest &request, const std::function<vo
         return answer(run());
 
     switch (fault->kind) {
-    case Fault::Kind::Status:
-        return answer(ServiceReply::error(fault->status, QStringLiteral("Scripted fault")));
+    case Fault::Kind::Status: return answer(ServiceReply::error(fault->status, QStringLiteral("Scripted fault")));
     case Fault::Kind::MalformedJson:
         return answer(ServiceReply::text("{\"scripted\": \"malformed", "application/json"));
     case Fault::Kind::Close:

@@ -9,7 +9,7 @@ namespace devservices {
 namespace {
 // A record longer than this is taken as a broken stream.
 constexpr qsizetype maxRecord = 16 * 1024 * 1024;
-}
+} // namespace
 
 DiagnosticsServer::DiagnosticsServer(QObject *parent) : QObject(parent), greeting_(compatibleGreeting())
 {

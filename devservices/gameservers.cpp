@@ -35,7 +35,7 @@ void GameServers::listen(const QHostAddress &address, quint16 port, QStringList 
     if (!server->listen(address, port) || !socket->bind(address, port)) {
         if (errors)
             errors->append(QStringLiteral("%1: %2").arg(where, server->isListening() ? socket->errorString()
-                                                                                    : server->errorString()));
+                                                                                     : server->errorString()));
         delete server;
         delete socket;
         return;
@@ -61,7 +61,8 @@ void GameServers::listen(const QHostAddress &address, quint16 port, QStringList 
                        static_cast<quint16>(datagram.senderPort()));
             // A plain send: the reply leaves from the bound address, as a connected peer expects
             // (a reply made from the datagram names no source and goes out from 127.0.0.1).
-            socket->writeDatagram(datagram.data(), datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()));
+            socket->writeDatagram(datagram.data(), datagram.senderAddress(),
+                                  static_cast<quint16>(datagram.senderPort()));
         }
     });
     tcp_.append(server);

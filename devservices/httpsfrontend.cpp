@@ -12,22 +12,14 @@ namespace {
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    default:
-        return "UNKNOWN";
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    default: return "UNKNOWN";
     }
 }
 
@@ -45,15 +37,18 @@ bool HttpsFrontEnd::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     copy.body = request.body();
     copy.peer = request.remoteAddress();
 
-    services_->dispatch(copy, [&](const ServiceReply &reply) {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
-        responder.writeHeader("Content-Type", reply.contentType);
-        responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
-        for (const auto &[name, value] : reply.headers)
-            responder.writeHeader(name, value);
-        responder.writeBody(reply.body);
-    }, socket);
+    services_->dispatch(
+        copy,
+        [&](const ServiceReply &reply) {
+            QHttpServerResponder responder = makeResponder(request, socket);
+            responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+            responder.writeHeader("Content-Type", reply.contentType);
+            responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+            for (const auto &[name, value] : reply.headers)
+                responder.writeHeader(name, value);
+            responder.writeBody(reply.body);
+        },
+        socket);
     return true;
 }
 

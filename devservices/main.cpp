@@ -1,12 +1,12 @@
 // The local services as a program of their own, for running the client against them.
 
-#include "diagnosticsserver.h"
 #include "accountendpoints.h"
-#include "devservices.h"
 #include "bridgestandins.h"
+#include "catalogue.h"
+#include "devservices.h"
+#include "diagnosticsserver.h"
 #include "gameservers.h"
 #include "probestandins.h"
-#include "catalogue.h"
 
 #include "didezerura/engine.h"
 
@@ -83,9 +83,8 @@ int main(int argc, char **argv)
         services.account().publishUpdate(value.left(colon), installer.readAll(), QFileInfo(installer).fileName());
         out << "Offering " << value.left(colon) << " at " << services.account().packageUrl() << Qt::endl;
     }
-    QObject::connect(&services, &devservices::DevServices::requestReceived, [&out](const QString &method, const QString &path) {
-        out << method << ' ' << path << Qt::endl;
-    });
+    QObject::connect(&services, &devservices::DevServices::requestReceived,
+                     [&out](const QString &method, const QString &path) { out << method << ' ' << path << Qt::endl; });
     // The diagnostics server of the client's "diagnostics" option, on its default port; taken
     // when free, and the services run on without it otherwise.
     devservices::DiagnosticsServer diagnostics;
@@ -103,10 +102,11 @@ int main(int argc, char **argv)
         games.start(services.catalogue().document(QStringLiteral("datacenters"), services.baseUrl()), &problems);
         for (const QString &problem : std::as_const(problems))
             err << "Game server not started: " << problem << Qt::endl;
-        QObject::connect(&games, &devservices::GameServers::flowStarted, [&out](const devservices::GameServers::Flow &flow) {
-            out << "game " << flow.protocol << ' ' << flow.server.toString() << ':' << flow.serverPort << " from "
-                << flow.peer.toString() << ':' << flow.peerPort << Qt::endl;
-        });
+        QObject::connect(&games, &devservices::GameServers::flowStarted,
+                         [&out](const devservices::GameServers::Flow &flow) {
+                             out << "game " << flow.protocol << ' ' << flow.server.toString() << ':' << flow.serverPort
+                                 << " from " << flow.peer.toString() << ':' << flow.peerPort << Qt::endl;
+                         });
         out << "Game servers on " << games.addresses().join(QStringLiteral(", ")) << Qt::endl;
     }
     // The relay bridges, so that a relayed game goes through one as it would out there.

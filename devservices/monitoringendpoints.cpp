@@ -12,7 +12,8 @@ void MonitoringEndpoints::install(DevServices &services)
 {
     services.addEndpoint("GET", QString::fromLatin1(TargetLookupPath),
                          [this](const ServiceRequest &request) { return lookup(request); });
-    services.addEndpoint("POST", QString::fromLatin1(ReportsPath), [this](const ServiceRequest &request) { return report(request); });
+    services.addEndpoint("POST", QString::fromLatin1(ReportsPath),
+                         [this](const ServiceRequest &request) { return report(request); });
 }
 
 ServiceReply MonitoringEndpoints::lookup(const ServiceRequest &request) const

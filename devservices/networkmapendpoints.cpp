@@ -17,7 +17,8 @@ void NetworkMapEndpoints::install(DevServices &services)
 ServiceReply NetworkMapEndpoints::routePings(const ServiceRequest &request) const
 {
     if (!services_.tokens().verify(request.bearerToken()))
-        return ServiceReply::json(QJsonObject{{"error", QString::fromLatin1(didezerura::auth_error::TokenNotFound)}}, 401);
+        return ServiceReply::json(QJsonObject{{"error", QString::fromLatin1(didezerura::auth_error::TokenNotFound)}},
+                                  401);
     return ServiceReply::json(services_.catalogue().document(QStringLiteral("route_pings"), services_.baseUrl()));
 }
 
@@ -29,7 +30,8 @@ ServiceReply NetworkMapEndpoints::pingRule(const ServiceRequest &request) const
     if (!body->value("os").isDouble() || !body->value("is_mobile_isp").isBool())
         return ServiceReply::error(400, QStringLiteral("The ping-rule request needs \"os\" and \"is_mobile_isp\""));
     if (!services_.tokens().verify(body->value("authentication_token").toString()))
-        return ServiceReply::json(QJsonObject{{"error", QString::fromLatin1(didezerura::auth_error::TokenNotFound)}}, 401);
+        return ServiceReply::json(QJsonObject{{"error", QString::fromLatin1(didezerura::auth_error::TokenNotFound)}},
+                                  401);
     if (pingRuleReply_)
         return ServiceReply::json(*pingRuleReply_);
     return ServiceReply::json(QJsonObject{{"pingRule", services_.catalogue().pingRule()}});

@@ -91,7 +91,8 @@ ServiceReply OAuthEndpoints::authorize(const ServiceRequest &request)
         return back(redirect, {{"error", "unsupported_response_type"}, {"state", state}});
     if (!denial_.isEmpty()) {
         const QString error = std::exchange(denial_, QString());
-        return back(redirect, {{"error", error}, {"error_description", "The user refused the authorisation."}, {"state", state}});
+        return back(redirect,
+                    {{"error", error}, {"error_description", "The user refused the authorisation."}, {"state", state}});
     }
     const QString challenge = request.query.queryItemValue("code_challenge", QUrl::FullyDecoded);
     if (challenge.size() != 43 || request.query.queryItemValue("code_challenge_method") != QLatin1String("S256"))
@@ -99,7 +100,8 @@ ServiceReply OAuthEndpoints::authorize(const ServiceRequest &request)
                                {"error_description", "PKCE with code_challenge_method=S256 is required."},
                                {"state", state}});
     const QString code = randomText();
-    codes_.insert(code, {clientId, redirect.toString(), user_, challenge, QDateTime::currentDateTimeUtc().addSecs(600)});
+    codes_.insert(code,
+                  {clientId, redirect.toString(), user_, challenge, QDateTime::currentDateTimeUtc().addSecs(600)});
     return back(redirect, {{"code", code}, {"state", state}});
 }
 

@@ -29,12 +29,12 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
-#include <memory>
-#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -50,8 +50,9 @@ struct Options {
 
 [[noreturn]] void usage(const char *why)
 {
-    std::fprintf(stderr, "pockettactics: %s\nusage: pockettactics [--server ADDRESS] [--port PORT] [--rounds N] "
-                         "[--interval-ms MS] [--window]\n",
+    std::fprintf(stderr,
+                 "pockettactics: %s\nusage: pockettactics [--server ADDRESS] [--port PORT] [--rounds N] "
+                 "[--interval-ms MS] [--window]\n",
                  why);
     std::exit(2);
 }
@@ -223,8 +224,8 @@ public:
                             &pid);
         char host[256] = {};
         ::gethostname(host, sizeof host - 1);
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING,
-                            8, static_cast<std::uint32_t>(std::strlen(host)), host);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                            static_cast<std::uint32_t>(std::strlen(host)), host);
         const xcb_atom_t fullscreen = atom("_NET_WM_STATE_FULLSCREEN");
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
                             &fullscreen);
@@ -256,9 +257,10 @@ private:
     void run()
     {
         while (xcb_generic_event_t *event = xcb_wait_for_event(connection_)) {
-            const bool closing = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
-                                 && reinterpret_cast<xcb_client_message_event_t *>(event)->type == protocols_
-                                 && reinterpret_cast<xcb_client_message_event_t *>(event)->data.data32[0] == deleteWindow_;
+            const bool closing =
+                (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+                && reinterpret_cast<xcb_client_message_event_t *>(event)->type == protocols_
+                && reinterpret_cast<xcb_client_message_event_t *>(event)->data.data32[0] == deleteWindow_;
             std::free(event);
             if (closing) {
                 std::printf("window closed\n");
@@ -313,7 +315,8 @@ int main(int argc, char **argv)
     if (::inet_pton(AF_INET, options.server.c_str(), &server.sin_addr) != 1)
         usage("the server is not an IPv4 address");
 
-    std::printf("Pocket Tactics %d playing on %s:%d\n", static_cast<int>(::getpid()), options.server.c_str(), options.port);
+    std::printf("Pocket Tactics %d playing on %s:%d\n", static_cast<int>(::getpid()), options.server.c_str(),
+                options.port);
     std::fflush(stdout);
     GameWindow window;
     if (options.window && !window.open())

@@ -20,7 +20,8 @@ bool PrivateFile::write(const QString &path, const QByteArray &bytes, QString *e
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     auto fail = [&](const char *what) {
         if (error)
-            *error = QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QStringLiteral("%1 %2: %3")
+                         .arg(QLatin1String(what), path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     };
     if (fd < 0)

@@ -83,10 +83,14 @@ bool isLocalName(const QString &name)
 QList<ProbeStandIns::Resolver> ProbeStandIns::publicResolvers()
 {
     return {
-        {QStringLiteral("127.0.53.11"), QStringLiteral("127.0.53.12"), QStringLiteral("Loopback DNS One"), QStringLiteral("Loopback")},
-        {QStringLiteral("127.0.53.21"), QStringLiteral("127.0.53.22"), QStringLiteral("Loopback DNS Two"), QStringLiteral("Loopback")},
-        {QStringLiteral("127.0.53.31"), QStringLiteral("127.0.53.32"), QStringLiteral("Loopback DNS Three"), QStringLiteral("Loopback")},
-        {QStringLiteral("127.0.53.41"), QStringLiteral("127.0.53.42"), QStringLiteral("Loopback DNS Four"), QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.11"), QStringLiteral("127.0.53.12"), QStringLiteral("Loopback DNS One"),
+         QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.21"), QStringLiteral("127.0.53.22"), QStringLiteral("Loopback DNS Two"),
+         QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.31"), QStringLiteral("127.0.53.32"), QStringLiteral("Loopback DNS Three"),
+         QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.41"), QStringLiteral("127.0.53.42"), QStringLiteral("Loopback DNS Four"),
+         QStringLiteral("Loopback")},
     };
 }
 
@@ -119,7 +123,8 @@ bool ProbeStandIns::start(QString *error, quint16 preferredPort)
             return true;
     }
     if (error)
-        *error = QStringLiteral("No port is free on every resolver address (%1)").arg(addresses().join(QStringLiteral(", ")));
+        *error = QStringLiteral("No port is free on every resolver address (%1)")
+                     .arg(addresses().join(QStringLiteral(", ")));
     return false;
 }
 

@@ -2,7 +2,10 @@
 
 namespace devservices {
 
-ServiceReply ServiceReply::json(const QJsonObject &object, int status) { return json(QJsonDocument(object), status); }
+ServiceReply ServiceReply::json(const QJsonObject &object, int status)
+{
+    return json(QJsonDocument(object), status);
+}
 
 ServiceReply ServiceReply::json(const QJsonDocument &document, int status)
 {

@@ -22,7 +22,8 @@ struct ServiceReply {
     // {"error": message}
     static ServiceReply error(int status, const QString &message);
     static ServiceReply redirect(const QUrl &location);
-    static ServiceReply text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8", int status = 200);
+    static ServiceReply text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8",
+                             int status = 200);
 
     // The reply as HTTP/1.1 bytes, closing the connection afterwards.
     QByteArray toHttp() const;

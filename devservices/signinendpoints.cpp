@@ -44,7 +44,8 @@ void SignInEndpoints::install(DevServices &services)
     services.addEndpoint("GET", "/v1/auth/key", [this](const ServiceRequest &r) { return key(r); });
     services.addEndpoint("POST", "/v1/auth/signin", [this](const ServiceRequest &r) { return signIn(r); });
     services.addEndpoint("GET", "/v1/network", [this](const ServiceRequest &r) { return document(r, "network"); });
-    services.addEndpoint("GET", "/v1/datacenters", [this](const ServiceRequest &r) { return document(r, "datacenters"); });
+    services.addEndpoint("GET", "/v1/datacenters",
+                         [this](const ServiceRequest &r) { return document(r, "datacenters"); });
     services.addEndpoint("GET", "/v1/apps", [this](const ServiceRequest &r) { return document(r, "apps"); });
     services.addEndpoint("GET", "/v1/community-servers",
                          [this](const ServiceRequest &r) { return document(r, "community_servers"); });
@@ -56,7 +57,8 @@ void SignInEndpoints::install(DevServices &services)
     for (const auto &[path, file] : pictures) {
         QFile picture(QStringLiteral(":/devservices/images/") + QLatin1String(file));
         const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
-        services.addEndpoint("GET", path, [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
+        services.addEndpoint("GET", path,
+                             [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
     }
 }
 
@@ -65,7 +67,10 @@ void SignInEndpoints::scriptRefusal(const QString &text, int times, int status)
     refusals_.append({text, times, status});
 }
 
-void SignInEndpoints::setWebServices(const QList<QPair<QString, quint16>> &services) { webServices_ = services; }
+void SignInEndpoints::setWebServices(const QList<QPair<QString, quint16>> &services)
+{
+    webServices_ = services;
+}
 
 ServiceReply SignInEndpoints::key(const ServiceRequest &) const
 {
@@ -141,18 +146,18 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
         {"session_id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
         {"user_id", userId},
         {"email", email},
-        {"account",
-         QJsonObject{{"token", services_.tokens().issue(userId, email)},
-                     {"requirePasswordChange", account->value("requirePasswordChange").toBool()},
-                     {"user", user}}},
+        {"account", QJsonObject{{"token", services_.tokens().issue(userId, email)},
+                                {"requirePasswordChange", account->value("requirePasswordChange").toBool()},
+                                {"user", user}}},
         {"location", location},
         {"ping_rule", catalogue.pingRule()},
     };
     const QJsonObject contract = account->value("isp_contract").toObject();
     if (!contract.isEmpty()) {
         QString image = contract.value("image_url").toString();
-        reply.insert("isp_contract", QJsonObject{{"name", contract.value("name")},
-                                                 {"image_url", image.replace(QLatin1String("{base}"), services_.baseUrl())}});
+        reply.insert("isp_contract",
+                     QJsonObject{{"name", contract.value("name")},
+                                 {"image_url", image.replace(QLatin1String("{base}"), services_.baseUrl())}});
     }
     return ServiceReply::json(reply);
 }

@@ -33,7 +33,8 @@ SpeedtestService::SpeedtestService(QObject *parent) : QObject(parent)
     connect(&server_, &QTcpServer::newConnection, this, &SpeedtestService::onConnection);
     const QString self = host();
     config = QStringLiteral("<settings><client ip=\"127.0.0.1\" isp=\"Loopback ISP\" lat=\"0\" lon=\"0\"/>"
-                            "<upload threads=\"2\"/></settings>").toUtf8();
+                            "<upload threads=\"2\"/></settings>")
+                 .toUtf8();
     serverList[0] = "<settings><servers>" + serverEntry(QStringLiteral("1"), self, 0, 1) + "</servers></settings>";
     serverList[1] = "<settings><servers>" + serverEntry(QStringLiteral("2"), self, 0, 2, QStringLiteral("Farther"))
                     + "</servers></settings>";
@@ -49,19 +50,22 @@ SpeedtestService::~SpeedtestService()
     server_.close();
 }
 
-QByteArray SpeedtestService::serverEntry(const QString &id, const QString &host, double lat, double lon, const QString &name)
+QByteArray SpeedtestService::serverEntry(const QString &id, const QString &host, double lat, double lon,
+                                         const QString &name)
 {
     return QStringLiteral("<server url=\"http://%1/speedtest/upload.php\" lat=\"%2\" lon=\"%3\" name=\"%4\" "
                           "country=\"Nowhere\" id=\"%5\" host=\"%1\"/>")
-        .arg(host).arg(lat).arg(lon).arg(name, id)
+        .arg(host)
+        .arg(lat)
+        .arg(lon)
+        .arg(name, id)
         .toUtf8();
 }
 
 void SpeedtestService::install(DevServices &services)
 {
-    services.addEndpoint("GET", QStringLiteral("/speedtest/config.xml"), [this](const ServiceRequest &) {
-        return ServiceReply::text(config, "application/xml");
-    });
+    services.addEndpoint("GET", QStringLiteral("/speedtest/config.xml"),
+                         [this](const ServiceRequest &) { return ServiceReply::text(config, "application/xml"); });
     services.addEndpoint("GET", QStringLiteral("/speedtest/servers.xml"), [this](const ServiceRequest &) {
         return ServiceReply::text(serverList[0], "application/xml");
     });
@@ -255,8 +259,8 @@ void SpeedtestService::answer(QTcpSocket *socket, Connection &connection)
             status = 404;
         }
     }
-    QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(status) + " X\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(status)
+                      + " X\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(head + body);
     socket->disconnectFromHost();
 }

@@ -50,10 +50,8 @@ QString TokenIssuer::issue(int userId, const QString &email, const QDateTime &no
 {
     const QByteArray header = encode({{"alg", "HS256"}, {"typ", "JWT"}});
     const qint64 issued = now.toSecsSinceEpoch();
-    const QByteArray payload = encode({{"sub", QString::number(userId)},
-                                       {"email", email},
-                                       {"iat", issued},
-                                       {"exp", issued + LifetimeSeconds}});
+    const QByteArray payload = encode(
+        {{"sub", QString::number(userId)}, {"email", email}, {"iat", issued}, {"exp", issued + LifetimeSeconds}});
     const QByteArray input = header + '.' + payload;
     return QString::fromLatin1(input + '.' + sign(input));
 }

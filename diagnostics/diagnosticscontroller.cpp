@@ -34,8 +34,7 @@ const int logListType = qRegisterMetaType<QList<DiagnosticsLogLine *>>();
 
 } // namespace
 
-DiagnosticsLogLine::DiagnosticsLogLine(const QString &message, const QString &server, QObject *parent)
-    : QObject(parent)
+DiagnosticsLogLine::DiagnosticsLogLine(const QString &message, const QString &server, QObject *parent) : QObject(parent)
 {
     setTime(formatTime(QDateTime::currentDateTime()));
     setServer(server);

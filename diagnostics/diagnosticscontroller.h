@@ -49,7 +49,8 @@ class DiagnosticsController final : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint NOTIFY awsEndpointChanged)
+    Q_PROPERTY(
+        QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint NOTIFY awsEndpointChanged)
     Q_PROPERTY(QList<DiagnosticsLogLine *> log READ log NOTIFY logChanged)
     // The host of the network analyzer's "Internet" entry (the probe targets' table).
     Q_PROPERTY(QString internetHost READ internetHost CONSTANT)

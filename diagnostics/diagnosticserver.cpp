@@ -75,14 +75,10 @@ void DiagnosticServer::setGatewaySearch(GatewaySearch search)
 }
 
 DiagnosticServer::DiagnosticServer(const QString &host, const QString &pingMethod, bool is_custom, QObject *parent)
-    : RTT_SamplesGenerator(parent, 0, false),
-      pinger_(create_pinger(pingMethod, this)),
+    : RTT_SamplesGenerator(parent, 0, false), pinger_(create_pinger(pingMethod, this)),
       jitterSource_(new RTT_SamplesGenerator(this, 0, false)),
-      packetLossSource_(new RTT_SamplesGenerator(this, 0, false)),
-      host_(host),
-      pingMethod_(pingMethod),
-      gatewayMode_(host == QLatin1String("gateway")),
-      custom_(is_custom)
+      packetLossSource_(new RTT_SamplesGenerator(this, 0, false)), host_(host), pingMethod_(pingMethod),
+      gatewayMode_(host == QLatin1String("gateway")), custom_(is_custom)
 {
     connect(pinger_, &Pinger::failed, this, [this](QAbstractSocket::SocketError) { onTimeout(); });
     connect(pinger_, &Pinger::success, this, &DiagnosticServer::onRttMeasured);

@@ -18,15 +18,21 @@ DiagnosticTest::DiagnosticTest(QObject *parent) : QObject(parent)
     static const int registered = qRegisterMetaType<DiagnosticTest::Result *>("DiagnosticTest::Result*");
     Q_UNUSED(registered);
     // Made before anybody else can connect, so the flags are right when outside receivers run.
-    connect(this, &DiagnosticTest::finished, this, [this] {
-        done_ = true;
-        abortHostLookups(false);
-    }, Qt::DirectConnection);
-    connect(this, &DiagnosticTest::errorOccurred, this, [this](const QString &error) {
-        log_error(error.toStdString());
-        failed_ = true;
-        stop();
-    }, Qt::DirectConnection);
+    connect(
+        this, &DiagnosticTest::finished, this,
+        [this] {
+            done_ = true;
+            abortHostLookups(false);
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &DiagnosticTest::errorOccurred, this,
+        [this](const QString &error) {
+            log_error(error.toStdString());
+            failed_ = true;
+            stop();
+        },
+        Qt::DirectConnection);
 }
 
 void DiagnosticTest::setTimeScale(double scale)
@@ -115,7 +121,8 @@ void DiagnosticTest::resolveHost(const QString &host, std::function<void(QHostAd
     log_info(QStringLiteral("Resolving host %1...").arg(host).toStdString());
     auto id = std::make_shared<int>(0);
     *id = platform::get<platform::HostLookup>()->lookup(
-        host, this, [this, host, id, reportFailure, onResolved = std::move(onResolved)](const platform::HostLookup::Result &found) {
+        host, this,
+        [this, host, id, reportFailure, onResolved = std::move(onResolved)](const platform::HostLookup::Result &found) {
             const auto entry = std::find_if(pendingLookups_.begin(), pendingLookups_.end(),
                                             [&](const Lookup &l) { return l.id == *id; });
             if (entry != pendingLookups_.end())

@@ -28,8 +28,8 @@ void DnsPinger::ping(const QHostAddress &address, std::chrono::milliseconds time
     connect(this, &DnsPinger::replyReceived, tracker,
             [this, id, start, tracker, timer, address, port](std::uint16_t queryId, bool hasIpRecords,
                                                              const QHostAddress &sender, std::uint16_t senderPort) {
-                if (queryId != id || senderPort != port
-                    || !sender.isEqual(address, QHostAddress::TolerantConversion) || !tracker->claim())
+                if (queryId != id || senderPort != port || !sender.isEqual(address, QHostAddress::TolerantConversion)
+                    || !tracker->claim())
                     return;
                 timer->stop();
                 const int rtt = elapsedMilliseconds(start);

@@ -167,7 +167,8 @@ void DnsTest::sendQueries()
     if (!result_ || isDone())
         return;
     for (Server &server : result_->servers) {
-        const QHostAddress &target = server.address2.isNull() || server.queriesSent % 2 == 0 ? server.address : server.address2;
+        const QHostAddress &target =
+            server.address2.isNull() || server.queriesSent % 2 == 0 ? server.address : server.address2;
         pinger_->ping(target, std::chrono::milliseconds(scaled(queryTimeoutMs)));
         ++server.queriesSent;
     }

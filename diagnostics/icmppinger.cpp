@@ -19,7 +19,8 @@ void IcmpPinger::ping(const QHostAddress &address, std::chrono::milliseconds tim
 {
     try {
         if (address.protocol() != QAbstractSocket::IPv4Protocol && address.protocol() != QAbstractSocket::IPv6Protocol)
-            return fail(QAbstractSocket::OperationError, QStringLiteral("IP-address is not specified or version is unknown"));
+            return fail(QAbstractSocket::OperationError,
+                        QStringLiteral("IP-address is not specified or version is unknown"));
 
         // Link-local scopes are not passed on: the request goes out with scope 0.
         QHostAddress target = address;
@@ -43,18 +44,21 @@ void IcmpPinger::ping(const QHostAddress &address, std::chrono::milliseconds tim
                         Q_EMIT self->success(reply->roundTripMs);
                 } catch (const std::exception &e) {
                     if (self)
-                        self->fail(QAbstractSocket::OperationError, QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
+                        self->fail(QAbstractSocket::OperationError,
+                                   QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
                 }
             });
         switch (start.stage) {
-        case platform::IcmpEcho::Stage::Sent:
-            return;
+        case platform::IcmpEcho::Stage::Sent: return;
         case platform::IcmpEcho::Stage::CreateFailed:
-            return fail(QAbstractSocket::OperationError, QStringLiteral("Cannot create ICMP-ping: error %1").arg(start.error));
+            return fail(QAbstractSocket::OperationError,
+                        QStringLiteral("Cannot create ICMP-ping: error %1").arg(start.error));
         case platform::IcmpEcho::Stage::SendFailed:
             if (start.error == ENETUNREACH)
-                return fail(QAbstractSocket::HostNotFoundError, QStringLiteral("The network location cannot be reached"));
-            return fail(QAbstractSocket::OperationError, QStringLiteral("Cannot send ICMP-echo: error %1").arg(start.error));
+                return fail(QAbstractSocket::HostNotFoundError,
+                            QStringLiteral("The network location cannot be reached"));
+            return fail(QAbstractSocket::OperationError,
+                        QStringLiteral("Cannot send ICMP-echo: error %1").arg(start.error));
         }
     } catch (const std::exception &e) {
         fail(QAbstractSocket::OperationError, QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));

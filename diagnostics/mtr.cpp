@@ -39,12 +39,15 @@ Mtr::Mtr(const QString &host, unsigned durationMs, QObject *parent)
     : DiagnosticTest(parent), pinger_(new IcmpPinger(this)), host_(host)
 {
     setDuration(static_cast<int>(durationMs));
-    connect(this, &DiagnosticTest::finished, this, [this] {
-        const auto lookup = platform::get<platform::HostLookup>();
-        for (const int id : std::as_const(pendingLookups_))
-            lookup->abort(id);
-        pendingLookups_.clear();
-    }, Qt::DirectConnection);
+    connect(
+        this, &DiagnosticTest::finished, this,
+        [this] {
+            const auto lookup = platform::get<platform::HostLookup>();
+            for (const int id : std::as_const(pendingLookups_))
+                lookup->abort(id);
+            pendingLookups_.clear();
+        },
+        Qt::DirectConnection);
     // The record lives only during the emission: a direct call.
     connect(pinger_, &IcmpPinger::echoSendCompleted, this, &Mtr::onEchoReply, Qt::DirectConnection);
 }
@@ -54,21 +57,17 @@ Mtr::~Mtr() = default;
 int Mtr::classifyIcmpStatus(int status)
 {
     switch (status) {
-    case 0:
-        return 0;
+    case 0: return 0;
     case 11013:
-    case 11014:
-        return 11;
+    case 11014: return 11;
     case 11002:
     case 11003:
     case 11004:
     case 11005:
     case 11012:
     case 11018:
-    case 11040:
-        return 3;
-    default:
-        return -1;
+    case 11040: return 3;
+    default: return -1;
     }
 }
 
@@ -80,10 +79,13 @@ void Mtr::onStart()
         onHostResolved(literal);
         return;
     }
-    resolveHost(host_, [this](const QHostAddress &address) {
-        names_.insert(address.toString(), host_);
-        onHostResolved(address);
-    }, true);
+    resolveHost(
+        host_,
+        [this](const QHostAddress &address) {
+            names_.insert(address.toString(), host_);
+            onHostResolved(address);
+        },
+        true);
 }
 
 void Mtr::onHostResolved(const QHostAddress &address)
@@ -158,7 +160,10 @@ void Mtr::onEchoReply(std::uint8_t reqTtl, void *data, uint size)
             hop = &hopAt(ttl);
         } else if (kind != 0) {
             log_debug(QStringLiteral("Intermediate hop %1 TTL changed from %2 to %3, ignore")
-                          .arg(from.toString()).arg(known).arg(ttl).toStdString());
+                          .arg(from.toString())
+                          .arg(known)
+                          .arg(ttl)
+                          .toStdString());
             hop = &hopAt(known);
         } else if (ttl > known) {
             log_debug("The actual server TTL is lower, ignore");

@@ -47,7 +47,7 @@ public:
 // Whole milliseconds since `start`, truncated.
 inline int elapsedMilliseconds(std::chrono::steady_clock::time_point start)
 {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                                .count()
-                            / 1000000);
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count()
+        / 1000000);
 }

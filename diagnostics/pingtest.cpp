@@ -61,7 +61,9 @@ QJsonObject PingTest::MethodStats::toJson() const
 
 QJsonObject PingTest::Result::toJson() const
 {
-    return {{QStringLiteral("icmp"), icmp.toJson()}, {QStringLiteral("tcp"), tcp.toJson()}, {QStringLiteral("udp"), udp.toJson()}};
+    return {{QStringLiteral("icmp"), icmp.toJson()},
+            {QStringLiteral("tcp"), tcp.toJson()},
+            {QStringLiteral("udp"), udp.toJson()}};
 }
 
 PingTest::PingTest(const QString &host, unsigned durationMs, QObject *parent)
@@ -89,7 +91,8 @@ void PingTest::onStart()
         onHostResolved(literal);
         return;
     }
-    resolveHost(host_, [this](const QHostAddress &address) { onHostResolved(address); }, true);
+    resolveHost(
+        host_, [this](const QHostAddress &address) { onHostResolved(address); }, true);
 }
 
 DiagnosticTest::Result *PingTest::result()

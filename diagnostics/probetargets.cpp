@@ -133,10 +133,14 @@ Targets developerTargets()
     targets.dnsPort = 44353;
     targets.systemResolvers = {QStringLiteral("127.0.53.1")};
     targets.publicResolvers = {
-        {QStringLiteral("127.0.53.11"), QStringLiteral("127.0.53.12"), QStringLiteral("Loopback DNS One"), QStringLiteral("Loopback")},
-        {QStringLiteral("127.0.53.21"), QStringLiteral("127.0.53.22"), QStringLiteral("Loopback DNS Two"), QStringLiteral("Loopback")},
-        {QStringLiteral("127.0.53.31"), QStringLiteral("127.0.53.32"), QStringLiteral("Loopback DNS Three"), QStringLiteral("Loopback")},
-        {QStringLiteral("127.0.53.41"), QStringLiteral("127.0.53.42"), QStringLiteral("Loopback DNS Four"), QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.11"), QStringLiteral("127.0.53.12"), QStringLiteral("Loopback DNS One"),
+         QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.21"), QStringLiteral("127.0.53.22"), QStringLiteral("Loopback DNS Two"),
+         QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.31"), QStringLiteral("127.0.53.32"), QStringLiteral("Loopback DNS Three"),
+         QStringLiteral("Loopback")},
+        {QStringLiteral("127.0.53.41"), QStringLiteral("127.0.53.42"), QStringLiteral("Loopback DNS Four"),
+         QStringLiteral("Loopback")},
     };
     // As in the product, the scanner's host is the first public resolver, which also takes TCP.
     targets.scannerHost = QStringLiteral("127.0.53.11");

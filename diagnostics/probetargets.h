@@ -53,10 +53,14 @@ struct Targets {
     SpeedtestService speedtest;
     // What the DNS test measures the system's resolver against.
     QList<PublicResolver> publicResolvers = {
-        {QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1"), QStringLiteral("Cloudflare DNS"), QStringLiteral("Australia (APNIC)")},
-        {QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4"), QStringLiteral("Google Public DNS"), QStringLiteral("California (Google LLC)")},
-        {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220"), QStringLiteral("OpenDNS"), QStringLiteral("California (Cisco)")},
-        {QStringLiteral("9.9.9.9"), QStringLiteral("149.112.112.112"), QStringLiteral("Quad9"), QStringLiteral("Berkeley")},
+        {QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1"), QStringLiteral("Cloudflare DNS"),
+         QStringLiteral("Australia (APNIC)")},
+        {QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4"), QStringLiteral("Google Public DNS"),
+         QStringLiteral("California (Google LLC)")},
+        {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220"), QStringLiteral("OpenDNS"),
+         QStringLiteral("California (Cisco)")},
+        {QStringLiteral("9.9.9.9"), QStringLiteral("149.112.112.112"), QStringLiteral("Quad9"),
+         QStringLiteral("Berkeley")},
     };
 };
 

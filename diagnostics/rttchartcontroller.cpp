@@ -55,11 +55,12 @@ void RttChartController::addSeries(QAbstractSeries *series, RTT_SamplesGenerator
 
     entries_.push_back({series, generator, 0, 0});
     const int index = static_cast<int>(entries_.size()) - 1;
-    connect(generator, &RTT_SamplesGenerator::samplesCleared, connectionContext_,
-            [this, index] { onSamplesCleared(index); }, Qt::QueuedConnection);
-    connect(generator, &RTT_SamplesGenerator::sampleAdded, connectionContext_,
-            [this, index](RTT_Samples::time_point time, int, bool) { onSampleAdded(index, time); },
-            Qt::QueuedConnection);
+    connect(
+        generator, &RTT_SamplesGenerator::samplesCleared, connectionContext_,
+        [this, index] { onSamplesCleared(index); }, Qt::QueuedConnection);
+    connect(
+        generator, &RTT_SamplesGenerator::sampleAdded, connectionContext_,
+        [this, index](RTT_Samples::time_point time, int, bool) { onSampleAdded(index, time); }, Qt::QueuedConnection);
     connect(series, &QAbstractSeries::visibleChanged, this, &RttChartController::updateYAxisMax);
     connect(generator, &QObject::destroyed, this, [this, index] {
         if (index < static_cast<int>(entries_.size()))
@@ -174,7 +175,7 @@ bool RttChartController::isShowingNewest() const
     if (following_)
         return true;
     return newestSeries_ >= 0 && newestSeries_ < static_cast<int>(entries_.size())
-        && entries_[newestSeries_].newestShownTime == newestTime_;
+           && entries_[newestSeries_].newestShownTime == newestTime_;
 }
 
 void RttChartController::onSampleAdded(int index, RTT_Samples::time_point time)

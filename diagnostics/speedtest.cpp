@@ -144,16 +144,19 @@ Speedtest::Speedtest(int downloadSeconds, int uploadSeconds, bool bufferbloat, Q
         return 0;
     }();
     Q_UNUSED(registered);
-    connect(this, &DiagnosticTest::finished, this, [this] {
-        if (state_ != State::Done)
-            setState(State::Done);
-        if (lookupId_ != -1) {
-            platform::get<platform::HostLookup>()->abort(lookupId_);
-            lookupId_ = -1;
-        }
-        if (bufferbloat_)
-            bufferbloat_->active = false;
-    }, Qt::DirectConnection);
+    connect(
+        this, &DiagnosticTest::finished, this,
+        [this] {
+            if (state_ != State::Done)
+                setState(State::Done);
+            if (lookupId_ != -1) {
+                platform::get<platform::HostLookup>()->abort(lookupId_);
+                lookupId_ = -1;
+            }
+            if (bufferbloat_)
+                bufferbloat_->active = false;
+        },
+        Qt::DirectConnection);
 }
 
 Speedtest::~Speedtest() = default;
@@ -185,7 +188,9 @@ QNetworkRequest Speedtest::makeRequest(const QString &url, int timeoutMs) const
 float Speedtest::trimmedMean(const std::vector<float> &values, float dropLowFraction, int dropHigh, int skipFirst)
 {
     std::vector<float> rest;
-    const std::size_t skip = values.size() > static_cast<std::size_t>(std::max(skipFirst, 0)) ? static_cast<std::size_t>(std::max(skipFirst, 0)) : 0;
+    const std::size_t skip = values.size() > static_cast<std::size_t>(std::max(skipFirst, 0))
+                                 ? static_cast<std::size_t>(std::max(skipFirst, 0))
+                                 : 0;
     rest.assign(values.begin() + static_cast<std::ptrdiff_t>(skip), values.end());
     if (rest.empty() || dropLowFraction >= 1.0f)
         return 0.0f;
@@ -320,9 +325,8 @@ void Speedtest::onStart()
 {
     log_debug("Starting speedtest");
     auto *random = QRandomGenerator::global();
-    userAgent_ = probetargets::current()
-                     .speedtest.userAgentTemplate.arg(random->bounded(12) + 13)
-                     .arg(random->bounded(28) + 1);
+    userAgent_ =
+        probetargets::current().speedtest.userAgentTemplate.arg(random->bounded(12) + 13).arg(random->bounded(28) + 1);
     testResult_ = std::make_unique<Result>();
     setState(State::FetchConfig);
     fetchConfig();
@@ -357,7 +361,8 @@ void Speedtest::onConfigReply(QNetworkReply *reply)
         return;
     const int status = httpStatus(reply);
     if (reply->error() != QNetworkReply::NoError || status != 200) {
-        log_error(QStringLiteral("Config fetch request failed[%1]: %2").arg(status).arg(reply->errorString()).toStdString());
+        log_error(
+            QStringLiteral("Config fetch request failed[%1]: %2").arg(status).arg(reply->errorString()).toStdString());
         if (++attemptCount_ > 2) {
             Q_EMIT errorOccurred(tr("Could not retrieve the speedtest configuration"));
             return;
@@ -397,7 +402,10 @@ void Speedtest::onServersReply(QNetworkReply *reply, int lists)
     const bool failed = reply->error() != QNetworkReply::NoError || status != 200;
     if (failed) {
         log_error(QStringLiteral("Servers request #%1 failed[%2]: %3")
-                      .arg(serverListIndex_).arg(status).arg(reply->errorString()).toStdString());
+                      .arg(serverListIndex_)
+                      .arg(status)
+                      .arg(reply->errorString())
+                      .toStdString());
         if (++attemptCount_ < 3) {
             retryLater(&Speedtest::fetchServers);
             return;
@@ -441,7 +449,8 @@ void Speedtest::probeNextServers()
         if ((more || !selection_->pending.empty()) && selection_->answers < answersPerPass) {
             if (!more)
                 return;
-            while (static_cast<int>(selection_->pending.size()) < maxProbesInFlight && selection_->answers < answersPerPass) {
+            while (static_cast<int>(selection_->pending.size()) < maxProbesInFlight
+                   && selection_->answers < answersPerPass) {
                 probeServer(selection_->nextIndex);
                 if (++selection_->nextIndex >= count)
                     return;
@@ -473,7 +482,8 @@ void Speedtest::probeServer(int index)
     const QString address = probetargets::current().speedtest.latencyTemplate.arg(server.host);
     QNetworkReply *reply = network_->get(makeRequest(address, 0));
     const auto sent = std::chrono::steady_clock::now();
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id = server.id, sent] { onLatencyReply(reply, id, sent); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, id = server.id, sent] { onLatencyReply(reply, id, sent); });
     selection_->pending.push_back(reply);
 }
 
@@ -491,7 +501,10 @@ void Speedtest::onLatencyReply(QNetworkReply *reply, QString serverId, std::chro
     const int status = httpStatus(reply);
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         log_warning(QStringLiteral("Requesting server \"%1\" latency failed[%2]: %3")
-                        .arg(serverId).arg(status).arg(reply->errorString()).toStdString());
+                        .arg(serverId)
+                        .arg(status)
+                        .arg(reply->errorString())
+                        .toStdString());
     } else if (server != testResult_->servers.end()) {
         // A latency of 0 means "no answer" from here on, so an answer within the first
         // millisecond (a server on the same network) counts as one.
@@ -528,7 +541,9 @@ void Speedtest::findBestServer()
         testResult_->serverJitter = sum / static_cast<float>(best.jitterSamples.size());
     }
     log_info(QStringLiteral("Selected server: %1 - jitter: %2 ms")
-                 .arg(best.describe()).arg(static_cast<int>(testResult_->serverJitter)).toStdString());
+                 .arg(best.describe())
+                 .arg(static_cast<int>(testResult_->serverJitter))
+                 .toStdString());
     Q_EMIT bestServerFound(best);
     if (isDone())
         return;
@@ -574,7 +589,8 @@ void Speedtest::onServerResolved(bool failed, const QList<QHostAddress> &address
     }
     serverAddress_ = addresses.first();
     serverPort_ = port;
-    log_info(QStringLiteral("Resolved test server address: %1 - %2").arg(serverAddress_.toString()).arg(port).toStdString());
+    log_info(
+        QStringLiteral("Resolved test server address: %1 - %2").arg(serverAddress_.toString()).arg(port).toStdString());
     startBufferbloatBaseline();
 }
 
@@ -643,7 +659,10 @@ void Speedtest::stopLatencyPinging(Figure figure)
     case Figure::Baseline:
         state.noloadRtt = latency;
         state.noloadJitter = jitter;
-        log_debug(QStringLiteral("Bufferbloat baseline: latency: %1 ms, jitter: %2").arg(latency).arg(jitter, 0, 'f', 1).toStdString());
+        log_debug(QStringLiteral("Bufferbloat baseline: latency: %1 ms, jitter: %2")
+                      .arg(latency)
+                      .arg(jitter, 0, 'f', 1)
+                      .toStdString());
         break;
     case Figure::Download:
         state.downloadRtt = latency;
@@ -670,13 +689,17 @@ void Speedtest::finishBufferbloat()
     result.uploadJitter = state.uploadJitter;
     if (log_threshold.load() == 4) {
         log_debug("Bufferbloat test result:");
-        log_debug(QStringLiteral("  grade: %1").arg(result.grade.isEmpty() ? QStringLiteral("-") : result.grade).toStdString());
+        log_debug(QStringLiteral("  grade: %1")
+                      .arg(result.grade.isEmpty() ? QStringLiteral("-") : result.grade)
+                      .toStdString());
         log_debug(QStringLiteral("  download: +%1 ms (jitter +%2 ms)")
                       .arg(std::max(0, state.downloadRtt - state.noloadRtt))
-                      .arg(std::max(0.0f, state.downloadJitter - state.noloadJitter), 0, 'f', 1).toStdString());
+                      .arg(std::max(0.0f, state.downloadJitter - state.noloadJitter), 0, 'f', 1)
+                      .toStdString());
         log_debug(QStringLiteral("  upload: +%1 ms (jitter +%2 ms)")
                       .arg(std::max(0, state.uploadRtt - state.noloadRtt))
-                      .arg(std::max(0.0f, state.uploadJitter - state.noloadJitter), 0, 'f', 1).toStdString());
+                      .arg(std::max(0.0f, state.uploadJitter - state.noloadJitter), 0, 'f', 1)
+                      .toStdString());
     } else {
         log_info(QStringLiteral("Bufferbloat grade: %1").arg(result.grade).toStdString());
     }
@@ -886,8 +909,10 @@ void Speedtest::startDownloadStreams()
 void Speedtest::startDownloadStream()
 {
     const State state = state_;
-    const QString address =
-        probetargets::current().speedtest.downloadTemplate.arg(testResult_->server.host).arg(downloadSize_).arg(downloadSize_);
+    const QString address = probetargets::current()
+                                .speedtest.downloadTemplate.arg(testResult_->server.host)
+                                .arg(downloadSize_)
+                                .arg(downloadSize_);
     QNetworkReply *reply = network_->get(makeRequest(address, 0));
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, state] {
         if (state_ != state)
@@ -946,8 +971,10 @@ void Speedtest::onDownloadPreTestDone()
     startSampling();
     log_info("Testing download speed...");
     log_debug(QStringLiteral("Streams: %1, file size: %2 (%3 MB)")
-                  .arg(transfer_->streams).arg(downloadSize_)
-                  .arg(static_cast<double>(downloadFileSize(downloadSize_) / (1024.0f * 1024.0f)), 0, 'f', 1).toStdString());
+                  .arg(transfer_->streams)
+                  .arg(downloadSize_)
+                  .arg(static_cast<double>(downloadFileSize(downloadSize_) / (1024.0f * 1024.0f)), 0, 'f', 1)
+                  .toStdString());
     setState(State::DownloadTest);
     if (bufferbloat_)
         startLatencyPinging();
@@ -965,11 +992,15 @@ void Speedtest::onDownloadTestDone()
     if (log_threshold.load() == 4) {
         log_debug("Download test result:");
         log_debug(QStringLiteral("  duration: %1 ms").arg(ms).toStdString());
-        log_debug(QStringLiteral("  speed: %1 mbps").arg(static_cast<double>(testResult_->downloadSpeed), 0, 'f', 1).toStdString());
+        log_debug(QStringLiteral("  speed: %1 mbps")
+                      .arg(static_cast<double>(testResult_->downloadSpeed), 0, 'f', 1)
+                      .toStdString());
         log_debug(QStringLiteral("  volume: %1 MB")
-                      .arg(static_cast<double>(testResult_->downloadVolume / (1024.0f * 1024.0f)), 0, 'f', 1).toStdString());
+                      .arg(static_cast<double>(testResult_->downloadVolume / (1024.0f * 1024.0f)), 0, 'f', 1)
+                      .toStdString());
     } else {
-        log_info(QStringLiteral("%1 mbps").arg(static_cast<double>(testResult_->downloadSpeed), 0, 'f', 1).toStdString());
+        log_info(
+            QStringLiteral("%1 mbps").arg(static_cast<double>(testResult_->downloadSpeed), 0, 'f', 1).toStdString());
     }
     transfer_.reset();
     startUploadPreTest();
@@ -1013,7 +1044,8 @@ void Speedtest::startUploadStream()
     auto *device = new UploadIoDevice(this);
     device->open(QIODevice::ReadOnly);
     QNetworkReply *reply = network_->post(request, device);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, device, state] { onUploadStreamFinished(reply, device, state); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, device, state] { onUploadStreamFinished(reply, device, state); });
     connect(reply, &QObject::destroyed, device, &QObject::deleteLater);
     transfer_->replies.push_back(reply);
 }
@@ -1105,9 +1137,12 @@ void Speedtest::onUploadTestDone()
     if (log_threshold.load() == 4) {
         log_debug("Upload test result:");
         log_debug(QStringLiteral("  duration: %1 ms").arg(ms).toStdString());
-        log_debug(QStringLiteral("  speed: %1 mbps").arg(static_cast<double>(testResult_->uploadSpeed), 0, 'f', 1).toStdString());
+        log_debug(QStringLiteral("  speed: %1 mbps")
+                      .arg(static_cast<double>(testResult_->uploadSpeed), 0, 'f', 1)
+                      .toStdString());
         log_debug(QStringLiteral("  volume: %1 MB")
-                      .arg(static_cast<double>(testResult_->uploadVolume / (1024.0f * 1024.0f)), 0, 'f', 1).toStdString());
+                      .arg(static_cast<double>(testResult_->uploadVolume / (1024.0f * 1024.0f)), 0, 'f', 1)
+                      .toStdString());
     } else {
         log_info(QStringLiteral("%1 mbps").arg(static_cast<double>(testResult_->uploadSpeed), 0, 'f', 1).toStdString());
     }

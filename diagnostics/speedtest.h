@@ -93,7 +93,8 @@ public:
     // Bodies of configurations and server lists above this are refused.
     static constexpr int maxDocumentSize = 512 * 1024;
 
-    explicit Speedtest(int downloadSeconds = 10, int uploadSeconds = 10, bool bufferbloat = true, QObject *parent = nullptr);
+    explicit Speedtest(int downloadSeconds = 10, int uploadSeconds = 10, bool bufferbloat = true,
+                       QObject *parent = nullptr);
     ~Speedtest() override;
 
     State state() const { return state_; }

@@ -59,7 +59,8 @@ void TcpPinger::probePort(const QHostAddress &address, std::uint16_t port, const
             return;
         const int rtt = elapsedMilliseconds(probe->start);
         if (port_ == 0) {
-            log_debug(QStringLiteral("[TcpPing] host %1, port found: %2").arg(address.toString()).arg(port).toStdString());
+            log_debug(
+                QStringLiteral("[TcpPing] host %1, port found: %2").arg(address.toString()).arg(port).toStdString());
             port_ = port;
             Q_EMIT openPortFound(port);
         }
@@ -67,13 +68,13 @@ void TcpPinger::probePort(const QHostAddress &address, std::uint16_t port, const
     });
     connect(socket, &QTcpSocket::errorOccurred, probe->tracker,
             [this, probe, counted = false](QAbstractSocket::SocketError error) mutable {
-        if (probe->tracker->deleted || counted)
-            return;
-        counted = true;
-        if (--probe->socketsLeft > 0)
-            return;
-        if (probe->tracker->claim())
-            Q_EMIT failed(error);
-    });
+                if (probe->tracker->deleted || counted)
+                    return;
+                counted = true;
+                if (--probe->socketsLeft > 0)
+                    return;
+                if (probe->tracker->claim())
+                    Q_EMIT failed(error);
+            });
     socket->connectToHost(address, port, QIODevice::ReadOnly);
 }

@@ -24,7 +24,8 @@ void UdpPinger::ping(const QHostAddress &address, std::chrono::milliseconds time
     // A timed-out probe leaves the queue at once, so probes that are never answered cost
     // nothing once they are over.
     connect(timer, &QTimer::timeout, this, [this, timer] {
-        const auto it = std::find_if(pending_.begin(), pending_.end(), [timer](const Pending &p) { return p.timer == timer; });
+        const auto it =
+            std::find_if(pending_.begin(), pending_.end(), [timer](const Pending &p) { return p.timer == timer; });
         if (it != pending_.end())
             pending_.erase(it);
         timer->deleteLater();
@@ -48,7 +49,8 @@ void UdpPinger::onReadyRead()
             continue;
         // The oldest waiting probe to the sender's address and the probed port.
         const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending &p) {
-            return datagram.senderPort() == port_ && p.address.isEqual(datagram.senderAddress(), QHostAddress::TolerantConversion);
+            return datagram.senderPort() == port_
+                   && p.address.isEqual(datagram.senderAddress(), QHostAddress::TolerantConversion);
         });
         if (it == pending_.end() || !checkReply(datagram))
             continue;
@@ -92,14 +94,9 @@ bool UdpBridgePinger::checkReply(const QNetworkDatagram &datagram)
     const QByteArray body = datagram.data();
     const std::uint8_t expected = static_cast<std::uint8_t>(sequence_ - 1);
     switch (judge(body, expected)) {
-    case Verdict::Pong:
-        return true;
-    case Verdict::LengthMismatch:
-        log_debug("[UdpPing] Length mismatch");
-        return false;
-    case Verdict::NotPong:
-        log_debug("[UdpPing] Not a valid pong message");
-        return false;
+    case Verdict::Pong: return true;
+    case Verdict::LengthMismatch: log_debug("[UdpPing] Length mismatch"); return false;
+    case Verdict::NotPong: log_debug("[UdpPing] Not a valid pong message"); return false;
     case Verdict::WrongSequence:
         log_debug_fmt(boost::format("[UdpPing] Invalid pong sequence: expected %1%, got %2%") % int(expected)
                       % int(static_cast<std::uint8_t>(body[11])));

@@ -21,12 +21,14 @@ void AlertFeed::mark_read(long long seconds)
 {
     if (cancelled_)
         return;
-    const QByteArray body = QJsonDocument(QJsonObject{{"timestamp", static_cast<qint64>(seconds)}}).toJson(QJsonDocument::Compact);
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{"timestamp", static_cast<qint64>(seconds)}}).toJson(QJsonDocument::Compact);
     enqueue({"POST", "/v1/alerts/read", body.toStdString(), token_}, [](const HttpsResult &result) {
         if (result.error)
             engine_log_warning("[Alerts] Cannot mark alerts as read: " + result.error.text());
         else if (result.status != 200)
-            engine_log_warning("[Alerts] Marking alerts as read was answered with HTTP " + std::to_string(result.status));
+            engine_log_warning("[Alerts] Marking alerts as read was answered with HTTP "
+                               + std::to_string(result.status));
     });
     fetch();
 }

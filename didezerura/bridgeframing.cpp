@@ -98,17 +98,11 @@ ParseResult FrameReader::next(Frame &frame)
     bool good = false;
     switch (static_cast<FrameType>(type)) {
     case FrameType::Data:
-    case FrameType::Refused:
-        good = true;
-        break;
+    case FrameType::Refused: good = true; break;
     case FrameType::Ping:
-    case FrameType::Pong:
-        good = length <= MaxPingPayload;
-        break;
+    case FrameType::Pong: good = length <= MaxPingPayload; break;
     case FrameType::Fin:
-    case FrameType::Opened:
-        good = length == 0;
-        break;
+    case FrameType::Opened: good = length == 0; break;
     }
     if (!good) {
         bad_ = true;

@@ -18,7 +18,8 @@ namespace didezerura {
 // One socket towards a bridge. The client holds it and compares it by address.
 class BridgePoolSocket {
 public:
-    BridgePoolSocket(NetworkInterfaceID interface_id, BridgeServerID bridge) : interface_id_(interface_id), bridge_(bridge)
+    BridgePoolSocket(NetworkInterfaceID interface_id, BridgeServerID bridge)
+        : interface_id_(interface_id), bridge_(bridge)
     {
     }
 

@@ -69,7 +69,8 @@ void ClientHandoff::rtt_measured(std::shared_ptr<BridgePoolSocket> leg, Ping pin
     push(std::move(report));
 }
 
-void ClientHandoff::finished(std::optional<std::string> rejection, std::shared_ptr<BridgePoolSocket> leg, bool by_client)
+void ClientHandoff::finished(std::optional<std::string> rejection, std::shared_ptr<BridgePoolSocket> leg,
+                             bool by_client)
 {
     if (by_client) {
         std::lock_guard lock(mutex_);
@@ -201,7 +202,8 @@ void ClientHandoff::drain()
                 if (report.length) {
                     const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(report.offset);
                     report.offset = held_back_data_.size();
-                    held_back_data_.insert(held_back_data_.end(), from, from + static_cast<std::ptrdiff_t>(report.length));
+                    held_back_data_.insert(held_back_data_.end(), from,
+                                           from + static_cast<std::ptrdiff_t>(report.length));
                 }
                 held_back_.push_back(std::move(report));
             }

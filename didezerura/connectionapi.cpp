@@ -1,10 +1,10 @@
 #include "connectionapi.h"
 
-#include "enginesettings.h"
-#include "enginepool.h"
-#include "relaynetwork.h"
-#include "relayedconnection.h"
 #include "didezerura.h"
+#include "enginepool.h"
+#include "enginesettings.h"
+#include "relayedconnection.h"
+#include "relaynetwork.h"
 #include "testing.h"
 
 #include <boost/asio/post.hpp>
@@ -147,17 +147,18 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
     const std::string target = (args.app_identity.index() == 0 ? "app:" : "community_server:")
                                + std::to_string(std::visit([](auto id) { return id; }, args.app_identity));
     const boost::asio::ip::address destination = args.destination();
-    detail::Arguments journalled{{"target", target},
-                                 {"transport", std::to_string(args.transport)},
-                                 {"tcp_routes", std::to_string(args.tcp_route_count)},
-                                 {"udp_routes", std::to_string(args.udp_route_count)},
-                                 {"final_server_kind", detail::argsText(args)},
-                                 {"final_server", std::to_string(args.final_server_choice)},
-                                 {"destination", destination.to_string()},
-                                 {"port", std::to_string(args.destination_port)},
-                                 {"route_flags", std::to_string(args.route_flags)},
-                                 {"process", args.process_information ? args.process_information->name : ""},
-                                 {"pid", args.process_information ? std::to_string(args.process_information->pid) : ""}};
+    detail::Arguments journalled{
+        {"target", target},
+        {"transport", std::to_string(args.transport)},
+        {"tcp_routes", std::to_string(args.tcp_route_count)},
+        {"udp_routes", std::to_string(args.udp_route_count)},
+        {"final_server_kind", detail::argsText(args)},
+        {"final_server", std::to_string(args.final_server_choice)},
+        {"destination", destination.to_string()},
+        {"port", std::to_string(args.destination_port)},
+        {"route_flags", std::to_string(args.route_flags)},
+        {"process", args.process_information ? args.process_information->name : ""},
+        {"pid", args.process_information ? std::to_string(args.process_information->pid) : ""}};
     const auto refuse = [&](std::string text) {
         journalled.emplace_back("descriptor", "0");
         journal_call("quorvan_create_connection", std::move(journalled));
@@ -196,8 +197,7 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
         finalServer = FinalServerID(static_cast<std::int32_t>(args.final_server_choice));
     } else {
         const bool community = args.app_identity.index() == 1;
-        const std::uint32_t identity =
-            community ? std::get<1>(args.app_identity) : std::get<0>(args.app_identity);
+        const std::uint32_t identity = community ? std::get<1>(args.app_identity) : std::get<0>(args.app_identity);
         finalServer = detail::relay_network().automatic_final_server(identity, community, args.final_server_choice_kind,
                                                                      args.final_server_choice, flags);
     }
@@ -250,7 +250,8 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
     return Error();
 }
 
-int quorvan_start_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const void *data, std::size_t length)
+int quorvan_start_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const void *data,
+                             std::size_t length)
 {
     journal_call("quorvan_start_connection",
                  {{"descriptor", std::to_string(descriptor)}, {"length", std::to_string(length)}});
@@ -325,8 +326,10 @@ int quorvan_close_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descrip
 
 namespace didezerura::testing {
 
-
-SendCounts send_counts() { return {detail::table().send_calls.load(), detail::table().send_bytes.load()}; }
+SendCounts send_counts()
+{
+    return {detail::table().send_calls.load(), detail::table().send_bytes.load()};
+}
 
 std::optional<ConnectionState> connection_state(BridgePoolDescriptor descriptor)
 {

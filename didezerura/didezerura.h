@@ -11,14 +11,14 @@
 #include "connectionapi.h"
 #include "engine.h"
 #include "error.h"
+#include "geolocation.h"
+#include "multiinternet.h"
 #include "pingprotocols.h"
 #include "pingroutes.h"
 #include "records.h"
 #include "routequeries.h"
 #include "rsapublickey.h"
 #include "startupoptions.h"
-#include "multiinternet.h"
-#include "geolocation.h"
 #include "steadyclock.h"
 
 namespace didezerura {

@@ -4,9 +4,9 @@
 #include "bridgepool.h"
 #include "didezerura.h"
 #include "enginepool.h"
-#include "relaynetwork.h"
-#include "relayedconnection.h"
 #include "enginesettings.h"
+#include "relayedconnection.h"
+#include "relaynetwork.h"
 #include "replyparser.h"
 #include "signinsession.h"
 #include "trustedleaves.h"
@@ -54,16 +54,11 @@ Engine &engine()
 const char *stateName(State state)
 {
     switch (state) {
-    case State::Uninitialized:
-        return "not initialized";
-    case State::Idle:
-        return "idle";
-    case State::Starting:
-        return "starting";
-    case State::Started:
-        return "started";
-    case State::Stopping:
-        return "stopping";
+    case State::Uninitialized: return "not initialized";
+    case State::Idle: return "idle";
+    case State::Starting: return "starting";
+    case State::Started: return "started";
+    case State::Stopping: return "stopping";
     }
     return "?";
 }
@@ -72,12 +67,18 @@ std::string credentialsText(const Credentials &credentials)
 {
     struct Describe {
         std::string operator()(const std::monostate &) const { return "none"; }
-        std::string operator()(const Password &c) const { return "password (" + std::to_string(c.text.size()) + " bytes)"; }
+        std::string operator()(const Password &c) const
+        {
+            return "password (" + std::to_string(c.text.size()) + " bytes)";
+        }
         std::string operator()(const EncryptedPassword &c) const
         {
             return "encrypted password (" + std::to_string(c.text.size()) + " bytes)";
         }
-        std::string operator()(const JwtToken &c) const { return "token (" + std::to_string(c.text.size()) + " bytes)"; }
+        std::string operator()(const JwtToken &c) const
+        {
+            return "token (" + std::to_string(c.text.size()) + " bytes)";
+        }
         std::string operator()(const DiscordAccessToken &c) const
         {
             return "discord access token (" + std::to_string(c.text.size()) + " bytes)";
@@ -237,17 +238,16 @@ Error quorvan_start(const std::shared_ptr<StartupOptions> &options)
             return Error(std::string("Cannot start: the engine is ") + stateName(e.state));
         if (e.io != &options->io_context)
             return Error("Cannot start: the options name another io_context than the engine's");
-        session = std::make_shared<detail::SignInSession>(
-            options, settings, setProgress, [settings](bool succeeded) {
-                std::lock_guard lock(engine().mutex);
-                Engine &e = engine();
-                if (e.state != State::Starting)
-                    return;
-                e.state = succeeded ? State::Started : State::Idle;
-                if (succeeded && e.session && e.io)
-                    e.alerts = std::make_shared<detail::AlertFeed>(*e.io, settings, e.session->token(),
-                                                                   settings.alert_poll_interval);
-            });
+        session = std::make_shared<detail::SignInSession>(options, settings, setProgress, [settings](bool succeeded) {
+            std::lock_guard lock(engine().mutex);
+            Engine &e = engine();
+            if (e.state != State::Starting)
+                return;
+            e.state = succeeded ? State::Started : State::Idle;
+            if (succeeded && e.session && e.io)
+                e.alerts = std::make_shared<detail::AlertFeed>(*e.io, settings, e.session->token(),
+                                                               settings.alert_poll_interval);
+        });
         e.session = session;
         e.state = State::Starting;
         setProgress(0, "Starting");

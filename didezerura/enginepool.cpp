@@ -126,8 +126,14 @@ EnginePool &engine_pool()
     return pool;
 }
 
-std::uint64_t engine_generation() { return generation.load(std::memory_order_acquire); }
+std::uint64_t engine_generation()
+{
+    return generation.load(std::memory_order_acquire);
+}
 
-void next_engine_generation() { generation.fetch_add(1, std::memory_order_acq_rel); }
+void next_engine_generation()
+{
+    generation.fetch_add(1, std::memory_order_acq_rel);
+}
 
 } // namespace didezerura::detail

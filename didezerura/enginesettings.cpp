@@ -6,8 +6,8 @@
 
 #include "bridgepool.h"
 #include "engine.h"
-#include "relaynetwork.h"
 #include "relayedconnection.h"
+#include "relaynetwork.h"
 #include "replyparser.h"
 
 #include <boost/asio/post.hpp>
@@ -146,7 +146,10 @@ void set_faults(const Faults &faults)
     detail::sendPayloadFault = faults.send_payload_result.value_or(std::numeric_limits<int>::min());
 }
 
-Faults faults() { return detail::settings_snapshot().faults; }
+Faults faults()
+{
+    return detail::settings_snapshot().faults;
+}
 
 void set_scenario(Scenario scenario)
 {
@@ -236,8 +239,10 @@ void clear_network_scenario()
     detail::relay_network().set_scenario(std::nullopt);
 }
 
-std::size_t running_jobs() { return detail::relay_network().job_count(); }
-
+std::size_t running_jobs()
+{
+    return detail::relay_network().job_count();
+}
 
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info)
 {

@@ -69,7 +69,8 @@ thread_local std::shared_ptr<const detail::GeoTable> t_lent;
 
 } // namespace
 
-int quorvan_get_ip_geo_location(QUORVAN_CLIENT_BASE *, const QUORVAN_HOST_ADDRESS *address, _QUORVAN_GEO_LOCATION *location)
+int quorvan_get_ip_geo_location(QUORVAN_CLIENT_BASE *, const QUORVAN_HOST_ADDRESS *address,
+                                _QUORVAN_GEO_LOCATION *location)
 {
     boost::asio::io_context *io = detail::engine_io_context();
     if (!io || !io->get_executor().running_in_this_thread())
@@ -80,8 +81,8 @@ int quorvan_get_ip_geo_location(QUORVAN_CLIENT_BASE *, const QUORVAN_HOST_ADDRES
     std::array<std::uint8_t, 16> key{};
     if (address->family == 4) {
         const std::uint32_t v4 = address->ipv4;
-        key = {static_cast<std::uint8_t>(v4 >> 24), static_cast<std::uint8_t>(v4 >> 16), static_cast<std::uint8_t>(v4 >> 8),
-               static_cast<std::uint8_t>(v4)};
+        key = {static_cast<std::uint8_t>(v4 >> 24), static_cast<std::uint8_t>(v4 >> 16),
+               static_cast<std::uint8_t>(v4 >> 8), static_cast<std::uint8_t>(v4)};
     } else {
         std::copy(std::begin(address->ipv6), std::end(address->ipv6), key.begin());
     }
@@ -121,11 +122,13 @@ bool parse_geolocation_table(std::string_view body, GeoTable &table, std::vector
         const QJsonObject entry = entries.at(i).toObject();
         GeoRange range;
         int lastFamily = 0;
-        const bool whole = readAddress(entry.value("first"), range.family, range.first) &&
-                           readAddress(entry.value("last"), lastFamily, range.last) && lastFamily == range.family &&
-                           !(range.last < range.first) && entry.value("country").isString() && entry.value("city").isString();
+        const bool whole = readAddress(entry.value("first"), range.family, range.first)
+                           && readAddress(entry.value("last"), lastFamily, range.last) && lastFamily == range.family
+                           && !(range.last < range.first) && entry.value("country").isString()
+                           && entry.value("city").isString();
         if (!whole) {
-            warnings.push_back("Geolocation entry " + std::to_string(i) + " skipped: not a range with a country and a city");
+            warnings.push_back("Geolocation entry " + std::to_string(i)
+                               + " skipped: not a range with a country and a city");
             continue;
         }
         range.country = latin1(entry.value("country").toString());

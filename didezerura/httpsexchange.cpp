@@ -80,17 +80,21 @@ void HttpsExchange::cancel()
     close_stream();
 }
 
-std::string HttpsExchange::endpoint_text() const { return hostHeader(endpoints_[index_]); }
+std::string HttpsExchange::endpoint_text() const
+{
+    return hostHeader(endpoints_[index_]);
+}
 
 void HttpsExchange::try_endpoint()
 {
     close_stream();
     stream_.emplace(io_, tls_);
     const auto &endpoint = endpoints_[index_];
-    resolver_.async_resolve(endpoint.host, std::to_string(endpoint.port),
-                            [self = shared_from_this()](const error_code &ec, const asio::ip::tcp::resolver::results_type &results) {
-                                self->on_resolved(ec, results);
-                            });
+    resolver_.async_resolve(
+        endpoint.host, std::to_string(endpoint.port),
+        [self = shared_from_this()](const error_code &ec, const asio::ip::tcp::resolver::results_type &results) {
+            self->on_resolved(ec, results);
+        });
 }
 
 void HttpsExchange::on_resolved(const error_code &ec, const asio::ip::tcp::resolver::results_type &results)
@@ -102,7 +106,8 @@ void HttpsExchange::on_resolved(const error_code &ec, const asio::ip::tcp::resol
     if (ec)
         return unreachable("cannot resolve " + endpoint_text() + ": " + ec.message());
     beast::get_lowest_layer(*stream_).async_connect(
-        results, [self = shared_from_this()](const error_code &ec, const asio::ip::tcp::endpoint &) { self->on_connected(ec); });
+        results,
+        [self = shared_from_this()](const error_code &ec, const asio::ip::tcp::endpoint &) { self->on_connected(ec); });
 }
 
 void HttpsExchange::on_connected(const error_code &ec)

@@ -40,7 +40,9 @@ std::string describe(const NetworkInterface &iface)
 
 bool NetworkInterface::has(AddressFamily family) const
 {
-    auto nonZero = [](const auto &bytes) { return std::any_of(bytes.begin(), bytes.end(), [](auto b) { return b != 0; }); };
+    auto nonZero = [](const auto &bytes) {
+        return std::any_of(bytes.begin(), bytes.end(), [](auto b) { return b != 0; });
+    };
     return family == AddressFamily::IPv4 ? nonZero(ipv4) : nonZero(ipv6);
 }
 

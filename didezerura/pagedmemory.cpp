@@ -109,7 +109,10 @@ void free_pages(void *pages, std::size_t bytes)
     ::munmap(pages, length);
 }
 
-bool pages_apart() { return PagesApart; }
+bool pages_apart()
+{
+    return PagesApart;
+}
 
 std::size_t kept_page_bytes()
 {

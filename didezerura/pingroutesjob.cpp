@@ -20,14 +20,10 @@ constexpr const char *RoutePingsPath = "/v1/network/pings";
 std::vector<std::int32_t> engineProtocols(int upper)
 {
     switch (upper) {
-    case 2:
-        return {2};
-    case 3:
-        return {4};
-    case 4:
-        return {2, 4};
-    default:
-        return {1};
+    case 2: return {2};
+    case 3: return {4};
+    case 4: return {2, 4};
+    default: return {1};
     }
 }
 
@@ -74,10 +70,9 @@ void PingRoutesJob::start()
         }
         ParsedRoutePings figures;
         Warnings warnings;
-        Error error = result.status == 200
-                          ? ReplyParser::route_pings(result.body, figures, warnings)
-                          : Error("The web service answered " + std::string(RoutePingsPath) + " with HTTP "
-                                  + std::to_string(result.status));
+        Error error = result.status == 200 ? ReplyParser::route_pings(result.body, figures, warnings)
+                                           : Error("The web service answered " + std::string(RoutePingsPath)
+                                                   + " with HTTP " + std::to_string(result.status));
         for (const auto &warning : warnings)
             engine_log_warning("[PingRoutes] " + warning);
         if (error) {
@@ -115,10 +110,11 @@ void PingRoutesJob::run(const ParsedRoutePings &figures)
 
     const std::uint64_t threads =
         routes_.empty() ? 0
-                        : std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(options_.streams, 1)),
-                                                  routes_.size());
+                        : std::min<std::uint64_t>(
+                            static_cast<std::uint64_t>(std::max<std::int64_t>(options_.streams, 1)), routes_.size());
     if (options_.on_ranges_defined)
-        deliver("ranges", [&] { options_.on_ranges_defined(routes_.size(), experiments_, threads, options_.user_data); });
+        deliver("ranges",
+                [&] { options_.on_ranges_defined(routes_.size(), experiments_, threads, options_.user_data); });
     QUORVAN_CONTINENT continents = 0;
     for (const auto &route : routes_)
         continents |= route.continent;
@@ -191,7 +187,8 @@ void PingRoutesJob::measure_route(const Route &route, std::size_t attempt)
 
 void PingRoutesJob::probe(const Topology::Bridge &bridge, int ip_version, std::function<void(std::optional<Ping>)> done)
 {
-    const asio::ip::address address = ip_version == 6 ? asio::ip::address(*bridge.ipv6) : asio::ip::address(*bridge.ipv4);
+    const asio::ip::address address =
+        ip_version == 6 ? asio::ip::address(*bridge.ipv6) : asio::ip::address(*bridge.ipv4);
     auto socket = std::make_shared<asio::ip::tcp::socket>(io_);
     auto timer = std::make_shared<asio::steady_timer>(io_);
     auto answered = std::make_shared<bool>(false);
@@ -211,7 +208,8 @@ void PingRoutesJob::probe(const Topology::Bridge &bridge, int ip_version, std::f
         std::optional<Ping> ping;
         if (connected)
             ping = static_cast<Ping>(std::max<std::int64_t>(
-                1, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count()));
+                1, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began)
+                       .count()));
         done(ping);
     };
     timer->expires_after(settings_.ping_timeout);

@@ -23,10 +23,7 @@ struct Utf8Text {
     const char *data = nullptr;
     std::size_t size = 0;
 
-    std::string_view view() const noexcept
-    {
-        return data && size ? std::string_view(data, size) : std::string_view();
-    }
+    std::string_view view() const noexcept { return data && size ? std::string_view(data, size) : std::string_view(); }
     bool empty() const noexcept { return !data || !size; }
     static Utf8Text of(const std::string &text) noexcept { return {text.data(), text.size()}; }
 };
@@ -138,7 +135,7 @@ struct DatacenterRecord {
     Utf8Text name;
     std::vector<Ipv4Range> ranges;
     std::uint32_t probe_address = 0; // host byte order
-    std::uint32_t probe_method = 0; // 1 ICMP, 2 TCP, 3 UDP (with the metadata as its payload)
+    std::uint32_t probe_method = 0;  // 1 ICMP, 2 TCP, 3 UDP (with the metadata as its payload)
     std::uint16_t probe_port = 0;
     std::optional<std::vector<std::uint8_t>> metadata;
 };

@@ -53,7 +53,10 @@ char *datagram_batch_space()
     return space.get();
 }
 
-std::string prefix(BridgePoolDescriptor descriptor) { return bridge_pool_prefix(descriptor); }
+std::string prefix(BridgePoolDescriptor descriptor)
+{
+    return bridge_pool_prefix(descriptor);
+}
 
 template <class Fn>
 void invoke(BridgePoolDescriptor descriptor, const char *what, Fn &&fn)
@@ -100,8 +103,7 @@ void close_remaining_sockets()
             remaining.push_back(std::move(entry));
         live_sockets().sockets.clear();
     }
-    std::sort(remaining.begin(), remaining.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(remaining.begin(), remaining.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     if (remaining.empty())
         return;
     engine_log_debug("[BridgePool] The engine stopped: closing " + std::to_string(remaining.size())
@@ -188,18 +190,11 @@ std::shared_ptr<RelayedConnection> RelayedConnection::make(asio::io_context &io,
 
 RelayedConnection::RelayedConnection(asio::io_context &io, asio::io_context &client, BridgePoolDescriptor descriptor,
                                      Target target, const EngineSettings &settings)
-    : io_(io),
-      handoff_(&io == &client ? nullptr : std::make_shared<ClientHandoff>(client, descriptor)),
-      descriptor_(descriptor),
-      id_text_("bridgepool-" + std::to_string(descriptor)),
-      target_(std::move(target)),
-      ping_interval_(settings.connection_ping_interval),
-      full_at_(settings.upstream_full),
+    : io_(io), handoff_(&io == &client ? nullptr : std::make_shared<ClientHandoff>(client, descriptor)),
+      descriptor_(descriptor), id_text_("bridgepool-" + std::to_string(descriptor)), target_(std::move(target)),
+      ping_interval_(settings.connection_ping_interval), full_at_(settings.upstream_full),
       open_at_(std::min(settings.upstream_open, settings.upstream_full)),
-      limit_(std::max(settings.upstream_limit, settings.upstream_full)),
-      tcp_(io),
-      udp_(io),
-      connect_timer_(io),
+      limit_(std::max(settings.upstream_limit, settings.upstream_full)), tcp_(io), udp_(io), connect_timer_(io),
       ping_timer_(io)
 {
     if (via_bridge()) {
@@ -840,8 +835,8 @@ void RelayedConnection::flush_datagrams()
                 continue;
             }
             retried = false;
-            engine_log_debug(prefix(descriptor_) + "Datagram not sent: "
-                             + error_code(code, boost::system::system_category()).message());
+            engine_log_debug(prefix(descriptor_)
+                             + "Datagram not sent: " + error_code(code, boost::system::system_category()).message());
             release_upstream(datagrams_.pop(1));
             continue;
         }
@@ -931,14 +926,15 @@ void RelayedConnection::read_downstream()
         });
         return;
     }
-    tcp_.async_read_some(asio::buffer(read_buffer_), [self = shared_from_this()](const error_code &ec, std::size_t count) {
-        const auto lock = self->guard();
-        if (self->finished())
-            return;
-        if (ec)
-            return self->downstream_failed(ec);
-        self->on_read(count);
-    });
+    tcp_.async_read_some(asio::buffer(read_buffer_),
+                         [self = shared_from_this()](const error_code &ec, std::size_t count) {
+                             const auto lock = self->guard();
+                             if (self->finished())
+                                 return;
+                             if (ec)
+                                 return self->downstream_failed(ec);
+                             self->on_read(count);
+                         });
 }
 
 void RelayedConnection::downstream_failed(const error_code &ec)
@@ -1044,11 +1040,8 @@ void RelayedConnection::handle_frames()
             if (target_.transport == ConnectionTransportUdp || !frame.payload.empty())
                 deliver(reinterpret_cast<const char *>(frame.payload.data()), frame.payload.size());
             break;
-        case bridge::FrameType::Opened:
-            bridge_opened_ = true;
-            break;
-        case bridge::FrameType::Refused:
-            return reject(std::string(frame.payload.begin(), frame.payload.end()));
+        case bridge::FrameType::Opened: bridge_opened_ = true; break;
+        case bridge::FrameType::Refused: return reject(std::string(frame.payload.begin(), frame.payload.end()));
         case bridge::FrameType::Fin:
             if (!peer_fin_ && !(game_ && game_->fin_waiting()))
                 peer_fin();
@@ -1063,8 +1056,7 @@ void RelayedConnection::handle_frames()
                 }
             }
             break;
-        case bridge::FrameType::Ping:
-            break;
+        case bridge::FrameType::Ping: break;
         }
     }
 }

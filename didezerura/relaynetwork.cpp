@@ -446,10 +446,10 @@ Error quorvan_ping_routes(const PingRoutesOptions *options)
         journal_call("quorvan_ping_routes");
         return Error("No ping options");
     }
-    const int upper = effective(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::m_remote_protocols.load(),
-                                UpperPingProtocols::Icmp);
-    const int lower = effective(LowerPingProtocols::m_user_protocols.load(), LowerPingProtocols::m_remote_protocols.load(),
-                                LowerPingProtocols::Ipv4AndIpv6);
+    const int upper = effective(UpperPingProtocols::m_user_protocols.load(),
+                                UpperPingProtocols::m_remote_protocols.load(), UpperPingProtocols::Icmp);
+    const int lower = effective(LowerPingProtocols::m_user_protocols.load(),
+                                LowerPingProtocols::m_remote_protocols.load(), LowerPingProtocols::Ipv4AndIpv6);
     std::vector<std::uint32_t> ids;
     if (options->route_ids)
         ids.assign(options->route_ids, options->route_ids + options->route_count);

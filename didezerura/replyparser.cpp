@@ -202,7 +202,10 @@ SignInRecord ParsedSignIn::record() const
     return record;
 }
 
-CityRecord ParsedCity::record() const { return {id, Utf8Text::of(name), Utf8Text::of(country_code), continent}; }
+CityRecord ParsedCity::record() const
+{
+    return {id, Utf8Text::of(name), Utf8Text::of(country_code), continent};
+}
 
 BridgeServerRecord ParsedBridgeServer::record() const
 {
@@ -346,7 +349,8 @@ Error ReplyParser::network(const std::string &body, ParsedNetwork &out, Warnings
                           && optionalNumber(o, "udp_port", f.udp_port) && optionalNumber(o, "continent", f.continent)
                           && (v4.isEmpty() || ipv4(v4, address4)) && (v6.isEmpty() || ipv6(v6, address6));
         if (!good) {
-            warnings.push_back(entryWarning("bridge server", index++, "an id, port, continent or address is not valid"));
+            warnings.push_back(
+                entryWarning("bridge server", index++, "an id, port, continent or address is not valid"));
             continue;
         }
         if (!v4.isEmpty())
@@ -496,17 +500,17 @@ Error ReplyParser::community_servers(const std::string &body, LinkCache &links,
         const QString addressText = o.value(QLatin1String("address")).toString();
         std::int64_t createdAt = 0;
         const bool hasCreatedAt = o.value(QLatin1String("created_at")).isDouble();
-        const bool good = number(o.value(QLatin1String("id")), server->id)
-                          && number(o.value(QLatin1String("app_id")), server->app_id)
-                          && idList(o.value(QLatin1String("final_servers")), finalServerIds)
-                          && idList(o.value(QLatin1String("datacenters")), datacenterIds)
-                          && (!hasCreatedAt || number(o.value(QLatin1String("created_at")), createdAt))
-                          && optionalNumber(o, "owner_id", server->owner_id)
-                          && optionalNumber(o, "max_players", server->max_players)
-                          && optionalNumber(o, "updated_at", server->updated_at)
-                          && (addressText.isEmpty() || ipv4(addressText, address));
+        const bool good =
+            number(o.value(QLatin1String("id")), server->id) && number(o.value(QLatin1String("app_id")), server->app_id)
+            && idList(o.value(QLatin1String("final_servers")), finalServerIds)
+            && idList(o.value(QLatin1String("datacenters")), datacenterIds)
+            && (!hasCreatedAt || number(o.value(QLatin1String("created_at")), createdAt))
+            && optionalNumber(o, "owner_id", server->owner_id) && optionalNumber(o, "max_players", server->max_players)
+            && optionalNumber(o, "updated_at", server->updated_at)
+            && (addressText.isEmpty() || ipv4(addressText, address));
         if (!good) {
-            warnings.push_back(entryWarning("community server", index++, "an id, list, number or address is not valid"));
+            warnings.push_back(
+                entryWarning("community server", index++, "an id, list, number or address is not valid"));
             continue;
         }
         for (std::int32_t id : finalServerIds)

@@ -127,7 +127,7 @@ struct ParsedRoutePings {
     };
     std::vector<ClientToBridge> client_to_bridge;
     std::vector<Hop> bridge_to_bridge;
-    std::vector<Hop> bridge_to_final; // from a bridge to a final server
+    std::vector<Hop> bridge_to_final;            // from a bridge to a final server
     std::vector<std::int32_t> limited_protocols; // engine protocol values: 1 ICMP, 2 TCP, 4 UDP
     std::int64_t rate_limit = 0;
 };

@@ -7,7 +7,10 @@
 namespace didezerura::detail {
 namespace {
 
-QString q(const std::string &text) { return QString::fromStdString(text); }
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 

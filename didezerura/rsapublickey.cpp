@@ -76,12 +76,16 @@ std::shared_ptr<RsaPublicKey> RsaPublicKey::from_pem(std::string_view pem, Error
     return std::shared_ptr<RsaPublicKey>(new RsaPublicKey(std::move(key), std::string(pem)));
 }
 
-int RsaPublicKey::bits() const noexcept { return EVP_PKEY_get_bits(key_->pkey); }
+int RsaPublicKey::bits() const noexcept
+{
+    return EVP_PKEY_get_bits(key_->pkey);
+}
 
 Error RsaPublicKey::encrypt(std::string_view plain, std::string &out) const
 {
     out.clear();
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key_->pkey, nullptr), &EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key_->pkey, nullptr),
+                                                                    &EVP_PKEY_CTX_free);
     if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) <= 0
         || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_OAEP_PADDING) <= 0
         || EVP_PKEY_CTX_set_rsa_oaep_md(ctx.get(), EVP_sha256()) <= 0

@@ -71,7 +71,8 @@ void SignInSession::abort(const Error &error)
 
 void SignInSession::get(const std::string &path, std::function<void(const std::string &)> next)
 {
-    client_.request({"GET", path, {}, token_}, [this, self = shared_from_this(), path, next = std::move(next)](HttpsResult result) {
+    client_.request({"GET", path, {}, token_}, [this, self = shared_from_this(), path,
+                                                next = std::move(next)](HttpsResult result) {
         if (finished_)
             return;
         if (result.error)
@@ -106,22 +107,27 @@ void SignInSession::fetch_public_key()
                 return complete(Error("Cannot encrypt the password: " + encryptError.text()));
             if (options_->on_encrypted_password_generated) {
                 const EncryptedPassword encrypted{encrypted_password_};
-                deliver("encrypted password", [&] { options_->on_encrypted_password_generated(encrypted, options_->user_data); });
+                deliver("encrypted password",
+                        [&] { options_->on_encrypted_password_generated(encrypted, options_->user_data); });
             }
         }
         sign_in();
     });
 }
 
-std::string SignInSession::sign_in_body() const { return RequestWriter::sign_in(*options_, encrypted_password_); }
+std::string SignInSession::sign_in_body() const
+{
+    return RequestWriter::sign_in(*options_, encrypted_password_);
+}
 
 void SignInSession::sign_in()
 {
     progress_(15, StatusSigningIn);
-    client_.request({"POST", "/v1/auth/signin", sign_in_body(), {}}, [this, self = shared_from_this()](HttpsResult result) {
-        if (!finished_)
-            on_signed_in(result);
-    });
+    client_.request({"POST", "/v1/auth/signin", sign_in_body(), {}},
+                    [this, self = shared_from_this()](HttpsResult result) {
+                        if (!finished_)
+                            on_signed_in(result);
+                    });
 }
 
 void SignInSession::on_signed_in(const HttpsResult &result)

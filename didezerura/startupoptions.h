@@ -87,7 +87,7 @@ struct StartupOptions : HttpRequestUserData {
     ApplicationCallback on_application = nullptr;
     SharedRecordCallback on_shared_record = nullptr;
     StartCompletedCallback on_start_completed = nullptr;
-    std::set<int> restricted_bridges; // when not empty, only these bridges are delivered
+    std::set<int> restricted_bridges;      // when not empty, only these bridges are delivered
     std::optional<int> server_branch_mode; // 0 use only server_branches, 1 add them
     std::set<std::string> server_branches;
     void *user_data = nullptr;

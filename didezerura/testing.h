@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,14 +42,14 @@ void clear_journal();
 void stop_journal();
 
 struct Faults {
-    std::optional<int> initialize_result;    // quorvan_initialize answers this code
-    std::optional<int> set_addresses_result; // quorvan_set_webservice_addresses answers this code
+    std::optional<int> initialize_result;     // quorvan_initialize answers this code
+    std::optional<int> set_addresses_result;  // quorvan_set_webservice_addresses answers this code
     std::optional<std::string> start_refused; // quorvan_start answers an error with this text
     // The sign-in is refused with this text (an identifier of autherrors.h or a message)
     // without asking the web service.
     std::optional<std::string> authentication_error;
-    bool connection_refused = false;      // every web-service connection fails as refused
-    std::optional<int> progress_result;   // quorvan_get_start_progress answers this code
+    bool connection_refused = false;                // every web-service connection fails as refused
+    std::optional<int> progress_result;             // quorvan_get_start_progress answers this code
     std::optional<std::string> ping_routes_refused; // quorvan_ping_routes answers an error with this text
     std::optional<int> ping_routes_result;          // every route-ping job ends with this code
     // quorvan_create_connection answers an error with this text.
@@ -129,7 +129,7 @@ struct ConnectionState {
     std::uint32_t transport = 0;
     BridgeServerID first_bridge; // 0: the connection goes straight to the destination
     bool started = false;
-    bool connected = false;          // the first leg's socket is open
+    bool connected = false;             // the first leg's socket is open
     std::uint64_t upstream_bytes = 0;   // written towards the destination
     std::uint64_t downstream_bytes = 0; // delivered to the client
     std::size_t upstream_buffered = 0;  // taken, not written yet

@@ -74,14 +74,19 @@ WebServiceClient::WebServiceClient(asio::io_context &io, EngineSettings settings
         if (store)
             SSL_CTX_set_cert_store(tls_->native_handle(), store);
         std::string problem;
-        if (add_trusted_leaves(SSL_CTX_get_cert_store(tls_->native_handle()), settings_.trusted_certificate_file, &problem) <= 0)
+        if (add_trusted_leaves(SSL_CTX_get_cert_store(tls_->native_handle()), settings_.trusted_certificate_file,
+                               &problem)
+            <= 0)
             tls_error_ = Error("Cannot load the trusted certificates from " + settings_.trusted_certificate_file + ": "
                                + (problem.empty() ? std::string("no leaf certificate for loopback hosts") : problem));
     }
     tls_->set_verify_mode(asio::ssl::verify_peer);
 }
 
-WebServiceClient::~WebServiceClient() { cancel(); }
+WebServiceClient::~WebServiceClient()
+{
+    cancel();
+}
 
 void WebServiceClient::request(HttpsRequest request, HttpsExchange::Handler handler)
 {
@@ -121,7 +126,8 @@ void WebServiceClient::request(HttpsRequest request, HttpsExchange::Handler hand
 
 void WebServiceClient::ping(std::vector<PingedWebService> listed, WebServicePinger::Handler handler)
 {
-    auto answer = [alive = std::weak_ptr<bool>(alive_), handler = std::move(handler)](std::vector<PingedWebService> pinged) {
+    auto answer = [alive = std::weak_ptr<bool>(alive_),
+                   handler = std::move(handler)](std::vector<PingedWebService> pinged) {
         if (!alive.expired())
             handler(std::move(pinged));
     };

@@ -1,7 +1,7 @@
 #include "clientbase.h"
 
-#include "core/commandlineinterface.h"
 #include "core/appservices.h"
+#include "core/commandlineinterface.h"
 #include "core/guithread.h"
 #include "didezerura/didezerura.h"
 #include "platform/threading.h"
@@ -46,7 +46,7 @@ ClientBase::~ClientBase()
 }
 
 std::optional<ClientBase::WebServiceAddress> ClientBase::parse_webservice_override(const std::string &value,
-                                                                                     std::string *error)
+                                                                                   std::string *error)
 {
     auto fail = [&](const std::string &why) -> std::optional<WebServiceAddress> {
         if (error)
@@ -112,9 +112,7 @@ bool ClientBase::init(const CommandLineInterface &cli)
 
     std::promise<bool> promise;
     std::future<bool> started = promise.get_future();
-    io_thread.emplace([self, &cli, promise = std::move(promise)]() mutable {
-        self->io_thread_main(cli, promise);
-    });
+    io_thread.emplace([self, &cli, promise = std::move(promise)]() mutable { self->io_thread_main(cli, promise); });
     return started.get();
 }
 
@@ -134,7 +132,8 @@ bool ClientBase::override_webservice_address(const CommandLineInterface &cli)
     const std::uint16_t ports[] = {address->port};
     const int result = didezerura::quorvan_set_webservice_addresses(hosts, ports, 1);
     if (result != 0) {
-        log_error(std::string("Cannot override address of WebService: ") + didezerura::quorvan_get_error_string(result));
+        log_error(std::string("Cannot override address of WebService: ")
+                  + didezerura::quorvan_get_error_string(result));
         return false;
     }
     return true;

@@ -3,8 +3,8 @@
 #include "core/log.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/core/demangle.hpp>
 
 #include <atomic>

@@ -3,14 +3,14 @@
 #include "clientbase.h"
 #include "route.h"
 
-#include "core/log.h"
-#include "core/appservices.h"
-#include "core/socket.h"
 #include "apps/app.h"
+#include "core/account.h"
+#include "core/appservices.h"
+#include "core/log.h"
+#include "core/socket.h"
 #include "diagnostics/icmppinger.h"
 #include "didezerura/routequeries.h"
 #include "proxy/connection.h"
-#include "core/account.h"
 #include "webservice/eventservice.h"
 
 #include <QJsonArray>
@@ -27,12 +27,9 @@ constexpr std::uint64_t directAttemptsWanted = 3;
 QString protocolText(int protocol)
 {
     switch (protocol) {
-    case 2:
-        return QStringLiteral("tcp");
-    case 4:
-        return QStringLiteral("udp");
-    default:
-        return {};
+    case 2: return QStringLiteral("tcp");
+    case 4: return QStringLiteral("udp");
+    default: return {};
     }
 }
 
@@ -263,7 +260,8 @@ void ConnectionReport::measure_direct_ping()
         connect(socket, &QTcpSocket::connected, timer, &QTimer::stop);
         connect(socket, &QTcpSocket::connected, this, [conclude, began] {
             conclude(static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count()));
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began)
+                    .count()));
         });
         connect(socket, &QTcpSocket::errorOccurred, this, [conclude] { conclude(std::nullopt); });
         connect(timer, &QTimer::timeout, this, [conclude] { conclude(std::nullopt); });

@@ -3,10 +3,10 @@
 #include "clientbase.h"
 #include "networkmapcontroller.h"
 
-#include "core/log.h"
-#include "core/appservices.h"
 #include "apps/app.h"
+#include "core/appservices.h"
 #include "core/initialdata.h"
+#include "core/log.h"
 
 #include <algorithm>
 
@@ -159,7 +159,8 @@ NetworkMap::RouteTable NetworkMap::get_best_routes(const RouteTarget &target, Fi
     return table;
 }
 
-NetworkMap::RouteTable NetworkMap::best_initial_routes_for_app(const App *app, FinalServerID finalServer, Port port) const
+NetworkMap::RouteTable NetworkMap::best_initial_routes_for_app(const App *app, FinalServerID finalServer,
+                                                               Port port) const
 {
     if (!app)
         return {};
@@ -187,7 +188,8 @@ std::optional<std::int32_t> NetworkMap::route_ping(NetworkInterfaceID interfaceI
     else
         return std::nullopt;
     for (std::size_t i = 1; i < route.bridges.size(); ++i) {
-        const auto hop = find_ping_from_bs_to_bs(BridgeServerID(route.bridges[i - 1]->id), BridgeServerID(route.bridges[i]->id));
+        const auto hop =
+            find_ping_from_bs_to_bs(BridgeServerID(route.bridges[i - 1]->id), BridgeServerID(route.bridges[i]->id));
         if (!hop)
             return std::nullopt;
         total.add(*hop);

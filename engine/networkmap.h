@@ -29,9 +29,9 @@ struct InitialData;
 // construction, and only read afterwards, from any thread.
 class NetworkMap {
 public:
-    using RouteTable =
-        boost::container::flat_map<didezerura::NetworkInterfaceID, std::vector<Route>, std::less<didezerura::NetworkInterfaceID>,
-                                   boost::container::small_vector<std::pair<didezerura::NetworkInterfaceID, std::vector<Route>>, 2>>;
+    using RouteTable = boost::container::flat_map<
+        didezerura::NetworkInterfaceID, std::vector<Route>, std::less<didezerura::NetworkInterfaceID>,
+        boost::container::small_vector<std::pair<didezerura::NetworkInterfaceID, std::vector<Route>>, 2>>;
 
     // Keeps the application object's current engine host alive.
     NetworkMap();
@@ -48,7 +48,7 @@ public:
     std::vector<std::uint32_t> ipv6_capable_final_servers() const;
 
     didezerura::DualStackPing find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID interfaceId,
-                                                          didezerura::BridgeServerID bridge) const;
+                                                           didezerura::BridgeServerID bridge) const;
     std::optional<didezerura::Ping> find_ping_from_bs_to_bs(didezerura::BridgeServerID from,
                                                             didezerura::BridgeServerID to) const;
     std::optional<didezerura::Ping> find_ping_from_bs_to_fs(didezerura::BridgeServerID bridge,

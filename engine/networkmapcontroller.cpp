@@ -4,15 +4,15 @@
 #include "pingprotocolsettings.h"
 #include "pingtask.h"
 
-#include "core/log.h"
-#include "core/messagedialog.h"
+#include "apps/app.h"
+#include "apps/appsregistry.h"
 #include "core/appservices.h"
 #include "core/guithread.h"
-#include "apps/app.h"
-#include "didezerura/pingprotocols.h"
-#include "apps/appsregistry.h"
-#include "storage/diskstorage.h"
 #include "core/initialdata.h"
+#include "core/log.h"
+#include "core/messagedialog.h"
+#include "didezerura/pingprotocols.h"
+#include "storage/diskstorage.h"
 
 #include <atomic>
 
@@ -79,7 +79,8 @@ didezerura::QUORVAN_CONTINENT NetworkMapController::app_continents(const App *ap
     };
     if (const auto fixed = app->static_fs()) {
         if (map)
-            if (const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(*fixed))))
+            if (const auto server =
+                    map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(*fixed))))
                 continents |= server->continent;
     } else if (app->is_automatic_fs()) {
         if (app->has_regions()) {
@@ -152,7 +153,8 @@ void NetworkMapController::schedule_ping_for_app(RoutesOptimizationReason reason
     if (smartOptimization()) {
         if (!app->is_automatic_fs()) {
             if (const auto fixed = app->static_fs())
-                if (const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(*fixed))))
+                if (const auto server =
+                        map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(*fixed))))
                     continents.push_back(server->continent);
         } else if (app->has_regions()) {
             const auto region = app->find_region(app->automatic_fs_region_id());
@@ -256,7 +258,8 @@ void NetworkMapController::on_map_error(std::size_t attempt, RoutesOptimizationR
         const AppServices *services = AppServices::instance();
         if (DiskStorage *storage = services ? services->storage() : nullptr)
             storage->routes.upper_ping_protocols.set_value(upper_ping_protocol_name(next));
-        didezerura::UpperPingProtocols::m_user_protocols.exchange(static_cast<didezerura::UpperPingProtocols::Code>(next));
+        didezerura::UpperPingProtocols::m_user_protocols.exchange(
+            static_cast<didezerura::UpperPingProtocols::Code>(next));
         schedule_ping_for_explicit_optimization(reason, continents, attempt + 1);
     });
     connect(dialog, &MessageDialog::rejected, this, &NetworkMapController::rateLimitError);

@@ -71,7 +71,8 @@ private:
     void on_ranges_defined(int total_routes, int total_experiments);
     void on_route_analyzed(didezerura::QUORVAN_CONTINENT continent);
     void on_map_completed(bool success);
-    void on_map_error(std::size_t attempt, RoutesOptimizationReason reason, const std::vector<std::uint8_t> &continents);
+    void on_map_error(std::size_t attempt, RoutesOptimizationReason reason,
+                      const std::vector<std::uint8_t> &continents);
     void update_status();
     void set_status(const QString &status);
     void set_progress(int progress);

@@ -4,10 +4,10 @@
 #include "core/appservices.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
-#include "network/gatewayfinder.h"
 #include "diagnostics/icmppinger.h"
 #include "diagnostics/tcppinger.h"
 #include "diagnostics/udppinger.h"
+#include "network/gatewayfinder.h"
 #include "pingmonitorconnection.h"
 #include "webservice/replylimit.h"
 
@@ -48,7 +48,7 @@ qint64 nowTicks()
     // 100-nanosecond units since 1970.
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
                .count()
-        / 100;
+           / 100;
 }
 
 QString applicationWebServiceUrl()
@@ -146,19 +146,16 @@ int PingMonitor::PathStats::jitter() const
 }
 
 PingMonitor::PingMonitor(QObject *parent, Detector detector, Reporter reporter, Settings settings)
-    : QObject(parent),
-      detector_(std::move(detector)),
-      reporter_(std::move(reporter)),
+    : QObject(parent), detector_(std::move(detector)), reporter_(std::move(reporter)),
       gatewaySearch_(std::move(settings.gatewaySearch)),
       accountToken_(settings.accountToken ? std::move(settings.accountToken) : applicationAccountToken),
-      ipfixUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x1f7a3c95e0d2b864ull, "%1/monitoring/v1/datacenters/ipfix-target"))
+      ipfixUrl(QString::fromLatin1(
+                   QUORVAN_PROTECTED_LITERAL(0x1f7a3c95e0d2b864ull, "%1/monitoring/v1/datacenters/ipfix-target"))
                    .arg(settings.webServiceUrl.isEmpty() ? applicationWebServiceUrl() : settings.webServiceUrl)),
-      reportUrl(settings.reportUrl.isEmpty()
-                    ? QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3e81c5a7f0295bd4ull,
-                                                                        "https://127.0.0.1:44343/monitoring/v1/reports/")))
-                    : settings.reportUrl),
-      networkManager(new QNetworkAccessManager(this)),
-      gatewayPinger(new IcmpPinger(this))
+      reportUrl(settings.reportUrl.isEmpty() ? QUrl(QString::fromLatin1(
+                    QUORVAN_PROTECTED_LITERAL(0x3e81c5a7f0295bd4ull, "https://127.0.0.1:44343/monitoring/v1/reports/")))
+                                             : settings.reportUrl),
+      networkManager(new QNetworkAccessManager(this)), gatewayPinger(new IcmpPinger(this))
 {
     // Qt 6.4 sets no transfer time-out: a hanging endpoint would pile up replies.
     networkManager->setTransferTimeout(5000);
@@ -286,7 +283,8 @@ bool PingMonitor::handle_ipfix_reply(QNetworkReply *reply, const std::shared_ptr
         return false;
     if (reply->error() != QNetworkReply::NoError) {
         log_debug((boost::format("[PingMonitor #%1%] Getting ipfix failed[%2%]: %3%") % id
-                   % reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() % reply->errorString().toStdString())
+                   % reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                   % reply->errorString().toStdString())
                       .str());
         return false;
     }
@@ -342,7 +340,8 @@ PingMonitor::IpfixReading PingMonitor::read_ipfix(std::uint64_t id, const QByteA
     else if (protocol == QLatin1String("TCP"))
         target.protocol = 6;
     else {
-        reading.message = (boost::format("[PingMonitor #%1%] Invalid ipfix protocol: %2%") % id % protocol.toStdString()).str();
+        reading.message =
+            (boost::format("[PingMonitor #%1%] Invalid ipfix protocol: %2%") % id % protocol.toStdString()).str();
         return reading;
     }
     if (target.address.isNull() || (target.protocol != 1 && target.port == 0)) {
@@ -399,15 +398,9 @@ bool PingMonitor::start_monitoring(const std::shared_ptr<Connection> &connection
     }
     Pinger *pinger = nullptr;
     switch (target.protocol) {
-    case 6:
-        pinger = new TcpPinger(target.port, this);
-        break;
-    case 17:
-        pinger = new UdpBridgePinger(target.port, this);
-        break;
-    case 1:
-        pinger = new IcmpPinger(this);
-        break;
+    case 6: pinger = new TcpPinger(target.port, this); break;
+    case 17: pinger = new UdpBridgePinger(target.port, this); break;
+    case 1: pinger = new IcmpPinger(this); break;
     default:
         log_error((boost::format("[PingMonitor #%1%] Unknown protocol %2%") % id % target.protocol).str());
         return false;

@@ -30,7 +30,7 @@ class PingMonitor final : public QObject {
 public:
     struct PingTarget {
         QHostAddress address;
-        int protocol = 0;   // 1 ICMP, 6 TCP, 17 UDP
+        int protocol = 0; // 1 ICMP, 6 TCP, 17 UDP
         std::uint16_t port = 0;
     };
 
@@ -82,7 +82,8 @@ public:
         std::function<std::optional<QString>()> accountToken;
     };
 
-    explicit PingMonitor(QObject *parent = nullptr, Detector detector = {}, Reporter reporter = {}, Settings settings = {});
+    explicit PingMonitor(QObject *parent = nullptr, Detector detector = {}, Reporter reporter = {},
+                         Settings settings = {});
     ~PingMonitor() override;
 
     void onConnectionOpened(const std::shared_ptr<Connection> &connection);

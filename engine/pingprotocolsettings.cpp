@@ -42,9 +42,15 @@ int parse(const ProtocolText (&table)[N], const QString &text)
 
 } // namespace
 
-int parse_upper_ping_protocol(const QString &text) { return parse(upperProtocols, text); }
+int parse_upper_ping_protocol(const QString &text)
+{
+    return parse(upperProtocols, text);
+}
 
-int parse_lower_ping_protocol(const QString &text) { return parse(lowerProtocols, text); }
+int parse_lower_ping_protocol(const QString &text)
+{
+    return parse(lowerProtocols, text);
+}
 
 QString upper_ping_protocol_name(int code)
 {

@@ -2,9 +2,9 @@
 
 #include "pingprotocolsettings.h"
 
+#include "core/appservices.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
-#include "core/appservices.h"
 #include "didezerura/pingprotocols.h"
 #include "platform/networkinformation.h"
 #include "webservice/wsnetworkaccessmanager.h"

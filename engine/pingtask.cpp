@@ -184,14 +184,15 @@ void PingTask::on_ranges_defined(std::uint64_t total_routes, std::uint64_t total
 
 void PingTask::on_continents_defined(didezerura::QUORVAN_CONTINENT continent, QUORVAN_USER_DATA user_data)
 {
-    toGuiThread(user_data, "Cannot handle defined continents: ",
-                [=](PingTask *task) { Q_EMIT task->continent_defined(continent); });
+    toGuiThread(user_data, "Cannot handle defined continents: ", [=](PingTask *task) {
+        Q_EMIT task->continent_defined(continent);
+    });
 }
 
 void PingTask::on_route_analyzed(didezerura::QUORVAN_CONTINENT continent, QUORVAN_USER_DATA user_data)
 {
-    toGuiThread(user_data, "Cannot handle analyzed route: ",
-                [=](PingTask *task) { Q_EMIT task->route_analyzed(continent); });
+    toGuiThread(user_data,
+                "Cannot handle analyzed route: ", [=](PingTask *task) { Q_EMIT task->route_analyzed(continent); });
 }
 
 void PingTask::on_ping_limit_reached(QUORVAN_USER_DATA user_data)
@@ -218,9 +219,10 @@ void PingTask::on_ping_measured(std::int32_t bridge_id, std::int32_t protocol, s
 void PingTask::on_done(int error, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *statistic,
                        QUORVAN_USER_DATA user_data)
 {
-    const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC copy = statistic ? *statistic : QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC{};
-    toGuiThread(user_data, "Cannot handle completed task: ",
-                [error, copy](PingTask *task) { task->on_done_in_gui(error, copy); });
+    const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC copy =
+        statistic ? *statistic : QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC{};
+    toGuiThread(user_data,
+                "Cannot handle completed task: ", [error, copy](PingTask *task) { task->on_done_in_gui(error, copy); });
     // The engine calls nothing after done: its reference to the link goes.
     delete static_cast<std::shared_ptr<Link> *>(user_data);
 }

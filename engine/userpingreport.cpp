@@ -1,7 +1,7 @@
 #include "userpingreport.h"
 
-#include "core/log.h"
 #include "core/appservices.h"
+#include "core/log.h"
 #include "webservice/eventservice.h"
 
 #include <QJsonArray>
@@ -18,14 +18,10 @@ constexpr const char *userPingsReportPath = "/event.v1.EventService/UserPingsRep
 int protocolCode(std::int32_t engineProtocol)
 {
     switch (engineProtocol) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 4:
-        return 3;
-    default:
-        return 0;
+    case 1: return 1;
+    case 2: return 2;
+    case 4: return 3;
+    default: return 0;
     }
 }
 
@@ -65,9 +61,9 @@ void UserPingReport::finalize_and_send(EventService *eventService)
     body.insert(QStringLiteral("networkmap_id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (start_time)
         body.insert(QStringLiteral("elapsed_seconds"),
-                    static_cast<qint64>(std::chrono::duration_cast<std::chrono::seconds>(
-                                            std::chrono::steady_clock::now() - *start_time)
-                                            .count()));
+                    static_cast<qint64>(
+                        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - *start_time)
+                            .count()));
     connect(this, &UserPingReport::json_serialized, this, &UserPingReport::send, Qt::QueuedConnection);
 
     SampleMap copied;
@@ -75,8 +71,8 @@ void UserPingReport::finalize_and_send(EventService *eventService)
         std::lock_guard lock(samplesMutex);
         copied = samples;
     }
-    serialization = QtConcurrent::run(QThreadPool::globalInstance(), &UserPingReport::serialize, this, body,
-                                      std::move(copied));
+    serialization =
+        QtConcurrent::run(QThreadPool::globalInstance(), &UserPingReport::serialize, this, body, std::move(copied));
 }
 
 void UserPingReport::serialize(UserPingReport *report, QJsonObject body, SampleMap samples)
@@ -87,7 +83,8 @@ void UserPingReport::serialize(UserPingReport *report, QJsonObject body, SampleM
     for (const auto &[key, list] : samples) {
         QJsonArray pings;
         for (const Sample &sample : list)
-            pings.append(QJsonObject{{QStringLiteral("ip_version"), sample.ipVersion}, {QStringLiteral("ping"), sample.ping}});
+            pings.append(
+                QJsonObject{{QStringLiteral("ip_version"), sample.ipVersion}, {QStringLiteral("ping"), sample.ping}});
         items.append(QJsonObject{{QStringLiteral("bridge_id"), key.first},
                                  {QStringLiteral("protocol"), protocolCode(key.second)},
                                  {QStringLiteral("pings2"), pings}});
@@ -101,9 +98,9 @@ void UserPingReport::serialize(UserPingReport *report, QJsonObject body, SampleM
     body.insert(QStringLiteral("protocols"), codes);
     const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
     if (Log::isCreated())
-        log_debug_fmt(boost::format("[UserPingReport] Time to finalize: %1% ms. (thread pool)")
-                      % std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began)
-                            .count());
+        log_debug_fmt(
+            boost::format("[UserPingReport] Time to finalize: %1% ms. (thread pool)")
+            % std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
     Q_EMIT report->json_serialized(json);
 }
 

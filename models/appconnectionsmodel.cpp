@@ -67,7 +67,8 @@ void AppConnectionsModel::selectGroup()
 {
     if (!connected_) {
         connect(source_, &QAbstractItemModel::modelReset, this, &AppConnectionsModel::selectGroup);
-        connect(source_, &QAbstractItemModel::rowsAboutToBeInserted, this, &AppConnectionsModel::onRowsAboutToBeInserted);
+        connect(source_, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                &AppConnectionsModel::onRowsAboutToBeInserted);
         connect(source_, &QAbstractItemModel::rowsInserted, this, &AppConnectionsModel::onRowsInserted);
         connect(source_, &QAbstractItemModel::rowsAboutToBeRemoved, this, &AppConnectionsModel::onRowsAboutToBeRemoved);
         connect(source_, &QAbstractItemModel::rowsRemoved, this, &AppConnectionsModel::onRowsRemoved);
@@ -124,8 +125,8 @@ void AppConnectionsModel::onRowsAboutToBeInserted(const QModelIndex &parent, int
 {
     if (appId_ < 0)
         return;
-    log_debug_fmt(boost::format("[AppConnectionsModel] rows inserted parent_valid=%1%, app_index_valid=%2%") %
-                  parent.isValid() % group_.isValid());
+    log_debug_fmt(boost::format("[AppConnectionsModel] rows inserted parent_valid=%1%, app_index_valid=%2%")
+                  % parent.isValid() % group_.isValid());
     if (!parent.isValid())
         return;
     if (!group_.isValid()) {
@@ -184,7 +185,8 @@ void AppConnectionsModel::onRowsRemoved(const QModelIndex &parent, int, int)
     log_debug_fmt(boost::format("[AppConnectionsModel] remove %1% rows: now has %2% rows") % n % rowCount_);
 }
 
-void AppConnectionsModel::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+void AppConnectionsModel::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                        const QList<int> &roles)
 {
     if (!topLeft.isValid())
         return;

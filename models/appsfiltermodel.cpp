@@ -96,8 +96,8 @@ bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
 
     bool textMatch = true;
     if (searching) {
-        textMatch = name.contains(filter_, Qt::CaseInsensitive) ||
-                    (filterSearchTags_ && tags.contains(filter_, Qt::CaseInsensitive));
+        textMatch = name.contains(filter_, Qt::CaseInsensitive)
+                    || (filterSearchTags_ && tags.contains(filter_, Qt::CaseInsensitive));
     }
     const bool categoryMatch = !matchingCategory || category.contains(category_, Qt::CaseInsensitive);
     const bool gamePingMatch = !gamePingOnly_ || source->data(index, AppsModel::GamePing).toBool();

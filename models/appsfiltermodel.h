@@ -15,7 +15,8 @@ class AppsFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
-    Q_PROPERTY(bool gamePingOnly READ gamePingOnly WRITE setGamePingOnly RESET resetGamePingOnly NOTIFY gamePingOnlyChanged)
+    Q_PROPERTY(
+        bool gamePingOnly READ gamePingOnly WRITE setGamePingOnly RESET resetGamePingOnly NOTIFY gamePingOnlyChanged)
     Q_PROPERTY(bool filterSearchTags READ filterSearchTags WRITE setFilterSearchTags RESET resetFilterSearchTags NOTIFY
                    filterSearchTagsChanged)
 

@@ -18,7 +18,8 @@ int AppsModel::rowCount(const QModelIndex &parent) const
 
 QVariant AppsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= rows_.size())
+    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0
+        || index.row() >= rows_.size())
         return {};
     const QString key = QString::fromUtf8(roleNames_.value(role));
     if (key.isEmpty())
@@ -84,14 +85,8 @@ void AppsModel::addApp(const App *app)
     };
     if (roleNames_.isEmpty()) {
         roleNames_ = {
-            {Id, "id"},
-            {Name, "name"},
-            {Category, "category"},
-            {Tags, "tags"},
-            {Icon, "icon"},
-            {CreatedAt, "createdAt"},
-            {Enabled, "enabled"},
-            {GamePing, "gamePing"},
+            {Id, "id"},     {Name, "name"},           {Category, "category"}, {Tags, "tags"},
+            {Icon, "icon"}, {CreatedAt, "createdAt"}, {Enabled, "enabled"},   {GamePing, "gamePing"},
         };
     }
     if (app->is_enabled()) {

@@ -67,8 +67,9 @@ bool CommunityServersFilterModel::filterAcceptsRow(int sourceRow, const QModelIn
     }
     if (!regions_.isEmpty()) {
         const QString region = source->data(index, CommunityServersModel::Region).toString();
-        const bool any = std::any_of(regions_.cbegin(), regions_.cend(),
-                                     [&region](const QString &r) { return QString::localeAwareCompare(r, region) == 0; });
+        const bool any = std::any_of(regions_.cbegin(), regions_.cend(), [&region](const QString &r) {
+            return QString::localeAwareCompare(r, region) == 0;
+        });
         if (!any)
             return false;
     }

@@ -72,60 +72,42 @@ QString regionOf(const CommunityServer &server)
 
 QVariant CommunityServersModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 ||
-        static_cast<std::size_t>(index.row()) >= rows_.size())
+    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0
+        || static_cast<std::size_t>(index.row()) >= rows_.size())
         return {};
     const CommunityServer &s = *rows_[static_cast<std::size_t>(index.row())];
     const App *app = s.app;
     switch (role) {
-    case Id:
-        return s.id;
-    case Name:
-        return text(s.name);
-    case CreatedAt:
-        return static_cast<qint64>(s.created_at.value_or(0));
-    case GameName:
-        return text(s.game_name);
-    case GameDescription:
-        return text(s.game_description);
-    case Category:
-        return text(s.category);
+    case Id: return s.id;
+    case Name: return text(s.name);
+    case CreatedAt: return static_cast<qint64>(s.created_at.value_or(0));
+    case GameName: return text(s.game_name);
+    case GameDescription: return text(s.game_description);
+    case Category: return text(s.category);
     case Genres: {
         QStringList genres;
         for (const std::string &genre : s.genres)
             genres << text(genre);
         return genres;
     }
-    case Region:
-        return regionOf(s);
-    case Image:
-        return s.image ? text(s.image->first) : QString();
-    case AppId:
-        return app ? static_cast<int>(app->id) : -1;
-    case AppName:
-        return app ? app->name : QString();
-    case AppIcon:
-        return app ? QStringLiteral("image://appicon/%1").arg(app->id) : QString();
-    case AppCategory:
-        return app ? app->category : QString();
-    case Provider:
-        return text(s.provider);
-    case ProviderImage:
-        return s.provider_image ? text(s.provider_image->first) : QString();
-    case Website:
-        return text(s.website);
-    case Online:
-        return s.status && *s.status == 1;
+    case Region: return regionOf(s);
+    case Image: return s.image ? text(s.image->first) : QString();
+    case AppId: return app ? static_cast<int>(app->id) : -1;
+    case AppName: return app ? app->name : QString();
+    case AppIcon: return app ? QStringLiteral("image://appicon/%1").arg(app->id) : QString();
+    case AppCategory: return app ? app->category : QString();
+    case Provider: return text(s.provider);
+    case ProviderImage: return s.provider_image ? text(s.provider_image->first) : QString();
+    case Website: return text(s.website);
+    case Online: return s.status && *s.status == 1;
     case Optimized: {
         if (!app || !app->is_enabled())
             return false;
         const auto chosen = app->community_server();
         return chosen && chosen->id == s.id;
     }
-    case Favorite:
-        return favorites_.contains(static_cast<int>(s.id));
-    default:
-        return {};
+    case Favorite: return favorites_.contains(static_cast<int>(s.id));
+    default: return {};
     }
 }
 

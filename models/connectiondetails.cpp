@@ -63,7 +63,8 @@ void ConnectionDetails::startTracking()
     AppServices *services = AppServices::instance();
     const Connection &c = *connection_;
     if (const auto map = services ? services->networkMap() : nullptr) {
-        if (const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(c.startup_value))))
+        if (const auto server =
+                map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(c.startup_value))))
             assign(quorvanServer_, server->name, &ConnectionDetails::quorvanServerChanged);
     }
     if (services && services->clientBase()) {
@@ -71,10 +72,12 @@ void ConnectionDetails::startTracking()
         const boost::asio::ip::address shown =
             c.remote_ipv4.is_v4() && !c.remote_ipv4.is_unspecified() ? c.remote_ipv4 : c.remote_address;
         assign(gameServer_,
-               QStringLiteral("%1 (%2)").arg(QString::fromStdString(shown.to_string()), location.isEmpty() ? tr("Unknown") : location),
+               QStringLiteral("%1 (%2)").arg(QString::fromStdString(shown.to_string()),
+                                             location.isEmpty() ? tr("Unknown") : location),
                &ConnectionDetails::gameServerChanged);
     }
-    assign(protocol_, c.protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP"), &ConnectionDetails::protocolChanged);
+    assign(protocol_, c.protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP"),
+           &ConnectionDetails::protocolChanged);
     assign(port_, static_cast<int>(c.remote_port), &ConnectionDetails::portChanged);
     if (!timer_) {
         timer_ = new QTimer(this);
@@ -127,8 +130,10 @@ void ConnectionDetails::updateStats()
         assign(lastPing_, static_cast<int>(stats.last), &ConnectionDetails::lastPingChanged);
         assign(jitter_, static_cast<int>(stats.jitter), &ConnectionDetails::jitterChanged);
         assign(bytesSent_, static_cast<qulonglong>(c.upstream_bytes.load()), &ConnectionDetails::bytesSentChanged);
-        assign(bytesSentPerSecond_, static_cast<qulonglong>(c.upstream_rate.rate()), &ConnectionDetails::bytesSentPerSecondChanged);
-        assign(bytesReceived_, static_cast<qulonglong>(c.downstream_bytes.load()), &ConnectionDetails::bytesReceivedChanged);
+        assign(bytesSentPerSecond_, static_cast<qulonglong>(c.upstream_rate.rate()),
+               &ConnectionDetails::bytesSentPerSecondChanged);
+        assign(bytesReceived_, static_cast<qulonglong>(c.downstream_bytes.load()),
+               &ConnectionDetails::bytesReceivedChanged);
         assign(bytesReceivedPerSecond_, static_cast<qulonglong>(c.downstream_rate.rate()),
                &ConnectionDetails::bytesReceivedPerSecondChanged);
         routes_->refresh();

@@ -18,7 +18,8 @@ struct Socket;
 // connection once. Not final: QML creates it through a subclass of its own.
 class ConnectionDetails : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int connectionId READ connectionId WRITE setConnectionId RESET resetConnectionId NOTIFY connectionIdChanged)
+    Q_PROPERTY(
+        int connectionId READ connectionId WRITE setConnectionId RESET resetConnectionId NOTIFY connectionIdChanged)
     Q_PROPERTY(QString quorvanServer READ quorvanServer NOTIFY quorvanServerChanged)
     Q_PROPERTY(QString gameServer READ gameServer NOTIFY gameServerChanged)
     Q_PROPERTY(QString duration READ duration NOTIFY durationChanged)

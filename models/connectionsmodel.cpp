@@ -58,7 +58,9 @@ struct ConnectionsModel::Group : Node {
 
     const Row *mainRow() const
     {
-        return mainIndex >= 0 && static_cast<std::size_t>(mainIndex) < rows.size() ? rows[static_cast<std::size_t>(mainIndex)].get() : nullptr;
+        return mainIndex >= 0 && static_cast<std::size_t>(mainIndex) < rows.size()
+                   ? rows[static_cast<std::size_t>(mainIndex)].get()
+                   : nullptr;
     }
     std::shared_ptr<Connection> mainConnection() const;
     // The record of child row `row` (the rows but the main one, in order); null past them.
@@ -91,14 +93,10 @@ std::shared_ptr<Connection> ConnectionsModel::Group::mainConnection() const
 ConnectionsModel::ConnectionsModel(QObject *parent) : QAbstractItemModel(parent)
 {
     roleNames_ = {
-        {Qt::DisplayRole, "display"},
-        {Id, "id"},
-        {GameName, "gameName"},
-        {AppId, "appId"},
-        {AppIcon, "appIcon"},
-        {CountryCode, "countryCode"},
-        {Connections, "connections"},
-        {UsesMultiInternet, "usesMultiInternet"},
+        {Qt::DisplayRole, "display"}, {Id, "id"},
+        {GameName, "gameName"},       {AppId, "appId"},
+        {AppIcon, "appIcon"},         {CountryCode, "countryCode"},
+        {Connections, "connections"}, {UsesMultiInternet, "usesMultiInternet"},
     };
     surveyTimer_ = new QTimer(this);
     connect(surveyTimer_, &QTimer::timeout, this, &ConnectionsModel::checkSatisfactionSurvey);
@@ -210,16 +208,13 @@ QVariant ConnectionsModel::rowData(const Row &row, int column, int role, const Q
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
-        case 0:
-            return appName(c);
-        case 1:
-            return row.serverName;
-        case 2:
-            return row.remoteText;
-        case 3:
-            return c.protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP");
+        case 0: return appName(c);
+        case 1: return row.serverName;
+        case 2: return row.remoteText;
+        case 3: return c.protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP");
         case 4:
-            return QVariantList{QVariant::fromValue<qulonglong>(row.bytesSent), QVariant::fromValue<qulonglong>(row.bytesSentPerSecond)};
+            return QVariantList{QVariant::fromValue<qulonglong>(row.bytesSent),
+                                QVariant::fromValue<qulonglong>(row.bytesSentPerSecond)};
         case 5:
             return QVariantList{QVariant::fromValue<qulonglong>(row.bytesReceived),
                                 QVariant::fromValue<qulonglong>(row.bytesReceivedPerSecond)};
@@ -228,27 +223,17 @@ QVariant ConnectionsModel::rowData(const Row &row, int column, int role, const Q
             return ping ? QStringLiteral("%1").arg(*ping) : QStringLiteral("?");
         }
         case 7:
-        case 8:
-            return QString();
-        default:
-            return {};
+        case 8: return QString();
+        default: return {};
         }
-    case Id:
-        return QVariant::fromValue<qulonglong>(c.descriptor);
-    case GameName:
-        return appName(c);
-    case AppId:
-        return appId;
-    case AppIcon:
-        return QStringLiteral("image://appicon/%1").arg(appId);
-    case CountryCode:
-        return row.countryCode;
-    case Connections:
-        return rowCount(index);
-    case UsesMultiInternet:
-        return c.multi_internet;
-    default:
-        return {};
+    case Id: return QVariant::fromValue<qulonglong>(c.descriptor);
+    case GameName: return appName(c);
+    case AppId: return appId;
+    case AppIcon: return QStringLiteral("image://appicon/%1").arg(appId);
+    case CountryCode: return row.countryCode;
+    case Connections: return rowCount(index);
+    case UsesMultiInternet: return c.multi_internet;
+    default: return {};
     }
 }
 
@@ -279,7 +264,8 @@ QString ConnectionsModel::remoteText(const Connection &connection, const QString
     return QStringLiteral("%1\n%2:%3").arg(where, text).arg(connection.remote_port);
 }
 
-std::unique_ptr<ConnectionsModel::Row> ConnectionsModel::makeRow(Group *group, std::shared_ptr<Connection> connection) const
+std::unique_ptr<ConnectionsModel::Row> ConnectionsModel::makeRow(Group *group,
+                                                                 std::shared_ptr<Connection> connection) const
 {
     auto row = std::make_unique<Row>();
     row->group = group;
@@ -290,7 +276,8 @@ std::unique_ptr<ConnectionsModel::Row> ConnectionsModel::makeRow(Group *group, s
         row->remoteText = remoteText(*connection, remoteLocation(*connection));
     }
     if (const auto map = services ? services->networkMap() : nullptr) {
-        if (const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(connection->startup_value)))) {
+        if (const auto server = map->find_final_server(
+                didezerura::FinalServerID(static_cast<std::int32_t>(connection->startup_value)))) {
             row->serverName = server->name;
             row->countryCode = QString::fromStdString(server->country);
         }
@@ -476,8 +463,8 @@ void ConnectionsModel::refreshStatistics()
                 const std::uint64_t sentRate = c.upstream_rate.rate();
                 const std::uint64_t received = c.downstream_bytes.load();
                 const std::uint64_t receivedRate = c.downstream_rate.rate();
-                const bool changed = sent != row.bytesSent || sentRate != row.bytesSentPerSecond ||
-                                     received != row.bytesReceived || receivedRate != row.bytesReceivedPerSecond;
+                const bool changed = sent != row.bytesSent || sentRate != row.bytesSentPerSecond
+                                     || received != row.bytesReceived || receivedRate != row.bytesReceivedPerSecond;
                 if (changed) {
                     row.bytesSent = sent;
                     row.bytesSentPerSecond = sentRate;
@@ -562,7 +549,8 @@ void ConnectionsModel::checkSatisfactionSurvey()
                 continue;
             log_debug_fmt(boost::format("[App session] show CSAT %1%: %2%") % app->name % app->id);
             if (errors)
-                Q_EMIT errors->displayCsat(main->connection_id, app->name, QStringLiteral("image://appicon/%1").arg(app->id));
+                Q_EMIT errors->displayCsat(main->connection_id, app->name,
+                                           QStringLiteral("image://appicon/%1").arg(app->id));
             surveySuppression_.insert(group->appId, now + SurveySuppression);
         }
     } catch (const std::exception &e) {

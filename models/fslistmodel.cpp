@@ -30,27 +30,19 @@ int FsListModel::rowCount(const QModelIndex &parent) const
 
 QVariant FsListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 ||
-        static_cast<std::size_t>(index.row()) >= rows_.size())
+    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0
+        || static_cast<std::size_t>(index.row()) >= rows_.size())
         return {};
     const Row &row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-        return row.server ? row.server->name : QString();
-    case Id:
-        return row.server ? row.server->id : 0;
-    case Ping:
-        return row.ping <= 0 ? QStringLiteral("-") : QStringLiteral("%1").arg(row.ping);
-    case CountryCode:
-        return row.server ? QString::fromStdString(row.server->country) : QString();
-    case RawPing:
-        return row.ping;
-    case RawContinent:
-        return row.server ? static_cast<int>(row.server->continent) : 0;
-    case IsUpdatePingButton:
-        return row.ping == 0;
-    default:
-        return {};
+    case Qt::DisplayRole: return row.server ? row.server->name : QString();
+    case Id: return row.server ? row.server->id : 0;
+    case Ping: return row.ping <= 0 ? QStringLiteral("-") : QStringLiteral("%1").arg(row.ping);
+    case CountryCode: return row.server ? QString::fromStdString(row.server->country) : QString();
+    case RawPing: return row.ping;
+    case RawContinent: return row.server ? static_cast<int>(row.server->continent) : 0;
+    case IsUpdatePingButton: return row.ping == 0;
+    default: return {};
     }
 }
 

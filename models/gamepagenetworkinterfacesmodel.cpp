@@ -8,7 +8,8 @@ GamePageNetworkInterfacesModel::GamePageNetworkInterfacesModel(NetworkInterfaces
     : QAbstractListModel(parent), rows{Entry(0)}
 {
     if (interfaces)
-        connect(interfaces, &NetworkInterfacesModel::interfaceFound, this, &GamePageNetworkInterfacesModel::onInterfaceFound);
+        connect(interfaces, &NetworkInterfacesModel::interfaceFound, this,
+                &GamePageNetworkInterfacesModel::onInterfaceFound);
 }
 
 int GamePageNetworkInterfacesModel::rowCount(const QModelIndex &) const

@@ -1,7 +1,7 @@
 #include "gamerequestmodel.h"
 
-#include "core/log.h"
 #include "capture/proxyconnowner.h"
+#include "core/log.h"
 
 #include <QDateTime>
 
@@ -45,7 +45,7 @@ std::size_t GameRequestModel::KeyHash::operator()(const ProxyConn &conn) const n
 bool GameRequestModel::KeyEqual::operator()(const ProxyConn &a, const ProxyConn &b) const noexcept
 {
     return a.protocol == b.protocol && a.src_address == b.src_address && a.src_port == b.src_port
-        && a.dst_address == b.dst_address && a.dst_port == b.dst_port;
+           && a.dst_address == b.dst_address && a.dst_port == b.dst_port;
 }
 
 GameRequestModel::GameRequestModel(QObject *parent) : QAbstractTableModel(parent)
@@ -98,12 +98,9 @@ QVariant GameRequestModel::data(const QModelIndex &index, int role) const
         case 3: return QVariant::fromValue<quint64>(item->receivedPackets);
         default: return {};
         }
-    case Qt::DecorationRole:
-        return QStringLiteral("image://processicon/%1/%2").arg(item->pid).arg(item->name);
-    case checkStateRole:
-        return item->checked ? int(Qt::Checked) : int(Qt::Unchecked);
-    default:
-        return {};
+    case Qt::DecorationRole: return QStringLiteral("image://processicon/%1/%2").arg(item->pid).arg(item->name);
+    case checkStateRole: return item->checked ? int(Qt::Checked) : int(Qt::Unchecked);
+    default: return {};
     }
 }
 
@@ -168,7 +165,8 @@ GameRequestModel::Item &GameRequestModel::findOrAddItem(const ProxyConn &conn, c
     Item item;
     item.pid = owner.pid;
     item.name = QString::fromStdWString(owner.file_name);
-    item.detected = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).replace(QLatin1Char('T'), QStringLiteral("  "));
+    item.detected =
+        QDateTime::currentDateTime().toString(Qt::ISODateWithMs).replace(QLatin1Char('T'), QStringLiteral("  "));
     item.row = row;
     rows_.push_back(conn);
     Item &stored = items_.emplace(conn, std::move(item)).first->second;
@@ -176,7 +174,8 @@ GameRequestModel::Item &GameRequestModel::findOrAddItem(const ProxyConn &conn, c
     return stored;
 }
 
-void GameRequestModel::count(const ProxyConn &conn, const std::shared_ptr<ProxyConnOwner> &owner, int payloadSize, bool sent)
+void GameRequestModel::count(const ProxyConn &conn, const std::shared_ptr<ProxyConnOwner> &owner, int payloadSize,
+                             bool sent)
 {
     if (!captureEnabled) {
         log_debug("[GameRequest] not enabled");

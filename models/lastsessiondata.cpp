@@ -33,14 +33,16 @@ int wholeInt(const QJsonValue &value)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    if (number != std::trunc(number) || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    if (number != std::trunc(number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
         return 0;
     return static_cast<int>(number);
 }
 
 int clampToInt(std::int64_t value)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The mean truncated toward zero; 0 without samples.
@@ -97,7 +99,8 @@ void LastSessionData::load()
     assign(appName_, app->name, &LastSessionData::appNameChanged);
     assign(appIcon_, iconOf(*app), &LastSessionData::appIconChanged);
     assign(isGame_, app->is_game(), &LastSessionData::isGameChanged);
-    assign(connectionId_, object.value(QStringLiteral("connectionId")).toString(), &LastSessionData::connectionIdChanged);
+    assign(connectionId_, object.value(QStringLiteral("connectionId")).toString(),
+           &LastSessionData::connectionIdChanged);
     assign(duration_, object.value(QStringLiteral("duration")).toString(), &LastSessionData::durationChanged);
     assign(minPing_, wholeInt(object.value(QStringLiteral("minPing"))), &LastSessionData::minPingChanged);
     assign(maxPing_, wholeInt(object.value(QStringLiteral("maxPing"))), &LastSessionData::maxPingChanged);
@@ -135,14 +138,10 @@ void LastSessionData::save()
     QJsonObject object;
     if (appId_ > 0) {
         object = QJsonObject{
-            {QStringLiteral("appId"), appId_},
-            {QStringLiteral("avgJitter"), avgJitter_},
-            {QStringLiteral("avgPing"), avgPing_},
-            {QStringLiteral("connectionId"), connectionId_},
-            {QStringLiteral("duration"), duration_},
-            {QStringLiteral("maxPing"), maxPing_},
-            {QStringLiteral("minPing"), minPing_},
-            {QStringLiteral("pktLossPerc"), pktLossPerc_},
+            {QStringLiteral("appId"), appId_},       {QStringLiteral("avgJitter"), avgJitter_},
+            {QStringLiteral("avgPing"), avgPing_},   {QStringLiteral("connectionId"), connectionId_},
+            {QStringLiteral("duration"), duration_}, {QStringLiteral("maxPing"), maxPing_},
+            {QStringLiteral("minPing"), minPing_},   {QStringLiteral("pktLossPerc"), pktLossPerc_},
         };
     }
     stored_.set_value(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));

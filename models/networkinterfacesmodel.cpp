@@ -50,8 +50,12 @@ NetworkInterfacesModel::Seams NetworkInterfacesModel::defaultSeams()
     seams.interfaces = [] {
         std::vector<SystemInterface> result;
         for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
-            SystemInterface entry{iface.index(), iface.name(), iface.humanReadableName(), iface.hardwareAddress(),
-                                  static_cast<int>(iface.flags()), {}};
+            SystemInterface entry{iface.index(),
+                                  iface.name(),
+                                  iface.humanReadableName(),
+                                  iface.hardwareAddress(),
+                                  static_cast<int>(iface.flags()),
+                                  {}};
             for (const QNetworkAddressEntry &address : iface.addressEntries())
                 entry.addresses.append(address.ip());
             result.push_back(std::move(entry));
@@ -61,8 +65,8 @@ NetworkInterfacesModel::Seams NetworkInterfacesModel::defaultSeams()
     seams.temporaryAddresses = [] { return temporaryIpv6Addresses(); };
     seams.adapterName = [](int index) {
         WmiConnection wmi(L"ROOT\\CIMV2");
-        return QString::fromStdWString(
-            wmi.query_string(L"SELECT Name FROM Win32_NetworkAdapter WHERE InterfaceIndex=" + std::to_wstring(index), L"Name"));
+        return QString::fromStdWString(wmi.query_string(
+            L"SELECT Name FROM Win32_NetworkAdapter WHERE InterfaceIndex=" + std::to_wstring(index), L"Name"));
     };
     seams.startLookup = [](QObject *parent, const QHostAddress &address, std::function<void()> connected,
                            std::function<void(bool, const LookupResult &)> finished) -> QObject * {
@@ -95,7 +99,8 @@ NetworkInterfacesModel::Seams NetworkInterfacesModel::defaultSeams()
     };
     seams.readChoice = [] {
         AppServices *services = AppServices::instance();
-        return services && services->storage() ? services->storage()->replication.mac_addrs.value().toString() : QString();
+        return services && services->storage() ? services->storage()->replication.mac_addrs.value().toString()
+                                               : QString();
     };
     seams.writeChoice = [](const QString &value) {
         if (AppServices *services = AppServices::instance(); services && services->storage())
@@ -209,7 +214,8 @@ bool NetworkInterfacesModel::discover(bool defer_routes_ping_, bool enable_found
                 iface->setUseInMultiInternet(isChosen);
             }
             iface->addresses.push_back({converted, false});
-            log_debug_fmt(boost::format("Found IP for network interface #%1%: %2%") % system.index % converted.to_string());
+            log_debug_fmt(boost::format("Found IP for network interface #%1%: %2%") % system.index
+                          % converted.to_string());
 
             std::weak_ptr<NetworkInterface> weak = iface;
             auto lookupHolder = std::make_shared<QPointer<QObject>>();
@@ -287,7 +293,8 @@ void NetworkInterfacesModel::add_found_interface(const std::shared_ptr<NetworkIn
     try {
         iface->device = seams_.adapterName(iface->index);
     } catch (const std::exception &e) {
-        log_error_fmt(boost::format("Cannot fill description for network interface #%1%: %2%") % iface->index % e.what());
+        log_error_fmt(boost::format("Cannot fill description for network interface #%1%: %2%") % iface->index
+                      % e.what());
     }
     if (enable_found)
         iface->setUseInMultiInternet(true);
@@ -312,7 +319,8 @@ void NetworkInterfacesModel::finish_discovery(const std::shared_ptr<Discovery> &
 
     if (interfaces_.empty()) {
         log_warning("No interfaces available for multi-internet");
-    } else if (std::none_of(interfaces_.begin(), interfaces_.end(), [](const auto &i) { return i->useInMultiInternet; })) {
+    } else if (std::none_of(interfaces_.begin(), interfaces_.end(),
+                            [](const auto &i) { return i->useInMultiInternet; })) {
         log_info("No multi-internet interface was enabled, enabling all");
         for (const auto &iface : interfaces_)
             iface->setUseInMultiInternet(true);

@@ -69,7 +69,7 @@ public:
     // One interface as the system lists it.
     struct SystemInterface {
         int index = 0;
-        QString name;              // the system's internal name
+        QString name; // the system's internal name
         QString humanReadableName;
         QString hardwareAddress;
         int flags = 0;

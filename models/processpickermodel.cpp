@@ -16,7 +16,8 @@ QVariant ProcessPickerModel::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole: return QStringLiteral("%1 (%2)").arg(row.name.isEmpty() ? row.process : row.name, row.process);
+    case Qt::DisplayRole:
+        return QStringLiteral("%1 (%2)").arg(row.name.isEmpty() ? row.process : row.name, row.process);
     case Qt::DecorationRole: return QStringLiteral("image://icon/%1").arg(row.path);
     case Qt::CheckStateRole: return row.checked;
     case ExePathRole: return row.path;

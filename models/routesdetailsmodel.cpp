@@ -1,9 +1,9 @@
 #include "routesdetailsmodel.h"
 
+#include "core/rtt_samplesgenerator.h"
 #include "core/socket.h"
 #include "didezerura/steadyclock.h"
 #include "engine/bridgeserver.h"
-#include "core/rtt_samplesgenerator.h"
 
 #include <cstdlib>
 
@@ -22,8 +22,8 @@ std::string formatElapsedTime(std::int64_t seconds)
     const std::int64_t days = seconds / 86400;
     if (days > 0)
         text = QString::number(days) + QStringLiteral(" days, ");
-    text += twoDigits(seconds % 86400 / 3600) + QLatin1Char(':') + twoDigits(seconds % 3600 / 60) + QLatin1Char(':') +
-            twoDigits(seconds % 60);
+    text += twoDigits(seconds % 86400 / 3600) + QLatin1Char(':') + twoDigits(seconds % 3600 / 60) + QLatin1Char(':')
+            + twoDigits(seconds % 60);
     return text.toStdString();
 }
 
@@ -41,7 +41,8 @@ int RoutesDetailsModel::columnCount(const QModelIndex &parent) const
 
 QVariant RoutesDetailsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= routes_.size())
+    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0
+        || index.row() >= routes_.size())
         return {};
     const Socket &socket = *routes_[index.row()];
     if (role == Established)
@@ -50,30 +51,18 @@ QVariant RoutesDetailsModel::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = rows_[index.row()];
     switch (index.column()) {
-    case 0:
-        return row.serverName;
-    case 1:
-        return socket.closed ? tr("Lost") : tr("Established");
-    case 2:
-        return row.protocol;
-    case 3:
-        return row.duration;
-    case 4:
-        return row.bytesSent;
-    case 5:
-        return row.bytesReceived;
-    case 6:
-        return row.jitter;
-    case 7:
-        return row.avgPing;
-    case 8:
-        return row.minPing;
-    case 9:
-        return row.maxPing;
-    case 10:
-        return row.lastPing;
-    default:
-        return {};
+    case 0: return row.serverName;
+    case 1: return socket.closed ? tr("Lost") : tr("Established");
+    case 2: return row.protocol;
+    case 3: return row.duration;
+    case 4: return row.bytesSent;
+    case 5: return row.bytesReceived;
+    case 6: return row.jitter;
+    case 7: return row.avgPing;
+    case 8: return row.minPing;
+    case 9: return row.maxPing;
+    case 10: return row.lastPing;
+    default: return {};
     }
 }
 
@@ -103,17 +92,10 @@ QString RoutesDetailsModel::routeProtocolText(const Socket &socket)
 {
     QString text;
     switch (socket.protocol) {
-    case 1:
-        text = QStringLiteral("ICMP");
-        break;
-    case 2:
-        text = QStringLiteral("TCP");
-        break;
-    case 4:
-        text = QStringLiteral("UDP");
-        break;
-    default:
-        break;
+    case 1: text = QStringLiteral("ICMP"); break;
+    case 2: text = QStringLiteral("TCP"); break;
+    case 4: text = QStringLiteral("UDP"); break;
+    default: break;
     }
     if (socket.ip_version == 6)
         text += QLatin1Char('6');
@@ -130,7 +112,8 @@ int RoutesDetailsModel::jitter(const Socket &socket)
 
 void RoutesDetailsModel::updateRow(const Socket &socket, Row &row) const
 {
-    row.duration = QString::fromStdString(formatElapsedTime(didezerura::quorvan_steady_clock_elapsed_ms(socket.started_ms) / 1000));
+    row.duration = QString::fromStdString(
+        formatElapsedTime(didezerura::quorvan_steady_clock_elapsed_ms(socket.started_ms) / 1000));
     if (socket.bridge_pool_socket) {
         row.bytesSent = socket.bridge_pool_socket->bytes_sent();
         row.bytesReceived = socket.bridge_pool_socket->bytes_received();

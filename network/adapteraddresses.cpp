@@ -25,7 +25,6 @@ AdapterAddresses &adapterNamed(std::vector<AdapterAddresses> &adapters, const st
     return adapters.back();
 }
 
-
 void readIpv4Gateways(const QString &root, std::vector<AdapterAddresses> &adapters)
 {
     // "Iface Destination Gateway Flags RefCnt Use Metric Mask MTU Window IRTT", after a title.

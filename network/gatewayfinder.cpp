@@ -32,7 +32,8 @@ boost::asio::ip::address toAddress(const sockaddr_storage &storage)
 } // namespace
 
 GatewayFinder::GatewayFinder(QObject *parent, AdapterSource source_)
-    : QObject(parent), source(source_ ? std::move(source_) : AdapterSource([](int family, std::vector<AdapterAddresses> &list) {
+    : QObject(parent),
+      source(source_ ? std::move(source_) : AdapterSource([](int family, std::vector<AdapterAddresses> &list) {
           return systemAdapterAddresses(family, list);
       }))
 {

@@ -95,8 +95,7 @@ void IpInfo::read_response()
     }
     switch (state) {
     case IpInfoReplyReader::State::Header:
-    case IpInfoReplyReader::State::Body:
-        return;
+    case IpInfoReplyReader::State::Body: return;
     case IpInfoReplyReader::State::Failed:
         log_error_fmt(boost::format("[IpInfo][%1%] %2%") % tag % reader.error());
         done();

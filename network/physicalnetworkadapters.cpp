@@ -10,8 +10,8 @@ std::vector<PhysicalNetworkAdapters::Adapter> PhysicalNetworkAdapters::list()
 {
     WmiConnection wmi(L"ROOT\\CIMV2");
     std::vector<Adapter> adapters;
-    for (auto &row : wmi.select({L"DeviceID", L"ProductName", L"MACAddress"},
-                                L"Win32_NetworkAdapter WHERE PhysicalAdapter=1"))
+    for (auto &row :
+         wmi.select({L"DeviceID", L"ProductName", L"MACAddress"}, L"Win32_NetworkAdapter WHERE PhysicalAdapter=1"))
         adapters.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
     return adapters;
 }
@@ -54,5 +54,6 @@ void PhysicalNetworkAdapters::setDisabled(const std::wstring &deviceId, bool dis
         throw std::runtime_error("Cannot execute method: " + hresultText(result));
     // Accepted by WMI is not done: the method itself may have refused.
     if (returnValue != 0)
-        throw std::runtime_error((boost::format("Method %1% returned %2%") % (disabled ? "Disable" : "Enable") % returnValue).str());
+        throw std::runtime_error(
+            (boost::format("Method %1% returned %2%") % (disabled ? "Disable" : "Enable") % returnValue).str());
 }

@@ -8,9 +8,15 @@ namespace {
 thread_local std::uint32_t t_lastError = 0;
 }
 
-std::uint32_t lastError() { return t_lastError; }
+std::uint32_t lastError()
+{
+    return t_lastError;
+}
 
-void setLastError(std::uint32_t code) { t_lastError = code; }
+void setLastError(std::uint32_t code)
+{
+    t_lastError = code;
+}
 
 std::uint32_t fromErrno(int err)
 {

@@ -25,9 +25,9 @@ using NtQuerySystemInformationFn =
 using NtSetSystemInformationFn = std::function<std::int32_t(int infoClass, void *buffer, std::uint32_t length)>;
 using SetThreadErrorModeFn = std::function<bool(std::uint32_t newMode, std::uint32_t *oldMode)>;
 using DnsFlushResolverCacheFn = std::function<bool()>;
-using NsiSetAllParametersFn = std::function<std::uint32_t(std::uint32_t store, std::uint32_t action,
-                                                          const void *moduleId, std::uint32_t objectIndex,
-                                                          const void *key, std::uint32_t keySize)>;
+using NsiSetAllParametersFn =
+    std::function<std::uint32_t(std::uint32_t store, std::uint32_t action, const void *moduleId,
+                                std::uint32_t objectIndex, const void *key, std::uint32_t keySize)>;
 
 // Entry points looked up by name among the modules already loaded into the process.
 // Answers an empty function when the module is not loaded or has no such entry point.

@@ -174,8 +174,8 @@ public:
     virtual int nf_getProcessNameFromKernel(std::uint32_t processId, wchar_t *buffer, std::uint32_t length) = 0;
     virtual int nf_udpPostSend(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer, int length,
                                const nf::UdpOptions *options) = 0;
-    virtual int nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer,
-                                  int length, const nf::UdpOptions *options) = 0;
+    virtual int nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer, int length,
+                                  const nf::UdpOptions *options) = 0;
     virtual int nf_udpDisableFiltering(std::uint64_t id) = 0;
     virtual int nf_udpEnableFiltering(std::uint64_t id) = 0;
     virtual int nf_addFlowCtl(const nf::FlowCtlData *data, std::uint32_t *handle) = 0;

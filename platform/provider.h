@@ -43,7 +43,10 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> get() { return Provider<T>::get(); }
+std::shared_ptr<T> get()
+{
+    return Provider<T>::get();
+}
 
 // Restores the previous backing when a test scope ends.
 template <class T>

@@ -18,7 +18,10 @@ std::mutex &journalMutex()
 }
 } // namespace
 
-Scenario::Scenario(QJsonObject root) : root_(std::move(root)), journal_(root_.value(QStringLiteral("journal")).toString()) {}
+Scenario::Scenario(QJsonObject root)
+    : root_(std::move(root)), journal_(root_.value(QStringLiteral("journal")).toString())
+{
+}
 
 const Scenario *Scenario::current()
 {
@@ -33,8 +36,8 @@ const Scenario *Scenario::current()
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
         if (!document.isObject())
-            throw std::runtime_error("The platform scenario " + path.toStdString() + " is no JSON object: "
-                                     + error.errorString().toStdString());
+            throw std::runtime_error("The platform scenario " + path.toStdString()
+                                     + " is no JSON object: " + error.errorString().toStdString());
         return std::unique_ptr<Scenario>(new Scenario(document.object()));
     }();
     return scenario.get();

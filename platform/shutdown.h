@@ -20,8 +20,8 @@ public:
     // As ExitWindowsEx: non-zero when the request was accepted.
     virtual std::int32_t exitWindows(std::uint32_t flags, std::uint32_t reason) = 0;
     // As InitiateSystemShutdownW for the local machine.
-    virtual bool initiateSystemShutdown(const std::wstring &message, std::uint32_t timeoutSeconds,
-                                        bool forceAppsClosed, bool rebootAfterShutdown) = 0;
+    virtual bool initiateSystemShutdown(const std::wstring &message, std::uint32_t timeoutSeconds, bool forceAppsClosed,
+                                        bool rebootAfterShutdown) = 0;
     // Ends this process at once, as the client does once a restart is under way.
     virtual void endProcess(int exitCode) = 0;
 };

@@ -16,9 +16,9 @@ struct StorageDeviceDescriptor {
 // Each step of the query can fail on its own, as the client tells them apart.
 enum class StorageQueryResult {
     Ok,
-    VolumeNotFound,     // the volume of that drive letter cannot be opened
-    SizeQueryFailed,    // the device does not say how large its descriptor is
-    ValueQueryFailed,   // the device does not hand out its descriptor
+    VolumeNotFound,   // the volume of that drive letter cannot be opened
+    SizeQueryFailed,  // the device does not say how large its descriptor is
+    ValueQueryFailed, // the device does not hand out its descriptor
 };
 
 // Storage devices, reached through the drive letter of one of their volumes.

@@ -12,8 +12,8 @@
 
 std::int64_t ThroughputCounter::currentSecond()
 {
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
     return ns.count() / 1000000000;
 }
 
@@ -46,9 +46,15 @@ void GameDescriptor::close()
         ::close(std::exchange(descriptor_, -1));
 }
 
-void ThroughputCounter::add(std::uint32_t bytes) { add(bytes, currentSecond()); }
+void ThroughputCounter::add(std::uint32_t bytes)
+{
+    add(bytes, currentSecond());
+}
 
-std::uint32_t ThroughputCounter::rate() const { return rate(currentSecond()); }
+std::uint32_t ThroughputCounter::rate() const
+{
+    return rate(currentSecond());
+}
 
 void ThroughputCounter::add(std::uint32_t bytes, std::int64_t nowSecond)
 {
@@ -65,7 +71,8 @@ void ThroughputCounter::add(std::uint32_t bytes, std::int64_t nowSecond)
     // A count that would pass 32 bits stays at its ceiling instead of carrying into the stamp.
     while (true) {
         const std::uint64_t count = (word & 0xFFFFFFFFu) + bytes;
-        const std::uint64_t next = pack(second, static_cast<std::uint32_t>(std::min<std::uint64_t>(count, 0xFFFFFFFFu)));
+        const std::uint64_t next =
+            pack(second, static_cast<std::uint32_t>(std::min<std::uint64_t>(count, 0xFFFFFFFFu)));
         if (buckets_[current].compare_exchange_weak(word, next, std::memory_order_relaxed))
             return;
     }
@@ -91,7 +98,10 @@ std::uint32_t ThroughputCounter::rate(std::int64_t nowSecond) const
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(sum / WindowSeconds, 0xFFFFFFFFu));
 }
 
-Connection::Connection() { count_construction(); }
+Connection::Connection()
+{
+    count_construction();
+}
 
 Connection::Connection(const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
                        App *app_, std::shared_ptr<ProxyConnOwner> owner_, bool remote_is_ipv6_, bool is_launcher_,
@@ -104,18 +114,10 @@ Connection::Connection(const didezerura::CreateConnectionArgs &args, const didez
       multi_internet(multi_internet_)
 {
     switch (args.final_server_choice_kind) {
-    case didezerura::FinalServerChoiceKind::StaticFinalServer:
-        fs_choice = 1;
-        break;
-    case didezerura::FinalServerChoiceKind::Region:
-        fs_choice = 4;
-        break;
-    case didezerura::FinalServerChoiceKind::Continent:
-        fs_choice = 3;
-        break;
-    default:
-        fs_choice = 2;
-        break;
+    case didezerura::FinalServerChoiceKind::StaticFinalServer: fs_choice = 1; break;
+    case didezerura::FinalServerChoiceKind::Region: fs_choice = 4; break;
+    case didezerura::FinalServerChoiceKind::Continent: fs_choice = 3; break;
+    default: fs_choice = 2; break;
     }
     count_construction();
 }

@@ -25,8 +25,9 @@ void FirewallRules::add_rule(const QString &name, const QString &program,
             QStringLiteral("advfirewall firewall add rule name=\"%1\" program=\"%2\" dir=%3 action=allow enable=yes")
                 .arg(name, path, QString::fromLatin1(direction));
         log_info("Adding firewall rule: " + arguments.toStdString());
-        std::vector<std::string> words{"advfirewall", "firewall", "add", "rule", nameArgument, programArgument,
-                                       std::string("dir=") + direction, "action=allow", "enable=yes"};
+        std::vector<std::string> words{
+            "advfirewall",  "firewall",  "add", "rule", nameArgument, programArgument, std::string("dir=") + direction,
+            "action=allow", "enable=yes"};
         // The two runs overlap, as the tool may take its time with each.
         runs.push_back(std::async(std::launch::async, [runner, words = std::move(words), timeout] {
             return runner->run("netsh", words, timeout);

@@ -61,8 +61,9 @@ void close_on_exec(int fd)
 // Running out of descriptors or buffers passes; accepting at once again would only spin.
 bool is_resource_shortage(const boost::system::error_code &error)
 {
-    return error == boost::system::errc::too_many_files_open || error == boost::system::errc::too_many_files_open_in_system
-        || error == boost::system::errc::no_buffer_space || error == boost::system::errc::not_enough_memory;
+    return error == boost::system::errc::too_many_files_open
+           || error == boost::system::errc::too_many_files_open_in_system
+           || error == boost::system::errc::no_buffer_space || error == boost::system::errc::not_enough_memory;
 }
 
 // Closes the new engine connection unless disarmed: whatever fails between its creation and
@@ -98,7 +99,10 @@ void on_current(const char *what, Call &&call)
 
 } // namespace
 
-std::shared_ptr<LocalServer> LocalServer::current() { return current_local_server.load().lock(); }
+std::shared_ptr<LocalServer> LocalServer::current()
+{
+    return current_local_server.load().lock();
+}
 
 LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<ProtocolControlBlocks> blocks,
                          LocalServerBacking backing)
@@ -162,8 +166,8 @@ LocalServerPorts LocalServer::start()
     }
     install_engine_callbacks();
     // The connection kick resets the game in front's connections; the relayed ones end here.
-    owned_peer_resetter = platform::addOwnedPeerResetter(
-        [weak = weak_from_this()](const platform::ConnectionTables::Row &row) {
+    owned_peer_resetter =
+        platform::addOwnedPeerResetter([weak = weak_from_this()](const platform::ConnectionTables::Row &row) {
             const std::shared_ptr<LocalServer> server = weak.lock();
             if (!server)
                 return false;
@@ -214,7 +218,8 @@ void LocalServer::install_engine_callbacks()
         on_current("payload received", [&](LocalServer &s) { s.on_engine_payload_received(d, data, n); });
     };
     didezerura::quorvan_callback_connection_upstream_buffer_state_changed = [](std::uint64_t d, bool open) {
-        on_current("upstream buffer state", [&](LocalServer &s) { s.on_engine_upstream_buffer_state_changed(d, open); });
+        on_current("upstream buffer state",
+                   [&](LocalServer &s) { s.on_engine_upstream_buffer_state_changed(d, open); });
     };
     didezerura::quorvan_callback_connection_ping_measured = [](std::uint64_t d, didezerura::Ping ping) {
         on_current("ping measured", [&](LocalServer &s) { s.on_engine_ping_measured(d, ping); });
@@ -252,7 +257,8 @@ void LocalServer::on_stop()
     for (std::optional<Acceptor> *acceptor : {&tcp_acceptor_v4, &tcp_acceptor_v6})
         if (*acceptor)
             (*acceptor)->close(ignored);
-    for (std::optional<boost::asio::steady_timer> *timer : {&accept_pause_timer_v4, &accept_pause_timer_v6, &udp_pause_timer})
+    for (std::optional<boost::asio::steady_timer> *timer :
+         {&accept_pause_timer_v4, &accept_pause_timer_v6, &udp_pause_timer})
         if (*timer)
             (*timer)->cancel();
     if (udp_socket)
@@ -586,7 +592,8 @@ void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t, bool)
 
 void LocalServer::on_engine_close_initiated(std::uint64_t descriptor)
 {
-    if (const std::shared_ptr<Connection> connection = find_connection(descriptor); connection && on_connection_close_initiated)
+    if (const std::shared_ptr<Connection> connection = find_connection(descriptor);
+        connection && on_connection_close_initiated)
         on_connection_close_initiated(connection);
 }
 
@@ -637,12 +644,14 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
         tcp->app_socket.close();
         std::lock_guard lock(control_blocks->tcp_lock);
         // An unclaimed record under the key was written for a newer connection from the port.
-        if (const auto record = control_blocks->tcp_records.find(TcpRecordKey{tcp->record_key_is_ipv4, tcp->record_key_port});
+        if (const auto record =
+                control_blocks->tcp_records.find(TcpRecordKey{tcp->record_key_is_ipv4, tcp->record_key_port});
             record != control_blocks->tcp_records.end() && record->second.claimed)
             control_blocks->tcp_records.erase(record);
     } else {
         std::lock_guard lock(control_blocks->udp_lock);
-        const auto record = control_blocks->udp_records.find(UdpRecordKey{connection->local_port, connection->remote_address});
+        const auto record =
+            control_blocks->udp_records.find(UdpRecordKey{connection->local_port, connection->remote_address});
         // A newer flow may have taken the record over; only this connection's own goes.
         if (record != control_blocks->udp_records.end()) {
             const std::shared_ptr<Connection> holder = record->second.relay_connection.lock();
@@ -719,9 +728,11 @@ void LocalServer::on_udp_readable(const boost::system::error_code &e)
         }
         for (int i = 0; i < received && !stopped.load(); ++i) {
             udp::endpoint sender;
-            std::memcpy(sender.data(), &senders[i], std::min<std::size_t>(messages[i].msg_hdr.msg_namelen, sizeof senders[i]));
+            std::memcpy(sender.data(), &senders[i],
+                        std::min<std::size_t>(messages[i].msg_hdr.msg_namelen, sizeof senders[i]));
             sender = udp::endpoint(unmapped(sender.address()), sender.port());
-            on_udp_datagram(sender.port(), sender, nullptr, udp_batch.get() + i * UdpReceiveBuffer, messages[i].msg_len);
+            on_udp_datagram(sender.port(), sender, nullptr, udp_batch.get() + i * UdpReceiveBuffer,
+                            messages[i].msg_len);
         }
         // A short batch emptied the socket: waiting costs less than asking again.
         if (static_cast<std::size_t>(received) < UdpBatch || stopped.load())
@@ -770,7 +781,8 @@ void LocalServer::flush_udp_to_games()
             messages[i].msg_hdr.msg_iov = &vectors[i];
             messages[i].msg_hdr.msg_iovlen = 1;
         }
-        const int sent = ::sendmmsg(udp_socket->native_handle(), messages.data(), static_cast<unsigned>(count), MSG_DONTWAIT);
+        const int sent =
+            ::sendmmsg(udp_socket->native_handle(), messages.data(), static_cast<unsigned>(count), MSG_DONTWAIT);
         if (sent >= 0) {
             done += static_cast<std::size_t>(sent);
             continue;
@@ -782,11 +794,12 @@ void LocalServer::flush_udp_to_games()
             // The rest waits for room in the socket.
             udp_out.erase(udp_out.begin(), udp_out.begin() + static_cast<std::ptrdiff_t>(done));
             udp_send_waiting = true;
-            udp_socket->async_wait(udp::socket::wait_write, [self = shared_from_this()](const boost::system::error_code &e) {
-                self->udp_send_waiting = false;
-                if (!e && !self->stopped.load())
-                    self->flush_udp_to_games();
-            });
+            udp_socket->async_wait(udp::socket::wait_write,
+                                   [self = shared_from_this()](const boost::system::error_code &e) {
+                                       self->udp_send_waiting = false;
+                                       if (!e && !self->stopped.load())
+                                           self->flush_udp_to_games();
+                                   });
             return;
         }
         // A datagram that cannot reach its game is lost, as on any UDP socket; the others go on.
@@ -951,8 +964,9 @@ void LocalServer::note_unknown_udp_sender(std::uint16_t local_port, const boost:
     if (now - unknown_senders_logged < std::chrono::seconds(10))
         return;
     unknown_senders_logged = now;
-    log_warning_fmt(boost::format("[Proxy] Dropped %1% datagram(s) of unregistered UDP flows, last from port %2% to %3%")
-                    % unknown_senders_dropped % local_port % remote.to_string());
+    log_warning_fmt(
+        boost::format("[Proxy] Dropped %1% datagram(s) of unregistered UDP flows, last from port %2% to %3%")
+        % unknown_senders_dropped % local_port % remote.to_string());
     unknown_senders_dropped = 0;
 }
 
@@ -1118,10 +1132,9 @@ void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint 
 
 // --- Connection arguments --------------------------------------------------------------------
 
-std::optional<didezerura::CreateConnectionArgs> make_create_connection_args(App *app, const ProxyRule *rule, bool is_tcp,
-                                                                            const boost::asio::ip::address &address,
-                                                                            std::uint16_t port,
-                                                                            const ProxyConnOwner *owner)
+std::optional<didezerura::CreateConnectionArgs>
+make_create_connection_args(App *app, const ProxyRule *rule, bool is_tcp, const boost::asio::ip::address &address,
+                            std::uint16_t port, const ProxyConnOwner *owner)
 {
     didezerura::CreateConnectionArgs args;
     if (app->is_automatic_fs()) {
@@ -1150,8 +1163,9 @@ std::optional<didezerura::CreateConnectionArgs> make_create_connection_args(App 
     args.transport = is_tcp ? didezerura::ConnectionTransportTcp : didezerura::ConnectionTransportUdp;
     args.set_destination(address);
     args.destination_port = port;
-    args.route_flags = static_cast<std::uint8_t>((app->prefer_local_bridges() ? didezerura::RouteFlagPreferLocalBridges : 0)
-                                                 | (app->prefer_ipv6_routes() ? didezerura::RouteFlagPreferIpv6Routes : 0));
+    args.route_flags =
+        static_cast<std::uint8_t>((app->prefer_local_bridges() ? didezerura::RouteFlagPreferLocalBridges : 0)
+                                  | (app->prefer_ipv6_routes() ? didezerura::RouteFlagPreferIpv6Routes : 0));
     auto process = std::make_shared<didezerura::ProcessInformation>();
     if (owner) {
         process->pid = owner->pid;

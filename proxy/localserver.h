@@ -226,10 +226,9 @@ private:
 
 // The engine's arguments for a new connection of `app` under `rule`; nothing (logged) when the
 // game has neither an automatic nor a static final server.
-std::optional<didezerura::CreateConnectionArgs> make_create_connection_args(App *app, const ProxyRule *rule, bool is_tcp,
-                                                                            const boost::asio::ip::address &address,
-                                                                            std::uint16_t port,
-                                                                            const ProxyConnOwner *owner);
+std::optional<didezerura::CreateConnectionArgs>
+make_create_connection_args(App *app, const ProxyRule *rule, bool is_tcp, const boost::asio::ip::address &address,
+                            std::uint16_t port, const ProxyConnOwner *owner);
 // The duration of the game's first "logconnection" rule that matches the connection.
 std::optional<std::int64_t> find_report_lifetime(const App *app, const ConnectionInfo &info,
                                                  const std::wstring &owner_file_name);

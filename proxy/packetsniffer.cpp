@@ -14,7 +14,7 @@ PacketSniffer::PacketSniffer(WinpkFilterThread *thread, std::shared_ptr<platform
 }
 
 std::optional<std::pair<ConnectionInfo, std::size_t>> PacketSniffer::parse_packet(std::uint16_t family, int direction,
-                                                                                   const char *buffer, int length)
+                                                                                  const char *buffer, int length)
 {
     if (!buffer || length <= 0 || (family != platform::nf::AfInet && family != platform::nf::AfInet6))
         return std::nullopt;

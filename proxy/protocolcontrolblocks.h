@@ -24,7 +24,7 @@ struct ProxyRule;
 // One datagram that the NetFilter SDK path takes off the network for the local relay: a header
 // followed by the payload in the same block from the C heap, released with std::free.
 struct UpstreamDatagram {
-    std::uint8_t ip_version = 4; // of the remote address
+    std::uint8_t ip_version = 4;  // of the remote address
     std::uint16_t local_port = 0; // host byte order
     // The destination as the SDK gave it (28-byte socket address; IPv4 uses the first 16 bytes).
     std::uint8_t remote[28] = {};
@@ -37,7 +37,7 @@ struct UpstreamDatagram {
 };
 
 struct TcpRecordKey {
-    bool is_ipv4 = true; // the remote address is IPv4
+    bool is_ipv4 = true;          // the remote address is IPv4
     std::uint16_t local_port = 0; // host byte order
     bool operator==(const TcpRecordKey &) const = default;
 };

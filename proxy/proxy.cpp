@@ -1,7 +1,7 @@
 #include "proxy.h"
 
-#include "proxy/firewallrules.h"
 #include "core/log.h"
+#include "proxy/firewallrules.h"
 
 #include <QCoreApplication>
 

@@ -51,7 +51,7 @@ TrafficShaper::~TrafficShaper()
 bool TrafficShaper::is_shaping_active() const
 {
     return shaping_enabled && (upstream_limit_bps != 0 || downstream_limit_bps != 0)
-        && (!only_on_slow || temporary_active);
+           && (!only_on_slow || temporary_active);
 }
 
 std::uint32_t TrafficShaper::limit_of(int direction) const
@@ -100,7 +100,8 @@ void TrafficShaper::set_limit(int direction, std::uint32_t bytes_per_second)
     std::atomic<std::uint32_t> &limit = upstream ? upstream_limit_bps : downstream_limit_bps;
     if (limit.exchange(bytes_per_second) != bytes_per_second) {
         if (DiskStorage *storage = AppServices::currentStorage()) {
-            Setting &setting = upstream ? storage->traffic_shaper.upstream_limit : storage->traffic_shaper.downstream_limit;
+            Setting &setting =
+                upstream ? storage->traffic_shaper.upstream_limit : storage->traffic_shaper.downstream_limit;
             setting.set_value(static_cast<qlonglong>(bytes_per_second));
         }
     }
@@ -164,8 +165,8 @@ bool TrafficShaper::shape_connection(std::uint64_t endpoint_id, bool is_tcp, con
         if (excluded_names.count(owner_name))
             return false;
     }
-    const int status = is_tcp ? nfapi_->nf_setTCPFlowCtl(endpoint_id, handle)
-                              : nfapi_->nf_setUDPFlowCtl(endpoint_id, handle);
+    const int status =
+        is_tcp ? nfapi_->nf_setTCPFlowCtl(endpoint_id, handle) : nfapi_->nf_setUDPFlowCtl(endpoint_id, handle);
     return check_nf_status(status, is_tcp ? "set TCP flow control" : "set UDP flow control", endpoint_id);
 }
 

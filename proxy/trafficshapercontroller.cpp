@@ -13,8 +13,8 @@
 
 #include <unordered_set>
 
-const QStringList TrafficShaperController::required_exception_keys{
-    QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("path")};
+const QStringList TrafficShaperController::required_exception_keys{QStringLiteral("name"), QStringLiteral("type"),
+                                                                   QStringLiteral("path")};
 
 TrafficShaperController::TrafficShaperController(QObject *parent) : QObject(parent)
 {

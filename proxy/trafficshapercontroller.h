@@ -18,10 +18,10 @@ class TrafficShaperController final : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool throttleOnSlow READ throttleOnSlow WRITE setThrottleOnSlow RESET resetThrottleOnSlow
-                   NOTIFY throttleOnSlowChanged)
-    Q_PROPERTY(int downloadSpeed READ downloadSpeed WRITE setDownloadSpeed RESET resetDownloadSpeed
-                   NOTIFY downloadSpeedChanged)
+    Q_PROPERTY(bool throttleOnSlow READ throttleOnSlow WRITE setThrottleOnSlow RESET resetThrottleOnSlow NOTIFY
+                   throttleOnSlowChanged)
+    Q_PROPERTY(int downloadSpeed READ downloadSpeed WRITE setDownloadSpeed RESET resetDownloadSpeed NOTIFY
+                   downloadSpeedChanged)
     Q_PROPERTY(int uploadSpeed READ uploadSpeed WRITE setUploadSpeed RESET resetUploadSpeed NOTIFY uploadSpeedChanged)
     Q_PROPERTY(QJsonArray exceptions READ exceptions NOTIFY exceptionsChanged)
 

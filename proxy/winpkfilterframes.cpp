@@ -375,8 +375,7 @@ std::shared_ptr<ProxyConnOwner> WinpkFilterThread::reflected_owner(const Connect
         return nullptr;
     const TcpRecord &record = found->second;
     if (record.connection.src_address != connection.src_address
-        || record.connection.dst_address != connection.dst_address
-        || record.connection.dst_port != connection.dst_port)
+        || record.connection.dst_address != connection.dst_address || record.connection.dst_port != connection.dst_port)
         return nullptr;
     return record.owner;
 }
@@ -509,12 +508,9 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
             if (tcp)
                 return redirect_app_tcp(app, connection, owner, rule, request, frame, mstcp);
             return redirect_app_udp(app, connection, owner, rule, api, request, frame, read_time);
-        case ProxyRule::Drop:
-            return true;
-        case ProxyRule::Pass:
-            return false;
-        default:
-            continue;
+        case ProxyRule::Drop: return true;
+        case ProxyRule::Pass: return false;
+        default: continue;
         }
     }
     return false;
@@ -580,17 +576,13 @@ bool WinpkFilterThread::redirect_app_tcp(App *app, const ConnectionInfo &connect
                 state = TcpState::Established;
                 break;
             case TcpState::Established:
-            case TcpState::OneFin:
-                break;
-            case TcpState::BothFin:
-                state = TcpState::Closed;
-                break;
+            case TcpState::OneFin: break;
+            case TcpState::BothFin: state = TcpState::Closed; break;
             case TcpState::Closed:
                 records.erase(key);
                 reset = true;
                 break;
-            default:
-                return false;
+            default: return false;
             }
         }
         if (!reset) {
@@ -661,14 +653,17 @@ bool WinpkFilterThread::reflect_ls_tcp(const EthRequest &request, const ParsedFr
                 return false;
             state = TcpState::SynAckFromRelay;
             if (Log::isCreated())
-                log_debug_fmt(boost::format("[Proxy] Received SYN+ACK from LS to application at local port %1%") % gamePort);
+                log_debug_fmt(boost::format("[Proxy] Received SYN+ACK from LS to application at local port %1%")
+                              % gamePort);
         } else if (flags & TcpFin) {
             if (Log::isCreated())
-                log_debug_fmt(boost::format("[Proxy] Received FIN from LS to application at local port %1%") % gamePort);
+                log_debug_fmt(boost::format("[Proxy] Received FIN from LS to application at local port %1%")
+                              % gamePort);
             state = state == TcpState::OneFin ? TcpState::BothFin : TcpState::OneFin;
         } else if (flags & TcpRst) {
             if (Log::isCreated())
-                log_debug_fmt(boost::format("[Proxy] Received RST from LS to application at local port %1%") % gamePort);
+                log_debug_fmt(boost::format("[Proxy] Received RST from LS to application at local port %1%")
+                              % gamePort);
             state = TcpState::Closed;
         } else if (state == TcpState::BothFin) {
             if (!(flags & TcpAck))
@@ -914,7 +909,8 @@ PacketVerdict WinpkFilterThread::on_inbound_udp(const ParsedFrame &frame)
         std::lock_guard lock(protocol_control_blocks->udp_lock);
         const auto found =
             protocol_control_blocks->udp_records.find(UdpRecordKey{connection.src_port, connection.dst_address});
-        if (found != protocol_control_blocks->udp_records.end() && found->second.connection.dst_port == connection.dst_port
+        if (found != protocol_control_blocks->udp_records.end()
+            && found->second.connection.dst_port == connection.dst_port
             && ProtocolControlBlocks::is_relayed(found->second)) {
             dump_udp("Drop inbound UDP-frame because belongs to direct connection", frame);
             return PacketAction::Drop;
@@ -1001,12 +997,10 @@ bool WinpkFilterThread::on_inbound_frame(platform::NdisApi &api, const EthReques
         }
         dump_udp("Redirected fixed inbound packet", frame);
         return true;
-    case PacketAction::Drop:
-        return true;
+    case PacketAction::Drop: return true;
     case PacketAction::Replace:
         log_error("Injecting new packets is not implementes for Windows Packet Filter (TODO)");
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -7,22 +7,22 @@
 #include "apps/proxyrule.h"
 #include "apps/rulematch.h"
 #include "capture/addressconversions.h"
+#include "capture/domainnameserver.h"
 #include "capture/filterrules.h"
+#include "capture/firewalldetector.h"
 #include "capture/narrowstring.h"
 #include "capture/nfstatus.h"
 #include "capture/processname.h"
 #include "core/appservices.h"
+#include "core/guithread.h"
 #include "core/log.h"
 #include "didezerura/engine.h"
 #include "platform/lasterror.h"
 #include "platform/ndisapi.h"
 #include "platform/systemfolders.h"
+#include "platform/threading.h"
 #include "proxy/connection.h"
 #include "proxy/dnsredirector.h"
-#include "capture/domainnameserver.h"
-#include "capture/firewalldetector.h"
-#include "core/guithread.h"
-#include "platform/threading.h"
 #include "proxy/trafficshaper.h"
 #include "system/systeminfo.h"
 
@@ -78,18 +78,13 @@ bool nfsdkAvailable = false;
 
 WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
                                      const std::shared_ptr<ProtocolControlBlocks> &tables, Backing backing)
-    : own_process_id(static_cast<std::uint32_t>(::getpid())),
-      redirection_method(method),
-      protocol_control_blocks(tables),
-      nfapi(backing.nfapi ? backing.nfapi : platform::get<platform::NfApi>()),
-      loop_stop_timeout(backing.loop_stop_timeout),
-      owner_cache(backing.tables, backing.owner_clock),
-      sniffer(std::make_unique<PacketSniffer>(this, backing.tables)),
-      tcp_closer(backing.tables),
+    : own_process_id(static_cast<std::uint32_t>(::getpid())), redirection_method(method),
+      protocol_control_blocks(tables), nfapi(backing.nfapi ? backing.nfapi : platform::get<platform::NfApi>()),
+      loop_stop_timeout(backing.loop_stop_timeout), owner_cache(backing.tables, backing.owner_clock),
+      sniffer(std::make_unique<PacketSniffer>(this, backing.tables)), tcp_closer(backing.tables),
       ndis_backing(backing.ndisapi),
       threading(backing.threading ? backing.threading : platform::get<platform::Threading>()),
-      firewall_test_host(backing.firewall_test_host),
-      firewall_test_timeout(backing.firewall_test_timeout),
+      firewall_test_host(backing.firewall_test_host), firewall_test_timeout(backing.firewall_test_timeout),
       firewall_interfaces(backing.firewall_interfaces)
 {
     AppServices *services = AppServices::instance();
@@ -121,7 +116,7 @@ WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
         for (const App *app : registry_apps)
             if (app)
                 game_redirectors.insert(game_redirectors.end(), app->game_redirectors().begin(),
-                                    app->game_redirectors().end());
+                                        app->game_redirectors().end());
     recache_app_file_names();
     for (const std::string &range : reserved_address_ranges(ReservedRangeOptions::from_command_line()))
         reserved_ranges.add(range, 0, false);
@@ -163,9 +158,8 @@ void WinpkFilterThread::recache_app_file_names()
             dns_redirector->load_app_rules(app, app->dns_redirections());
         }
     }
-    std::stable_sort(wildcard_index.begin(), wildcard_index.end(), [](const auto &a, const auto &b) {
-        return a.first.text().size() > b.first.text().size();
-    });
+    std::stable_sort(wildcard_index.begin(), wildcard_index.end(),
+                     [](const auto &a, const auto &b) { return a.first.text().size() > b.first.text().size(); });
 }
 
 void WinpkFilterThread::index_app_file_name(App *app, const std::wstring &name)
@@ -415,8 +409,7 @@ void WinpkFilterThread::finish_stop()
             log_debug("WinpkFilter wait termination...");
         std::unique_lock lock(loop_mutex);
         loop_finished_cv.notify_all();
-        if (!loop_finished_cv.wait_for(lock, loop_stop_timeout, [this] { return loop_finished; })
-            && Log::isCreated())
+        if (!loop_finished_cv.wait_for(lock, loop_stop_timeout, [this] { return loop_finished; }) && Log::isCreated())
             log_error("[Proxy] WinpkFilter loop did not finish in time; stopping without it");
         text = "WinpkFilter stopped";
     }
@@ -424,7 +417,8 @@ void WinpkFilterThread::finish_stop()
         log_debug(text);
     Q_EMIT stopped();
     if (Log::isCreated() && dropped_upstream_datagrams > 0)
-        log_warning_fmt(boost::format("[Proxy] Total dropped upstream datagrams: %1%") % dropped_upstream_datagrams.load());
+        log_warning_fmt(boost::format("[Proxy] Total dropped upstream datagrams: %1%")
+                        % dropped_upstream_datagrams.load());
     // May destroy this object; nothing of it is touched afterwards.
     std::shared_ptr<WinpkFilterThread> last = std::move(self_reference);
 }
@@ -525,7 +519,8 @@ bool WinpkFilterThread::apps_for_file(const std::wstring &name, std::vector<App 
 }
 
 PacketVerdict WinpkFilterThread::game_filter_verdict(bool outbound, const ConnectionInfo &connection,
-                                                   const std::wstring &name, std::span<const std::uint8_t> payload) const
+                                                     const std::wstring &name,
+                                                     std::span<const std::uint8_t> payload) const
 {
     std::vector<App *> apps;
     if (!apps_for_file(name, apps))
@@ -581,7 +576,8 @@ int WinpkFilterThread::verdict(const ConnectionInfo &connection, const ProxyConn
             return ProxyRule::Drop;
         }
         std::shared_ptr<ProxyRule> rule = match_rule(app, connection, owner.file_name);
-        if (!rule || (rule->kind != ProxyRule::Proxify && rule->kind != ProxyRule::Drop && rule->kind != ProxyRule::Pass))
+        if (!rule
+            || (rule->kind != ProxyRule::Proxify && rule->kind != ProxyRule::Drop && rule->kind != ProxyRule::Pass))
             continue;
         int result = rule->kind;
         // An IPv4-mapped destination is an IPv4 server: the relay reaches it so.
@@ -599,9 +595,10 @@ int WinpkFilterThread::verdict(const ConnectionInfo &connection, const ProxyConn
     return ProxyRule::Pass;
 }
 
-WinpkFilterThread::UdpFlowRegistration WinpkFilterThread::register_udp_flow(
-    const ConnectionInfo &connection, const ProxyConnOwner &owner, const std::shared_ptr<UdpRuleInfo> &rule_info,
-    std::uint64_t endpoint_id, const nf::UdpOptions *options)
+WinpkFilterThread::UdpFlowRegistration
+WinpkFilterThread::register_udp_flow(const ConnectionInfo &connection, const ProxyConnOwner &owner,
+                                     const std::shared_ptr<UdpRuleInfo> &rule_info, std::uint64_t endpoint_id,
+                                     const nf::UdpOptions *options)
 {
     std::optional<std::chrono::steady_clock::time_point> noted;
     if (Log::isCreated())
@@ -626,11 +623,12 @@ WinpkFilterThread::UdpFlowRegistration WinpkFilterThread::register_udp_flow(
         record.intercepted_at = noted;
         record.created = std::chrono::steady_clock::now();
         record.claimed = false;
-        const std::size_t size = sizeof(nf::UdpOptions) + static_cast<std::size_t>(std::max(options ? options->optionsLength : 0, 0));
-        record.udp_options = options ? std::make_shared<std::vector<std::uint8_t>>(
-                                           reinterpret_cast<const std::uint8_t *>(options),
-                                           reinterpret_cast<const std::uint8_t *>(options) + size)
-                                     : nullptr;
+        const std::size_t size =
+            sizeof(nf::UdpOptions) + static_cast<std::size_t>(std::max(options ? options->optionsLength : 0, 0));
+        record.udp_options =
+            options ? std::make_shared<std::vector<std::uint8_t>>(
+                reinterpret_cast<const std::uint8_t *>(options), reinterpret_cast<const std::uint8_t *>(options) + size)
+                    : nullptr;
         record.endpoint_id = endpoint_id;
         return UdpFlowRegistration::Queue;
     }
@@ -859,9 +857,10 @@ void WinpkFilterThread::udp_send_locked_out(std::uint64_t id, const std::uint8_t
         flow = slot;
     }
 
-    const PacketVerdict handled = game_filter_verdict(
-        true, connection, socket->owner.file_name,
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(buffer), std::size_t(std::max(length, 0))));
+    const PacketVerdict handled =
+        game_filter_verdict(true, connection, socket->owner.file_name,
+                            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(buffer),
+                                                          std::size_t(std::max(length, 0))));
     if (handled && *handled == PacketAction::Drop)
         return;
     if (handled) {
@@ -919,15 +918,13 @@ void WinpkFilterThread::udp_send_locked_out(std::uint64_t id, const std::uint8_t
     }
     socket->proxified = true;
     switch (register_udp_flow(connection, socket->owner, flow, id, options)) {
-    case UdpFlowRegistration::Queue:
-        queue_upstream_datagram(connection, remote_address, buffer, length);
-        break;
+    case UdpFlowRegistration::Queue: queue_upstream_datagram(connection, remote_address, buffer, length); break;
     case UdpFlowRegistration::Direct: nfapi->nf_udpPostSend(id, remote_address, buffer, length, options); break;
     }
 }
 
-void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_address, const char *buffer,
-                                   int length, nf::UdpOptions *options)
+void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_address, const char *buffer, int length,
+                                   nf::UdpOptions *options)
 {
     // Whatever happens below, the datagram is either dropped on purpose or reaches the program.
     bool settled = false;
@@ -990,8 +987,8 @@ void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_
         }
         if (connection) {
             std::lock_guard lock(protocol_control_blocks->udp_lock);
-            const auto record = protocol_control_blocks->udp_records.find(
-                UdpRecordKey{connection->src_port, connection->dst_address});
+            const auto record =
+                protocol_control_blocks->udp_records.find(UdpRecordKey{connection->src_port, connection->dst_address});
             // Only the relayed port's replies come through the relay; another port of the same
             // server goes direct and is delivered.
             if (record != protocol_control_blocks->udp_records.end()
@@ -1045,23 +1042,24 @@ bool WinpkFilterThread::redirect_game_destination(const ConnectionInfo &connecti
 
 bool WinpkFilterThread::close_active_tcp_connections_to_proxify(const App *app)
 {
-    return tcp_closer.close_connections([this, app](const ConnectionInfo &connection, std::uint32_t pid) -> std::uint8_t {
-        if (pid == own_process_id)
-            return 0;
-        const ProxyConnOwner owner{pid, process_name_of(pid).first, std::chrono::steady_clock::now()};
-        App *verdictApp = nullptr;
-        std::shared_ptr<ProxyRule> rule;
-        bool reserved = false;
-        const int kind = verdict(connection, owner, verdictApp, rule, reserved);
-        if (kind == ProxyRule::Pass)
-            return 0;
-        if (app && !same_app(verdictApp, app))
-            return 0;
-        if (Log::isCreated())
-            log_debug_fmt(boost::format("Closing active connection: %1% - %2% (verdict: %3%)") % connection.to_string()
-                          % owner_to_string(owner) % ProxyRule::kind_name(kind));
-        return TcpConnectionCloser::Reset;
-    });
+    return tcp_closer.close_connections(
+        [this, app](const ConnectionInfo &connection, std::uint32_t pid) -> std::uint8_t {
+            if (pid == own_process_id)
+                return 0;
+            const ProxyConnOwner owner{pid, process_name_of(pid).first, std::chrono::steady_clock::now()};
+            App *verdictApp = nullptr;
+            std::shared_ptr<ProxyRule> rule;
+            bool reserved = false;
+            const int kind = verdict(connection, owner, verdictApp, rule, reserved);
+            if (kind == ProxyRule::Pass)
+                return 0;
+            if (app && !same_app(verdictApp, app))
+                return 0;
+            if (Log::isCreated())
+                log_debug_fmt(boost::format("Closing active connection: %1% - %2% (verdict: %3%)")
+                              % connection.to_string() % owner_to_string(owner) % ProxyRule::kind_name(kind));
+            return TcpConnectionCloser::Reset;
+        });
 }
 
 void WinpkFilterThread::close_app_tcp_connections(const App *app)
@@ -1098,7 +1096,7 @@ void WinpkFilterThread::close_app_tcp_connections(const App *app)
             if (pid != target.pid || connection.src_port != target.local_port)
                 continue;
             const bool toRelay = (connection.dst_address == relayV4 && connection.dst_port == relayPortV4)
-                              || (connection.dst_address == relayV6 && connection.dst_port == relayPortV6);
+                                 || (connection.dst_address == relayV6 && connection.dst_port == relayPortV6);
             const bool toServer = connection.dst_address == target.server && connection.dst_port == target.server_port;
             if (toRelay || toServer)
                 return TcpConnectionCloser::Reset;

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "capture/connectioninfo.h"
-#include "capture/winpkfilter.h"
 #include "capture/gameredirector.h"
 #include "capture/ipprefixtree.h"
 #include "capture/packetredirectionmethod.h"
+#include "capture/proxyconnowner.h"
 #include "capture/proxyconnownercache.h"
 #include "capture/tcpconnectioncloser.h"
 #include "capture/udpfragments.h"
 #include "capture/udppacketfilter.h"
 #include "capture/wildcardpattern.h"
+#include "capture/winpkfilter.h"
 #include "core/countable.h"
 #include "platform/ndisapi.h"
 #include "platform/nfapi.h"
 #include "proxy/nfeventhandler.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "capture/proxyconnowner.h"
 
 #include <QObject>
 #include <QPointer>
@@ -104,11 +104,10 @@ struct UdpSocketRecord {
     std::uint16_t address_family = 0;
     // By remote endpoint; two inline, the usual game socket's one or two servers. Each flow's
     // verdict is published whole under `decision_mutex`.
-    boost::container::flat_map<std::pair<boost::asio::ip::address, std::uint16_t>, std::shared_ptr<UdpRuleInfo>,
-                                std::less<>,
-                                boost::container::small_vector<std::pair<std::pair<boost::asio::ip::address, std::uint16_t>,
-                                                                         std::shared_ptr<UdpRuleInfo>>,
-                                                               2>>
+    boost::container::flat_map<
+        std::pair<boost::asio::ip::address, std::uint16_t>, std::shared_ptr<UdpRuleInfo>, std::less<>,
+        boost::container::small_vector<
+            std::pair<std::pair<boost::asio::ip::address, std::uint16_t>, std::shared_ptr<UdpRuleInfo>>, 2>>
         flows;
     std::atomic<bool> proxified{false};
     std::atomic<bool> reserved_seen{false};
@@ -197,10 +196,10 @@ public:
         Direct, // another port's flow holds the record the two share: sent as the program sent it
     };
     UdpFlowRegistration register_udp_flow(const ConnectionInfo &connection, const ProxyConnOwner &owner,
-                           const std::shared_ptr<UdpRuleInfo> &rule_info, std::uint64_t endpoint_id,
-                           const platform::nf::UdpOptions *options);
-    void queue_upstream_datagram(const ConnectionInfo &connection, const std::uint8_t *remote,
-                                 const char *payload, int length);
+                                          const std::shared_ptr<UdpRuleInfo> &rule_info, std::uint64_t endpoint_id,
+                                          const platform::nf::UdpOptions *options);
+    void queue_upstream_datagram(const ConnectionInfo &connection, const std::uint8_t *remote, const char *payload,
+                                 int length);
 
     // --- Closing ---
     bool close_active_tcp_connections_to_proxify(const App *app);
@@ -232,8 +231,8 @@ public:
     void reflect_ls_udp(platform::NdisApi &api, const EthRequest &request, const ParsedFrame &frame);
     PacketVerdict on_inbound_udp(const ParsedFrame &frame);
     // Processes the frames of one read (steps of the loop), then sends the two batches.
-    void process_frames(platform::NdisApi &api, std::uint64_t adapter, platform::ndis::IntermediateBuffer *const *buffers,
-                        std::size_t count);
+    void process_frames(platform::NdisApi &api, std::uint64_t adapter,
+                        platform::ndis::IntermediateBuffer *const *buffers, std::size_t count);
     bool set_filter_table();
     FirewallDetector *detector() const { return firewall_detector.load(); }
     std::size_t pending_fragments() const { return udp_fragments.pending(); }

@@ -79,9 +79,9 @@ void ZombieConnCloser::detect_zombies(int family)
             std::erase_if(tracked_connections, [](const auto &entry) { return entry.second.expired(); });
             return;
         }
-        const std::optional<std::vector<platform::ConnectionTables::Row>> rows = tables_->read(
-            platform::ConnectionTables::Protocol::Tcp,
-            ipv4 ? platform::ConnectionTables::Family::IPv4 : platform::ConnectionTables::Family::IPv6);
+        const std::optional<std::vector<platform::ConnectionTables::Row>> rows =
+            tables_->read(platform::ConnectionTables::Protocol::Tcp,
+                          ipv4 ? platform::ConnectionTables::Family::IPv4 : platform::ConnectionTables::Family::IPv6);
         if (!rows) {
             // Without a table every game socket would look gone: close nothing.
             log_error("Cannot get TCP-table: returned " + std::to_string(platform::lastError()));
@@ -118,7 +118,8 @@ void ZombieConnCloser::detect_zombies(int family)
         std::erase_if(tracked_connections, [](const auto &entry) { return entry.second.expired(); });
 
         if (timed) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
             if (ms.count() > 0)
                 log_debug_fmt(boost::format("[Proxy] Time to detect %1% zombie connections: %2% ms.")
                               % (ipv4 ? "IPv4" : "IPv6") % ms.count());
@@ -132,5 +133,6 @@ void ZombieConnCloser::close_zombie(std::uint64_t descriptor)
 {
     const int result = didezerura::quorvan_close_connection(nullptr, descriptor, "Original connection does not exist");
     if (result != 0)
-        log_error(std::string("[Proxy] Cannot close zombie connection: ") + didezerura::quorvan_get_error_string(result));
+        log_error(std::string("[Proxy] Cannot close zombie connection: ")
+                  + didezerura::quorvan_get_error_string(result));
 }

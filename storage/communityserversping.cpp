@@ -28,7 +28,8 @@ bool CommunityServersPing::addServer(const std::shared_ptr<CommunityServer> &ser
         return false;
     const QHostAddress address(qFromBigEndian(server->address));
     if (address.isNull() || !address.isGlobal()) {
-        log_debug_fmt(boost::format("Community server has bad address to ping: %1%") % address.toString().toStdString());
+        log_debug_fmt(boost::format("Community server has bad address to ping: %1%")
+                      % address.toString().toStdString());
         return false;
     }
     servers_.push_back({server, address});

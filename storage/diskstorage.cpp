@@ -136,7 +136,8 @@ bool DiskStorage::open(const QDir &dir, QString &error)
             filePath_ = path;
             if (!database_.open()) {
                 throw std::runtime_error(
-                    (QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") + database_.lastError().text()).toStdString());
+                    (QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") + database_.lastError().text())
+                        .toStdString());
             }
             checkSoundness();
         }
@@ -211,7 +212,8 @@ bool DiskStorage::open(const QDir &dir, QString &error)
         attach(state.scanner_modal_shown_flag, stateInteger, "scanner_modal_shown_flag");
         attach(state.seen_user_message_ids, stateText, "seen_user_message_ids");
         attach(state.general_onboarding_state, stateInteger, "general_onboarding_state");
-        attach(state.general_onboarding_create_account_clicked, stateInteger, "general_onboarding_create_account_clicked");
+        attach(state.general_onboarding_create_account_clicked, stateInteger,
+               "general_onboarding_create_account_clicked");
         attach(state.general_onboarding_survey, stateText, "general_onboarding_survey");
         attach(state.dont_show_csat, stateText, "dont_show_csat");
         attach(state.remote_banners, stateText, "remote_banners");

@@ -23,9 +23,7 @@ QString notWritable(const QString &path)
 
 } // namespace
 
-FileDownloader::FileDownloader(QNetworkAccessManager *manager, QObject *parent) : QObject(parent), manager_(manager)
-{
-}
+FileDownloader::FileDownloader(QNetworkAccessManager *manager, QObject *parent) : QObject(parent), manager_(manager) {}
 
 QNetworkAccessManager *FileDownloader::networkAccessManager()
 {
@@ -85,8 +83,9 @@ void FileDownloader::download(const QString &url, const QString &path)
         auto *deadline = new QTimer(reply);
         deadline->setSingleShot(true);
         const auto seconds = std::chrono::duration<double>(deadline_).count();
-        connect(deadline, &QTimer::timeout, reply,
-                [url, seconds, stop] { stop(tr("The download of %1 did not finish within %2 s").arg(url).arg(seconds)); });
+        connect(deadline, &QTimer::timeout, reply, [url, seconds, stop] {
+            stop(tr("The download of %1 did not finish within %2 s").arg(url).arg(seconds));
+        });
         deadline->start(deadline_);
     }
 

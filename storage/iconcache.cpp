@@ -2,11 +2,11 @@
 
 #include "core/appservices.h"
 #include "core/directories.h"
+#include "core/initialdata.h"
 #include "core/log.h"
 #include "diskstorage.h"
 #include "filedownloader.h"
 #include "iconcacherequesttracker.h"
-#include "core/initialdata.h"
 #include "platform/privatepaths.h"
 
 #include <QFile>
@@ -185,7 +185,8 @@ void IconCache::start_download(didezerura::AppID id, const QString &file_hash, c
     if (DiskStorage *store = storage()) {
         std::lock_guard lock(store->mutex());
         QSqlQuery update(store->database());
-        update.prepare(QStringLiteral("UPDATE icons SET file_hash=?, remote_path=?, local_path=? WHERE app_id=%1").arg(id));
+        update.prepare(
+            QStringLiteral("UPDATE icons SET file_hash=?, remote_path=?, local_path=? WHERE app_id=%1").arg(id));
         update.addBindValue(file_hash);
         update.addBindValue(remote_path);
         update.addBindValue(local_path);
@@ -193,7 +194,8 @@ void IconCache::start_download(didezerura::AppID id, const QString &file_hash, c
             error = update.lastError().text();
         } else if (update.numRowsAffected() < 1) {
             QSqlQuery insert(store->database());
-            insert.prepare(QStringLiteral("INSERT INTO icons (app_id, file_hash, remote_path, local_path) VALUES (?, ?, ?, ?)"));
+            insert.prepare(
+                QStringLiteral("INSERT INTO icons (app_id, file_hash, remote_path, local_path) VALUES (?, ?, ?, ?)"));
             insert.addBindValue(id);
             insert.addBindValue(file_hash);
             insert.addBindValue(remote_path);

@@ -15,12 +15,9 @@ const char *const notAttached = "The setting has not been attached to a storage"
 const char *columnType(Setting::Type type)
 {
     switch (type) {
-    case Setting::Type::Text:
-        return "TEXT";
-    case Setting::Type::Blob:
-        return "BLOB";
-    case Setting::Type::Integer:
-        return "INTEGER";
+    case Setting::Type::Text: return "TEXT";
+    case Setting::Type::Blob: return "BLOB";
+    case Setting::Type::Integer: return "INTEGER";
     }
     throw std::logic_error("Unknown SQLite data type");
 }
@@ -49,8 +46,8 @@ Setting::Setting(QVariant default_value) : default_value(std::move(default_value
 
 void Setting::attach(DiskStorage *storage, const QString &table, const QString &name, Type type)
 {
-    const QString statement =
-        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT, value %2)").arg(table, QLatin1String(columnType(type)));
+    const QString statement = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT, value %2)")
+                                  .arg(table, QLatin1String(columnType(type)));
     std::lock_guard lock(storage->mutex());
     QSqlQuery query(storage->database());
     if (!query.exec(statement)) {
@@ -118,23 +115,25 @@ bool Setting::set_value(const QVariant &value)
         throw std::logic_error(notAttached);
 
     std::uint64_t generation = 0;
-    const QString failure = writeLocked(*storage, write_generation, generation, [this, &value](QSqlDatabase &database) -> QString {
-        QSqlQuery count(database);
-        count.prepare(QStringLiteral("SELECT COUNT(name) FROM %1 WHERE name=:name").arg(table));
-        count.bindValue(QStringLiteral(":name"), name);
-        if (!count.exec())
-            return QStringLiteral("Cannot get quantity of ") + qualified_name() + QStringLiteral(": ")
-                   + count.lastError().text();
-        const bool exists = count.next() && count.value(0).toInt() != 0;
-        QSqlQuery write(database);
-        write.prepare(exists ? QStringLiteral("UPDATE %1 SET value=:value WHERE name=:name").arg(table)
-                             : QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table));
-        write.bindValue(QStringLiteral(":name"), name);
-        write.bindValue(QStringLiteral(":value"), value);
-        if (!write.exec())
-            return QStringLiteral("Cannot write ") + qualified_name() + QStringLiteral(": ") + write.lastError().text();
-        return QString();
-    });
+    const QString failure =
+        writeLocked(*storage, write_generation, generation, [this, &value](QSqlDatabase &database) -> QString {
+            QSqlQuery count(database);
+            count.prepare(QStringLiteral("SELECT COUNT(name) FROM %1 WHERE name=:name").arg(table));
+            count.bindValue(QStringLiteral(":name"), name);
+            if (!count.exec())
+                return QStringLiteral("Cannot get quantity of ") + qualified_name() + QStringLiteral(": ")
+                       + count.lastError().text();
+            const bool exists = count.next() && count.value(0).toInt() != 0;
+            QSqlQuery write(database);
+            write.prepare(exists ? QStringLiteral("UPDATE %1 SET value=:value WHERE name=:name").arg(table)
+                                 : QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table));
+            write.bindValue(QStringLiteral(":name"), name);
+            write.bindValue(QStringLiteral(":value"), value);
+            if (!write.exec())
+                return QStringLiteral("Cannot write ") + qualified_name() + QStringLiteral(": ")
+                       + write.lastError().text();
+            return QString();
+        });
     // After a failure the file still holds the old value, and so does the cache if it held anything.
     if (!failure.isEmpty())
         return false;
@@ -149,14 +148,16 @@ bool Setting::erase()
         throw std::logic_error(notAttached);
 
     std::uint64_t generation = 0;
-    const QString failure = writeLocked(*storage, write_generation, generation, [this](QSqlDatabase &database) -> QString {
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral("DELETE FROM '%1' WHERE name=:name").arg(table));
-        query.bindValue(QStringLiteral(":name"), name);
-        if (!query.exec())
-            return QStringLiteral("Cannot erase ") + qualified_name() + QStringLiteral(": ") + query.lastError().text();
-        return QString();
-    });
+    const QString failure =
+        writeLocked(*storage, write_generation, generation, [this](QSqlDatabase &database) -> QString {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("DELETE FROM '%1' WHERE name=:name").arg(table));
+            query.bindValue(QStringLiteral(":name"), name);
+            if (!query.exec())
+                return QStringLiteral("Cannot erase ") + qualified_name() + QStringLiteral(": ")
+                       + query.lastError().text();
+            return QString();
+        });
     // Whatever the outcome, the next read asks the file.
     store_in_cache(QVariant(), generation);
     return failure.isEmpty();

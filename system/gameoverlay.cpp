@@ -50,7 +50,8 @@ void GameOverlay::configure(const Catalogue &catalogue)
             add_app(app);
     }
     for (const auto &[id, executable] : catalogue.configuredExecutables) {
-        if (!catalogue.findApp || std::any_of(apps_.begin(), apps_.end(), [id = id](const App &a) { return a.id == id; }))
+        if (!catalogue.findApp
+            || std::any_of(apps_.begin(), apps_.end(), [id = id](const App &a) { return a.id == id; }))
             continue;
         App app = catalogue.findApp(id);
         app.executable = executable;
@@ -151,14 +152,14 @@ void GameOverlay::on_foreground_changed()
     foregroundFullscreen_ = fullscreen;
     setScreen(left, top);
     log_debug_fmt(boost::format("[Overlay] Foreground process changed: %1% (%2%) - fullscreen=%3%, screen=(%4%,%5%)")
-                  % foregroundPid_ % QString::fromStdWString(foregroundImage_).toStdString() % fullscreen % left
-                  % top);
+                  % foregroundPid_ % QString::fromStdWString(foregroundImage_).toStdString() % fullscreen % left % top);
 
     const App *wanted = fullscreen ? nameApp : nullptr;
     if ((wanted ? wanted->object : nullptr) == active_)
         return;
     if (wanted) {
-        log_debug_fmt(boost::format("[Overlay] App #%1% (%2%) is now active") % wanted->id % wanted->name.toStdString());
+        log_debug_fmt(boost::format("[Overlay] App #%1% (%2%) is now active") % wanted->id
+                      % wanted->name.toStdString());
         activate_app(wanted);
     } else {
         log_debug("[Overlay] Overlay app is not in active anymore");

@@ -5,8 +5,8 @@
 
 // One system-wide hot key. Asking for another combination replaces the registration; a
 // combination that Windows refuses is told to the user and the previous one, if any, is
-// registered again under its old id, so that whoever matches that id keeps working. Called on the thread that is to receive the hot key's message
-// (the GUI thread) when no window is given.
+// registered again under its old id, so that whoever matches that id keeps working. Called on the thread that is to
+// receive the hot key's message (the GUI thread) when no window is given.
 class HotKey {
 public:
     HotKey() = default;

@@ -10,7 +10,8 @@ ProcessHandle::ProcessHandle(std::uint32_t pid_, std::uint32_t desiredAccess)
 {
     const auto opened = table->open(pid, desiredAccess);
     if (!opened)
-        throw WinApiError((boost::format("Cannot open process %1% with access rights %2%") % pid % desiredAccess).str());
+        throw WinApiError(
+            (boost::format("Cannot open process %1% with access rights %2%") % pid % desiredAccess).str());
     handle = *opened;
 }
 

@@ -33,7 +33,6 @@ const std::unordered_set<std::wstring> &background_process_names()
     return names;
 }
 
-
 } // namespace
 
 ProcessTweaker::ProcessTweaker(Switch prioritizeGames, Switch deprioritizeSystem, QObject *parent,

@@ -87,8 +87,9 @@ std::wstring fromFullPath(platform::ProcessTable &table, std::uint32_t pid)
         if (platform::lastError() != platform::ErrorInsufficientBuffer)
             break;
         capacity *= 2;
-        log_debug_fmt(boost::format("[Process] Buffer for saving full name of process %1% will be extended up to %2% bytes...")
-                      % pid % capacity);
+        log_debug_fmt(
+            boost::format("[Process] Buffer for saving full name of process %1% will be extended up to %2% bytes...")
+            % pid % capacity);
     }
     table.close(*handle);
     if (path.empty())
@@ -157,7 +158,8 @@ std::wstring image_name(std::uint32_t pid)
 bool run_elevated(const std::wstring &path, const std::wstring &parameters, bool elevate)
 {
     return platform::get<platform::ProcessTable>()->shellExecute(
-        elevate ? L"runas" : L"open", path, parameters.empty() ? std::nullopt : std::optional<std::wstring>(parameters));
+        elevate ? L"runas" : L"open", path,
+        parameters.empty() ? std::nullopt : std::optional<std::wstring>(parameters));
 }
 
 } // namespace ProcessUtils

@@ -32,7 +32,6 @@ const char *whitelistText()
                                      "MsMpEng.exe\nsystemd\ninit\nkthreadd\n");
 }
 
-
 } // namespace
 
 RamCleanup::RamCleanup()

@@ -63,8 +63,8 @@ bool RegistryKey::openWith(RegistryRoot root, const std::wstring &path, std::uin
         return false;
     backing = platform::get<platform::Registry>();
     platform::RegistryHandle handle = 0;
-    const std::uint32_t result = create ? backing->createKey(*hive, path, access, handle)
-                                        : backing->openKey(*hive, path, access, handle);
+    const std::uint32_t result =
+        create ? backing->createKey(*hive, path, access, handle) : backing->openKey(*hive, path, access, handle);
     opened = result == 0;
     if (opened)
         hkey = handle;
@@ -145,8 +145,8 @@ bool RegistryKey::read_typed_dword(const std::wstring &name, std::uint32_t &valu
 {
     std::uint32_t type = platform::RegNone;
     std::uint32_t size = 0;
-    if (!opened || backing->queryValue(hkey, name, &type, nullptr, &size) != 0 || type != platform::RegDword ||
-        size != sizeof value)
+    if (!opened || backing->queryValue(hkey, name, &type, nullptr, &size) != 0 || type != platform::RegDword
+        || size != sizeof value)
         return false;
     return read_dword(name, value);
 }

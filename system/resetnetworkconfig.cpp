@@ -125,8 +125,7 @@ void ResetNetworkConfig::start()
         } catch (...) {
             firstFailed = firstFailed.value_or(0);
         }
-        const QString failure
-            = firstFailed ? QStringLiteral("command #%1 failed").arg(*firstFailed) : QString();
+        const QString failure = firstFailed ? QStringLiteral("command #%1 failed").arg(*firstFailed) : QString();
         run->post([run, failure](ResetNetworkConfig *owner) { owner->finishRun(run, failure); });
     }).detach();
 }

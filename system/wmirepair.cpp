@@ -1,8 +1,8 @@
 #include "wmirepair.h"
 
-#include "core/log.h"
 #include "autorecovermofs.h"
 #include "core/diagnostics.h"
+#include "core/log.h"
 #include "platform/commandrunner.h"
 #include "platform/messagebox.h"
 #include "platform/registry.h"
@@ -103,9 +103,7 @@ void WmiRepair::check_and_repair()
             if (offer_reboot())
                 return;
             break;
-        default:
-            show_error("Cannot recover WMI.\n\nRestart computer and try again.");
-            return;
+        default: show_error("Cannot recover WMI.\n\nRestart computer and try again."); return;
         }
     }
     log_debug("WMI is accessable");
@@ -173,15 +171,16 @@ void WmiRepair::enable_wmi_refresher()
 {
     const auto registry = platform::get<platform::Registry>();
     platform::RegistryHandle key = 0;
-    std::uint32_t error = registry->createKey(platform::RegistryHive::LocalMachine,
-                                              std::wstring(cimomKey) + L"\\SecuredHostProviders",
-                                              platform::KeyAllAccess | platform::KeyWow64_64Key, key);
+    std::uint32_t error =
+        registry->createKey(platform::RegistryHive::LocalMachine, std::wstring(cimomKey) + L"\\SecuredHostProviders",
+                            platform::KeyAllAccess | platform::KeyWow64_64Key, key);
     if (error) {
         show_error("Cannot open SecuredHostProviders: error " + std::to_string(error));
         return;
     }
     const auto one = utf16Bytes(std::wstring(L"1", 2)); // with its terminating NUL: 4 bytes
-    error = registry->setValue(key, L"WMIRefresher", platform::RegSz, one.data(), static_cast<std::uint32_t>(one.size()));
+    error =
+        registry->setValue(key, L"WMIRefresher", platform::RegSz, one.data(), static_cast<std::uint32_t>(one.size()));
     if (error)
         show_error("Cannot enable WMI Refresher: error " + std::to_string(error));
     log_debug("WMI Refresher has been enabled");
@@ -225,8 +224,8 @@ bool WmiRepair::offer_reboot()
         if (!ProcessUtils::enable_privilege(L"SeShutdownPrivilege", true))
             throw std::runtime_error("Getting the SE_SHUTDOWN_NAME privilege failed");
         const auto shutdown = platform::get<platform::Shutdown>();
-        const std::int32_t result = shutdown->exitWindows(
-            platform::EwxReboot, platform::ShtdnReasonMajorApplication | platform::ShtdnReasonMinorWmi);
+        const std::int32_t result = shutdown->exitWindows(platform::EwxReboot, platform::ShtdnReasonMajorApplication
+                                                                                   | platform::ShtdnReasonMinorWmi);
         if (!result)
             throw std::runtime_error("Returned code " + std::to_string(result));
         shutdown->endProcess(0);
@@ -245,8 +244,8 @@ void WmiRepair::execute(const std::string &commandLine)
     if (words.empty())
         return;
     // Neither the output nor the exit code tells more than the next health test does.
-    platform::get<platform::CommandRunner>()->run(words.front(), std::vector<std::string>(words.begin() + 1, words.end()),
-                                                  commandTimeout);
+    platform::get<platform::CommandRunner>()->run(
+        words.front(), std::vector<std::string>(words.begin() + 1, words.end()), commandTimeout);
 }
 
 void WmiRepair::show_error(const std::string &message)
@@ -260,7 +259,8 @@ std::wstring known_folder_path(platform::KnownFolder folder)
     std::wstring path;
     const std::int32_t result = platform::get<platform::SystemFolders>()->knownFolderPath(folder, path);
     if (result != 0) {
-        log_error_fmt(boost::format("Cannot get known folder path (error 0x%08X)") % static_cast<std::uint32_t>(result));
+        log_error_fmt(boost::format("Cannot get known folder path (error 0x%08X)")
+                      % static_cast<std::uint32_t>(result));
         return {};
     }
     return path;

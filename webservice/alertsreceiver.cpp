@@ -1,13 +1,13 @@
 #include "alertsreceiver.h"
 
+#include "core/account.h"
+#include "core/appservices.h"
 #include "core/errorinterface.h"
-#include "storage/currentlanguage.h"
+#include "core/guithread.h"
 #include "core/log.h"
 #include "core/messagetype.h"
-#include "core/appservices.h"
-#include "core/guithread.h"
 #include "didezerura/engine.h"
-#include "core/account.h"
+#include "storage/currentlanguage.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -107,8 +107,9 @@ void AlertsReceiver::handleAlert(const QString &script, long long timestamp)
         return;
     // A time the millisecond clock cannot hold is no time of an alert.
     constexpr long long limit = std::numeric_limits<long long>::max() / 1000;
-    const QDateTime time =
-        timestamp > -limit && timestamp < limit ? QDateTime::fromMSecsSinceEpoch(timestamp * 1000, Qt::UTC) : QDateTime();
+    const QDateTime time = timestamp > -limit && timestamp < limit
+                               ? QDateTime::fromMSecsSinceEpoch(timestamp * 1000, Qt::UTC)
+                               : QDateTime();
     if (!time.isValid() || (lastAlertTime && time <= *lastAlertTime)) {
         if (Log::isCreated())
             log_debug_fmt(boost::format("Ignore alert due to timestamp: (%1%)") % time.toString());
@@ -124,7 +125,8 @@ void AlertsReceiver::handleAlert(const QString &script, long long timestamp)
         return;
     }
     if (!result.content.isEmpty())
-        Q_EMIT ErrorInterface::instance()->displayToast(result.title, result.content, message_type_name(MessageType::Info));
+        Q_EMIT ErrorInterface::instance()->displayToast(result.title, result.content,
+                                                        message_type_name(MessageType::Info));
 }
 
 AlertsReceiver::Evaluation AlertsReceiver::evaluateAlert(const QString &script) const
@@ -161,7 +163,8 @@ AlertsReceiver::Evaluation AlertsReceiver::evaluateAlert(const QString &script) 
         QStringList trace;
         const QJSValue value = engine.evaluate(script, QString(), 1, &trace);
         if (value.isError() || !trace.isEmpty()) {
-            result.error = QStringLiteral("Line %1: %2)").arg(value.property("lineNumber").toInt()).arg(value.toString());
+            result.error =
+                QStringLiteral("Line %1: %2)").arg(value.property("lineNumber").toInt()).arg(value.toString());
             return result;
         }
         const QJSValue call = guardedCall.call({value});

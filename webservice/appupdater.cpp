@@ -1,8 +1,8 @@
 #include "appupdater.h"
 
+#include "core/appservices.h"
 #include "core/blurinterface.h"
 #include "core/log.h"
-#include "core/appservices.h"
 #include "didezerura/engine.h"
 #include "didezerura/error.h"
 #include "platform/installer.h"
@@ -101,8 +101,8 @@ AppUpdater::AppUpdater(QObject *parent) : QObject(parent)
         [this](const std::optional<AppUpdaterResponse> &response) {
             if (!response)
                 return;
-            BlurInterface::instance()->postDisplayBlur(QStringLiteral("Updating to ") + QString::fromStdString(response->version),
-                                                       QString());
+            BlurInterface::instance()->postDisplayBlur(
+                QStringLiteral("Updating to ") + QString::fromStdString(response->version), QString());
             downloadPackage(QString::fromStdString(response->package_url));
         },
         Qt::DirectConnection);
@@ -141,7 +141,8 @@ bool AppUpdater::trustPublisherKeyFile(const QString &file)
     const QByteArray pem = keyFile.open(QIODevice::ReadOnly) ? keyFile.read(64 * 1024) : QByteArray();
     if (!readPublicKey(pem)) {
         ERR_clear_error();
-        log_error_fmt(boost::format("[AppUpdater] Cannot trust the update key file %1%: it holds no public key") % file);
+        log_error_fmt(boost::format("[AppUpdater] Cannot trust the update key file %1%: it holds no public key")
+                      % file);
         return false;
     }
     setPublisherKey(pem);
@@ -247,8 +248,8 @@ void AppUpdater::onCheckReply(QNetworkReply *reply)
         return;
 
     const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-    log_debug("[AppUpdater] SSL cert subject/issuer Name: "
-              + peer.subjectDisplayName().toStdString() + "/" + peer.issuerDisplayName().toStdString());
+    log_debug("[AppUpdater] SSL cert subject/issuer Name: " + peer.subjectDisplayName().toStdString() + "/"
+              + peer.issuerDisplayName().toStdString());
 
     if (reply->error() != QNetworkReply::NoError) {
         log_error("[AppUpdater] Cannot check updates: " + reply->errorString().toStdString());
@@ -375,7 +376,7 @@ bool AppUpdater::verifySignature(std::intptr_t file, const QString &signaturePat
     }
     return EVP_DigestVerifyFinal(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
                                  size_t(signature.size()))
-        == 1;
+           == 1;
 }
 
 void AppUpdater::launchInstaller(const QString &path)

@@ -1,10 +1,10 @@
 #include "cachedimageprovider.h"
 
-#include "core/log.h"
+#include "cachedimageresponse.h"
 #include "core/appservices.h"
 #include "core/directories.h"
 #include "core/guithread.h"
-#include "cachedimageresponse.h"
+#include "core/log.h"
 #include "platform/privatepaths.h"
 #include "webservice/mixpanelclient.h"
 
@@ -110,7 +110,8 @@ void CachedImageProvider::trimCache()
             size -= file.size();
         }
         if (Log::isCreated())
-            log_debug_fmt(boost::format("[ImagesCache] Cache size after cleanup: %1%") % formatSize(std::uint64_t(std::max<qint64>(size, 0))));
+            log_debug_fmt(boost::format("[ImagesCache] Cache size after cleanup: %1%")
+                          % formatSize(std::uint64_t(std::max<qint64>(size, 0))));
     }
     QMutexLocker lock(&mutex);
     trimScheduled = false;

@@ -1,7 +1,7 @@
 #include "cachedimageresponse.h"
 
-#include "core/log.h"
 #include "cachedimageprovider.h"
+#include "core/log.h"
 #include "webservice/replylimit.h"
 #include "webservice/requesttracker.h"
 
@@ -57,8 +57,8 @@ void CachedImageResponse::onRequestFinished(RequestTracker *request_tracker)
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         error = reply->errorString();
-        log_warning_fmt(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") % url % int(reply->error())
-                        % error % status);
+        log_warning_fmt(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") % url
+                        % int(reply->error()) % error % status);
         if (status != 404) {
             // A picture too large would be the same at the next try.
             attempt = ReplyLimit::exceeded(reply) ? maxAttempts : attempt + 1;

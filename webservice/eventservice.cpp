@@ -37,8 +37,8 @@ std::optional<QString> addressProblem(const QString &value)
                 return QStringLiteral("invalid port");
     }
     const QUrl url(QStringLiteral("https://") + value, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty() || !url.userInfo().isEmpty()
-        || url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery()
+        || url.hasFragment())
         return QStringLiteral("not a host with an optional port");
     return std::nullopt;
 }
@@ -125,12 +125,12 @@ void EventService::onPostFinished(QNetworkReply *reply)
         return;
     }
     if (status >= 300 && status < 400) {
-        log_error_fmt(boost::format("[EventService] Cannot send request: HTTP %1%, a redirect that is not followed") % status);
+        log_error_fmt(boost::format("[EventService] Cannot send request: HTTP %1%, a redirect that is not followed")
+                      % status);
         return;
     }
     if (Log::isCreated())
-        log_debug_fmt(boost::format("[EventService] Received HTTP %1%: Content-Type=%2%, Content-Length=%3%")
-                      % status
+        log_debug_fmt(boost::format("[EventService] Received HTTP %1%: Content-Type=%2%, Content-Length=%3%") % status
                       % reply->header(QNetworkRequest::ContentTypeHeader).toString()
                       % reply->header(QNetworkRequest::ContentLengthHeader).toULongLong());
 }

@@ -1,8 +1,8 @@
 #include "hardwareid.h"
 
+#include "capture/narrowstring.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
-#include "capture/narrowstring.h"
 #include "platform/cpu.h"
 #include "platform/memory.h"
 #include "platform/storagedevices.h"
@@ -131,7 +131,8 @@ std::string get_volume_serial(wchar_t driveLetter)
     case platform::StorageQueryResult::Ok: break;
     case platform::StorageQueryResult::VolumeNotFound: throw std::runtime_error("Volume not found");
     case platform::StorageQueryResult::SizeQueryFailed: throw std::runtime_error("Query storage property size failed");
-    case platform::StorageQueryResult::ValueQueryFailed: throw std::runtime_error("Query storage property value failed");
+    case platform::StorageQueryResult::ValueQueryFailed:
+        throw std::runtime_error("Query storage property value failed");
     }
     if (!descriptor.serialNumber)
         throw std::runtime_error("Volume serial number not found");
@@ -159,8 +160,8 @@ std::string processor_id()
 {
     try {
         WmiConnection wmi(cimv2);
-        return narrow_string(wmi.query_string(QUORVAN_PROTECTED_LITERAL(0x5a17c3e9b04d2f61ull, "SELECT * FROM Win32_Processor "),
-                                              L"ProcessorId"));
+        return narrow_string(wmi.query_string(
+            QUORVAN_PROTECTED_LITERAL(0x5a17c3e9b04d2f61ull, "SELECT * FROM Win32_Processor "), L"ProcessorId"));
     } catch (const std::exception &) {
         return {};
     }

@@ -1,8 +1,8 @@
 #include "mixpanelclient.h"
 
-#include "core/commandlineinterface.h"
 #include "apps/app.h"
 #include "core/appservices.h"
+#include "core/commandlineinterface.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
 #include "webservice/hardwareid.h"
@@ -31,15 +31,36 @@
 namespace {
 
 // The event service when the command line names none.
-const char *defaultEventServiceHost() { return QUORVAN_PROTECTED_LITERAL(0x5c1e93a7d2b4f601ULL, "127.0.0.1:44343"); }
-const char *analyticsPath() { return QUORVAN_PROTECTED_LITERAL(0x9e24c7b15a3d8f02ULL, "/event.v1.EventService/AppEventsBatch"); }
-const char *contentType() { return QUORVAN_PROTECTED_LITERAL(0x31f8a6c4e7b2d903ULL, "application/json"); }
+const char *defaultEventServiceHost()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x5c1e93a7d2b4f601ULL, "127.0.0.1:44343");
+}
+const char *analyticsPath()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x9e24c7b15a3d8f02ULL, "/event.v1.EventService/AppEventsBatch");
+}
+const char *contentType()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x31f8a6c4e7b2d903ULL, "application/json");
+}
 // Keys of the batch document's identity object.
-const char *authenticationKey() { return QUORVAN_PROTECTED_LITERAL(0x7a4d2e9c1b6f3a04ULL, "identity"); }
-const char *sessionKey() { return QUORVAN_PROTECTED_LITERAL(0x2f6e8a1d4c7b9e06ULL, "authentication_session_id"); }
+const char *authenticationKey()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x7a4d2e9c1b6f3a04ULL, "identity");
+}
+const char *sessionKey()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x2f6e8a1d4c7b9e06ULL, "authentication_session_id");
+}
 // The analytics service of the pre-login event and its project token.
-const char *trackingUrl() { return QUORVAN_PROTECTED_LITERAL(0xd58b3c2a7e1f4a07ULL, "https://127.0.0.1:44343/track"); }
-const char *projectToken() { return QUORVAN_PROTECTED_LITERAL(0x4a9c6e3b2d8f1c08ULL, "4f1c0a2e9b7d4c3a8e6f5b2d1a0c9e8f"); }
+const char *trackingUrl()
+{
+    return QUORVAN_PROTECTED_LITERAL(0xd58b3c2a7e1f4a07ULL, "https://127.0.0.1:44343/track");
+}
+const char *projectToken()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x4a9c6e3b2d8f1c08ULL, "4f1c0a2e9b7d4c3a8e6f5b2d1a0c9e8f");
+}
 
 QMutex settingsMutex;
 QUrl &preLoginUrl()
@@ -99,9 +120,8 @@ void MixpanelClient::add_common_prop(const std::string &key, const std::string &
 void MixpanelClient::make_event(std::string name, Properties properties)
 {
     const qint64 timestamp = QDateTime::currentMSecsSinceEpoch();
-    const QJsonObject event{{"name", QString::fromStdString(name)},
-                            {"timestamp", timestamp},
-                            {"props", toObject(properties)}};
+    const QJsonObject event{
+        {"name", QString::fromStdString(name)}, {"timestamp", timestamp}, {"props", toObject(properties)}};
     if (!batch_) {
         batch_ = std::make_unique<QJsonArray>();
         batch_timer_ = new QTimer(this);
@@ -157,11 +177,11 @@ void MixpanelClient::send_events(int deadline_seconds)
     if (Log::isCreated())
         log_debug_fmt(boost::format("[Analytics] sending %1% events") % batch_->size());
 
-    const QJsonObject document{
-        {QString::fromLatin1(authenticationKey()),
-         QJsonObject{{QString::fromLatin1(ServiceLiterals::tokenKey()), token}, {QString::fromLatin1(sessionKey()), session}}},
-        {"app_events", *batch_},
-        {"app_events_common_props", toObject(common_props_)}};
+    const QJsonObject document{{QString::fromLatin1(authenticationKey()),
+                                QJsonObject{{QString::fromLatin1(ServiceLiterals::tokenKey()), token},
+                                            {QString::fromLatin1(sessionKey()), session}}},
+                               {"app_events", *batch_},
+                               {"app_events_common_props", toObject(common_props_)}};
     const QByteArray payload = QJsonDocument(document).toJson(QJsonDocument::Compact);
 
     post(payload, 2000);
@@ -188,7 +208,7 @@ void MixpanelClient::post(const QByteArray &payload, int retry_delay_ms)
     const AppServices *services = AppServices::instance();
     const CommandLineInterface *cli = services ? services->commandLine() : nullptr;
     const QString host = cli && !cli->eventservice.empty() ? QString::fromStdString(cli->eventservice)
-                                                          : QString::fromLatin1(defaultEventServiceHost());
+                                                           : QString::fromLatin1(defaultEventServiceHost());
     QNetworkRequest request(QUrl(QStringLiteral("https://") + host + QString::fromLatin1(analyticsPath())));
     request.setRawHeader("Content-Type", contentType());
     // A redirect is a failed attempt: the events are never handed on to another address.
@@ -200,7 +220,8 @@ void MixpanelClient::post(const QByteArray &payload, int retry_delay_ms)
         network_manager_ = new QNetworkAccessManager(this);
     QNetworkReply *reply = network_manager_->post(request, payload);
     ReplyLimit::apply(reply, ReplyLimit::json, "Analytics");
-    connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &) { log_warning("[Analytics] SSL error"); });
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [](const QList<QSslError> &) { log_warning("[Analytics] SSL error"); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, payload, retry_delay_ms] {
         reply->deleteLater();
         on_reply(reply, payload, retry_delay_ms);
@@ -233,7 +254,8 @@ void MixpanelClient::on_error(QNetworkReply *reply, const QByteArray &payload, i
         log_debug("[Analytics] rate limiting hit");
         return on_send_done();
     }
-    log_warning_fmt(boost::format("[Analytics] request failed[%1% - %2%]: %3%") % status % int(code) % reply->errorString());
+    log_warning_fmt(boost::format("[Analytics] request failed[%1% - %2%]: %3%") % status % int(code)
+                    % reply->errorString());
     schedule_retry(payload, retry_delay_ms);
 }
 
@@ -314,7 +336,8 @@ void MixpanelClient::send_pre_login_event(const std::string &name, const Propert
             props.insert("token", QString::fromLatin1(projectToken()));
             props.insert("time", time);
             props.insert("distinct_id", QStringLiteral("error-") + QString::fromStdString(processor_id()));
-            props.insert("session_id", QString::fromStdString(boost::uuids::to_string(boost::uuids::random_generator()())));
+            props.insert("session_id",
+                         QString::fromStdString(boost::uuids::to_string(boost::uuids::random_generator()())));
             props.insert("$insert_id", QStringLiteral("%1-%2").arg(preLoginSequence.fetch_add(1)).arg(time));
             const QByteArray body =
                 QJsonDocument(QJsonArray{QJsonObject{{"event", QString::fromStdString(name)}, {"properties", props}}})

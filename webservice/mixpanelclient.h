@@ -35,8 +35,8 @@ public:
     // The waits of the client; tests run them on a scaled clock. Log lines always name the
     // unscaled figures.
     struct Timing {
-        std::chrono::milliseconds batch{10000};    // from the first event of a batch to its flush
-        std::chrono::milliseconds second{1000};    // one second of the retry waits and the deadline
+        std::chrono::milliseconds batch{10000}; // from the first event of a batch to its flush
+        std::chrono::milliseconds second{1000}; // one second of the retry waits and the deadline
         // An attempt during which nothing moves for this long fails. Not scaled: a scaled
         // time-out would be shorter than a loopback answer takes on a busy machine.
         std::chrono::milliseconds transfer{30000};

@@ -1,7 +1,7 @@
 #include "onboardingcontroller.h"
 
-#include "core/log.h"
 #include "core/appservices.h"
+#include "core/log.h"
 #include "storage/diskstorage.h"
 #include "webservice/mixpanelclient.h"
 
@@ -47,7 +47,10 @@ void OnBoardingController::write(const char *key, const QJsonValue &value)
     save_state();
 }
 
-int OnBoardingController::step() const { return state_.value(QLatin1String(stepKey)).toInt(0); }
+int OnBoardingController::step() const
+{
+    return state_.value(QLatin1String(stepKey)).toInt(0);
+}
 
 bool OnBoardingController::isOnboardingInProgress() const
 {
@@ -120,12 +123,30 @@ void OnBoardingController::resetProperty(const char *name, const QVariant &defau
         setProperty(name, defaultValue);
 }
 
-void OnBoardingController::resetStep() { resetProperty("step", 0); }
-void OnBoardingController::resetIsOnboardingInProgress() { resetProperty("isOnboardingInProgress", false); }
-void OnBoardingController::resetIsOnboardingCompleted() { resetProperty("isOnboardingCompleted", false); }
-void OnBoardingController::resetfirstOnboardingCarouselUsage() { resetProperty("firstOnboardingCarouselUsage", true); }
-void OnBoardingController::resetSkipShowOnboardingCarousel() { resetProperty("skipShowOnboardingCarousel", false); }
-void OnBoardingController::resetDiagnosticsOnboardingShown() { resetProperty("diagnosticsOnboardingShown", false); }
+void OnBoardingController::resetStep()
+{
+    resetProperty("step", 0);
+}
+void OnBoardingController::resetIsOnboardingInProgress()
+{
+    resetProperty("isOnboardingInProgress", false);
+}
+void OnBoardingController::resetIsOnboardingCompleted()
+{
+    resetProperty("isOnboardingCompleted", false);
+}
+void OnBoardingController::resetfirstOnboardingCarouselUsage()
+{
+    resetProperty("firstOnboardingCarouselUsage", true);
+}
+void OnBoardingController::resetSkipShowOnboardingCarousel()
+{
+    resetProperty("skipShowOnboardingCarousel", false);
+}
+void OnBoardingController::resetDiagnosticsOnboardingShown()
+{
+    resetProperty("diagnosticsOnboardingShown", false);
+}
 
 void OnBoardingController::reset()
 {

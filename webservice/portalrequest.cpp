@@ -23,7 +23,7 @@ PortalRequest::~PortalRequest()
 bool PortalRequest::isPortalPath(const QString &path)
 {
     return path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//"))
-        && !path.contains(QLatin1Char('@')) && !path.contains(QLatin1Char('\\'));
+           && !path.contains(QLatin1Char('@')) && !path.contains(QLatin1Char('\\'));
 }
 
 bool PortalRequest::open(const QString &method, const QString &path)

@@ -25,9 +25,18 @@
 
 namespace {
 
-const char *defaultPortalApi() { return QUORVAN_PROTECTED_LITERAL(0x7c1f5a9e3b2d6a17ULL, "https://127.0.0.1:44343"); }
-const char *csatReportPath() { return "/event.v1.EventService/ConnectionCsatReport"; }
-const char *passwordPath() { return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28ULL, "/auth/change-password"); }
+const char *defaultPortalApi()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x7c1f5a9e3b2d6a17ULL, "https://127.0.0.1:44343");
+}
+const char *csatReportPath()
+{
+    return "/event.v1.EventService/ConnectionCsatReport";
+}
+const char *passwordPath()
+{
+    return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28ULL, "/auth/change-password");
+}
 
 // The portal's base address: "https://" and the command line's "portalapi" when given.
 QString portalApi()
@@ -96,17 +105,38 @@ QString ProfileController::sessionId() const
     return services ? services->sessionId() : QString();
 }
 
-QString ProfileController::country() const { return account_ ? account_->countryCode : QString(); }
-QString ProfileController::countryName() const { return account_ ? account_->countryName : QString(); }
-QString ProfileController::internetProvider() const { return account_ ? account_->isp : QString(); }
-QString ProfileController::ipAddress() const { return account_ ? account_->ipAddress : QString(); }
-QString ProfileController::email() const { return account_ ? account_->email : QString(); }
-bool ProfileController::passwordChangeRequired() const { return account_ && account_->requirePasswordChange; }
+QString ProfileController::country() const
+{
+    return account_ ? account_->countryCode : QString();
+}
+QString ProfileController::countryName() const
+{
+    return account_ ? account_->countryName : QString();
+}
+QString ProfileController::internetProvider() const
+{
+    return account_ ? account_->isp : QString();
+}
+QString ProfileController::ipAddress() const
+{
+    return account_ ? account_->ipAddress : QString();
+}
+QString ProfileController::email() const
+{
+    return account_ ? account_->email : QString();
+}
+bool ProfileController::passwordChangeRequired() const
+{
+    return account_ && account_->requirePasswordChange;
+}
 bool ProfileController::isDiscordPrepaid() const
 {
     return account_ && account_->origin == QLatin1String("prepaid-discord");
 }
-QString ProfileController::userId() const { return account_ ? QString::number(account_->userId) : QString(); }
+QString ProfileController::userId() const
+{
+    return account_ ? QString::number(account_->userId) : QString();
+}
 
 bool ProfileController::ispContractUpdated() const
 {
@@ -131,10 +161,19 @@ QString ProfileController::ispContractImageUrl() const
     return account_ && account_->ispContract ? account_->ispContract->imageUrl : QString();
 }
 
-QString ProfileController::productName() const { return account_ ? account_->productName : QString(); }
+QString ProfileController::productName() const
+{
+    return account_ ? account_->productName : QString();
+}
 
-QString ProfileController::affiliateId() const { return QString::number(account_ ? account_->affiliateId : 0); }
-QString ProfileController::clientId() const { return QString::number(account_ ? account_->clientId : 0); }
+QString ProfileController::affiliateId() const
+{
+    return QString::number(account_ ? account_->affiliateId : 0);
+}
+QString ProfileController::clientId() const
+{
+    return QString::number(account_ ? account_->clientId : 0);
+}
 
 void ProfileController::changePassword(const QString &currentPassword, const QString &newPassword)
 {
@@ -147,8 +186,8 @@ void ProfileController::changePassword(const QString &currentPassword, const QSt
     request.setRawHeader("Authorization", "Bearer " + account_->token.toUtf8());
     request.setRawHeader("Content-Type", "application/json");
     // The members in this order, which a QJsonObject (sorting its keys) would not keep.
-    const QByteArray body = "{\"oldPassword\":" + jsonString(currentPassword) + ",\"newPassword\":"
-                            + jsonString(newPassword) + "}";
+    const QByteArray body =
+        "{\"oldPassword\":" + jsonString(currentPassword) + ",\"newPassword\":" + jsonString(newPassword) + "}";
     // The token and both passwords go to the portal only: a redirect elsewhere is not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(passwordChangeTimeout_.count()));
@@ -191,9 +230,8 @@ PortalRequest *ProfileController::makePortalRequest()
         network_manager_ = new QNetworkAccessManager(this);
     // The account of the moment of sending: a logout in between leaves the request without one.
     QPointer<ProfileController> self(this);
-    auto *request = new PortalRequest(network_manager_, QUrl(portalApi()), [self]() {
-        return self && self->account_ ? self->account_->token : QString();
-    });
+    auto *request = new PortalRequest(network_manager_, QUrl(portalApi()),
+                                      [self]() { return self && self->account_ ? self->account_->token : QString(); });
     QJSEngine::setObjectOwnership(request, QJSEngine::JavaScriptOwnership);
     return request;
 }
@@ -239,10 +277,10 @@ int ProfileController::sendCsatReport(const QString &connectionId, int score, co
     // The members in the service's order, which a QJsonObject (sorting its keys) would not keep.
     const QByteArray body = "{\"session\":{\"user_id\":" + jsonString(userId()) + ",\"authentication_token\":"
                             + jsonString(account_->token) + ",\"authentication_session_id\":" + jsonString(sessionId())
-                            + "},\"connection_id\":" + jsonString(connectionId) + ",\"score\":" + QByteArray::number(score)
-                            + ",\"feedback\":" + jsonString(cappedFeedback(feedback)) + "}";
-    QNetworkRequest post(QUrl(QStringLiteral("https://") + EventService::configuredHost()
-                              + QString::fromLatin1(csatReportPath())));
+                            + "},\"connection_id\":" + jsonString(connectionId) + ",\"score\":"
+                            + QByteArray::number(score) + ",\"feedback\":" + jsonString(cappedFeedback(feedback)) + "}";
+    QNetworkRequest post(
+        QUrl(QStringLiteral("https://") + EventService::configuredHost() + QString::fromLatin1(csatReportPath())));
     post.setRawHeader("Content-Type", "application/json");
     post.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // The token travels in the body: a redirect elsewhere is not followed.

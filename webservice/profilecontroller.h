@@ -27,7 +27,8 @@ class ProfileController final : public QObject {
     Q_PROPERTY(QString email READ email NOTIFY emailChanged)
     Q_PROPERTY(bool passwordChangeRequired READ passwordChangeRequired NOTIFY passwordChangeRequiredChanged)
     Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)
-    Q_PROPERTY(bool ispContractUpdated READ ispContractUpdated WRITE setIspContractUpdated NOTIFY ispContractUpdatedChanged)
+    Q_PROPERTY(
+        bool ispContractUpdated READ ispContractUpdated WRITE setIspContractUpdated NOTIFY ispContractUpdatedChanged)
     Q_PROPERTY(QString ispContractName READ ispContractName NOTIFY ispContractNameChanged)
     Q_PROPERTY(QString ispContractImageUrl READ ispContractImageUrl NOTIFY ispContractImageUrlChanged)
     Q_PROPERTY(QString affiliateId READ affiliateId NOTIFY affiliateIdChanged)

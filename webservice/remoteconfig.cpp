@@ -1,10 +1,10 @@
 #include "remoteconfig.h"
 
-#include "core/log.h"
+#include "core/account.h"
 #include "core/appservices.h"
 #include "core/diagnostics.h"
+#include "core/log.h"
 #include "storage/diskstorage.h"
-#include "core/account.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/requesttracker.h"
 #include "webservice/serviceliterals.h"
@@ -19,7 +19,10 @@
 
 namespace {
 
-const char *configurationPath() { return QUORVAN_PROTECTED_LITERAL(0x62c8e1f4a9b53d96ULL, "/v1/config?platform=win64"); }
+const char *configurationPath()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x62c8e1f4a9b53d96ULL, "/v1/config?platform=win64");
+}
 
 // The ids of a JSON array that are integers above 0, in order.
 QList<qint32> positiveIds(const QJsonArray &entries)
@@ -75,7 +78,8 @@ void RemoteConfig::fetch()
         network_manager_->deleteLater();
         network_manager_ = nullptr;
         const QString error = QString::fromUtf8(e.what());
-        QMetaObject::invokeMethod(this, [this, error] { fail(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error] { fail(error); }, Qt::QueuedConnection);
         return;
     }
     log_debug("[RemoteConfig] Fetching...");

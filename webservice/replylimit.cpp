@@ -14,8 +14,8 @@ void abortOver(QNetworkReply *reply, qint64 size, qint64 limit, const char *tag)
     if (reply->property(exceededProperty).toBool())
         return;
     reply->setProperty(exceededProperty, true);
-    log_error_fmt(boost::format("[%1%] Reply of %2% bytes or more from %3% is over the limit of %4% bytes, aborted") % tag
-                  % size % reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString() % limit);
+    log_error_fmt(boost::format("[%1%] Reply of %2% bytes or more from %3% is over the limit of %4% bytes, aborted")
+                  % tag % size % reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString() % limit);
     reply->abort();
 }
 

@@ -1,10 +1,10 @@
 #include "usermessagesreceiver.h"
 
-#include "storage/currentlanguage.h"
-#include "core/log.h"
-#include "core/appservices.h"
-#include "storage/diskstorage.h"
 #include "core/account.h"
+#include "core/appservices.h"
+#include "core/log.h"
+#include "storage/currentlanguage.h"
+#include "storage/diskstorage.h"
 #include "webservice/eventservice.h"
 #include "webservice/replylimit.h"
 #include "webservice/serviceliterals.h"
@@ -28,16 +28,34 @@ const char *messagesPath()
 {
     return QUORVAN_PROTECTED_LITERAL(0x4f2b8e6a1c9d3f39ULL, "/v1/user-messages?platform=windows&lang=");
 }
-const char *authorizationHeader() { return QUORVAN_PROTECTED_LITERAL(0x91d6a3e8f2c57b4aULL, "Authorization"); }
-const char *bearerPrefix() { return QUORVAN_PROTECTED_LITERAL(0x2a7e4c1f9b6d835bULL, "Bearer "); }
-const char *clientNameHeader() { return QUORVAN_PROTECTED_LITERAL(0xd3c9f1a6e4b2786cULL, "X-Client-Name"); }
-const char *shownPath() { return QUORVAN_PROTECTED_LITERAL(0x6b1e9d4c2f8a537dULL, "/event.v1.EventService/UserMessagesShown"); }
+const char *authorizationHeader()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x91d6a3e8f2c57b4aULL, "Authorization");
+}
+const char *bearerPrefix()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x2a7e4c1f9b6d835bULL, "Bearer ");
+}
+const char *clientNameHeader()
+{
+    return QUORVAN_PROTECTED_LITERAL(0xd3c9f1a6e4b2786cULL, "X-Client-Name");
+}
+const char *shownPath()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x6b1e9d4c2f8a537dULL, "/event.v1.EventService/UserMessagesShown");
+}
 const char *receivedPath()
 {
     return QUORVAN_PROTECTED_LITERAL(0xf58a2d7c3e1b964eULL, "/event.v1.EventService/UserMessagesReceived");
 }
-const char *requestingLine() { return QUORVAN_PROTECTED_LITERAL(0x38c7b1e5a2f9d46fULL, "[UserMessage] Requesting messages.."); }
-const char *requestFailedFormat() { return QUORVAN_PROTECTED_LITERAL(0xa4e2f8c1d7b35a70ULL, "[UserMessage] Request failed: %1%"); }
+const char *requestingLine()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x38c7b1e5a2f9d46fULL, "[UserMessage] Requesting messages..");
+}
+const char *requestFailedFormat()
+{
+    return QUORVAN_PROTECTED_LITERAL(0xa4e2f8c1d7b35a70ULL, "[UserMessage] Request failed: %1%");
+}
 
 constexpr qint64 ticksPerSecond = 10000000; // 100 ns units
 constexpr qint64 ticksPerMs = 10000;
@@ -204,9 +222,10 @@ void UserMessagesReceiver::onMessagesReply(const QByteArray &body)
                 const qint64 interval = representable ? (expiry * ticksPerSecond - nowTicks) / ticksPerMs
                                                       : std::numeric_limits<qint64>::max();
                 if (interval > std::numeric_limits<qint32>::max()) {
-                    log_info_fmt(boost::format(
-                                     "[UserMessage] Not setting an expiration timer for message #%1%, interval too large")
-                                 % id);
+                    log_info_fmt(
+                        boost::format(
+                            "[UserMessage] Not setting an expiration timer for message #%1%, interval too large")
+                        % id);
                 } else {
                     auto *timer = new QTimer(this);
                     timer->setSingleShot(true);
@@ -296,8 +315,8 @@ void UserMessagesReceiver::postReport(const char *path, const QJsonArray &items)
     request.setRawHeader(clientNameHeader(), ServiceLiterals::agent());
     request.setRawHeader(ServiceLiterals::agentHeader(), ServiceLiterals::agent());
     request.setRawHeader("Content-Type", "application/json");
-    const QJsonObject report{{"session", QJsonObject{{QString::fromLatin1(ServiceLiterals::tokenKey()), account->token}}},
-                             {"items", items}};
+    const QJsonObject report{
+        {"session", QJsonObject{{QString::fromLatin1(ServiceLiterals::tokenKey()), account->token}}}, {"items", items}};
     // The report carries the user's token: never redirected, and it ends within the event
     // service's time-out.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -345,5 +364,6 @@ void UserMessagesReceiver::saveSeenMessageIds()
     for (const qint64 id : std::as_const(seenIds))
         if (messages.contains(id))
             ids.append(id);
-    storage->state.seen_user_message_ids.set_value(QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+    storage->state.seen_user_message_ids.set_value(
+        QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
 }

@@ -15,7 +15,7 @@ struct WsNetworkAccessManager::PendingRequest {
     QNetworkReply *reply = nullptr;
     QString path;
     qint32 nextEndpoint = 0;
-    qint32 nextPause = 1; // seconds
+    qint32 nextPause = 1;           // seconds
     std::optional<QByteArray> body; // present for a POST
     QTimer *totalTimer = nullptr;
     QTimer *pauseTimer = nullptr;
@@ -217,10 +217,9 @@ void WsNetworkAccessManager::on_timeout(PendingRequest *request)
 
     if (Log::isCreated())
         log_debug_fmt(boost::format("[%1%] Max retry time exceeded, request aborted") % name);
-    auto *reply = new ErrorNetworkReply(request->body ? QNetworkAccessManager::PostOperation
-                                                      : QNetworkAccessManager::GetOperation,
-                                        request->request, QNetworkReply::TimeoutError,
-                                        QStringLiteral("Max retry time exceeded, request aborted"), this);
+    auto *reply = new ErrorNetworkReply(
+        request->body ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation, request->request,
+        QNetworkReply::TimeoutError, QStringLiteral("Max retry time exceeded, request aborted"), this);
     release_request(request);
     Q_EMIT finished(reply);
 }

@@ -29,7 +29,7 @@ class WsNetworkAccessManager : public QNetworkAccessManager {
 public:
     // The durations of the retry scheme; tests run it on a scaled clock.
     struct Timing {
-        std::chrono::milliseconds attempt{5000}; // an attempt during which no data moves is aborted
+        std::chrono::milliseconds attempt{5000};   // an attempt during which no data moves is aborted
         std::chrono::milliseconds pauseUnit{1000}; // a pause of d seconds lasts d units
         std::chrono::milliseconds budget{30000};   // from get() or post() to the end
         // Every duration multiplied by `factor`.

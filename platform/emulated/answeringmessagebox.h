@@ -29,7 +29,8 @@ public:
     MessageBoxAnswer show(const std::string &title, const std::string &text, MessageBoxIcon icon,
                           MessageBoxButtons buttons) override
     {
-        Shown shown{title, text, icon, buttons, buttons == MessageBoxButtons::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok};
+        Shown shown{title, text, icon, buttons,
+                    buttons == MessageBoxButtons::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok};
         {
             std::lock_guard lock(mutex_);
             if (!answers_.empty()) {

@@ -100,9 +100,8 @@ public:
     // The program's bare name in lower case: "C:\Windows\System32\SC.EXE" gives "sc".
     static std::string bareProgram(const std::string &program)
     {
-        std::string name = program.substr(program.find_last_of("\\/") == std::string::npos
-                                              ? 0
-                                              : program.find_last_of("\\/") + 1);
+        std::string name =
+            program.substr(program.find_last_of("\\/") == std::string::npos ? 0 : program.find_last_of("\\/") + 1);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0)
             name.resize(name.size() - 4);

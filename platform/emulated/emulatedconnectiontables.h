@@ -94,10 +94,11 @@ public:
             return deleteResult;
         }
         auto &table = rows[{Protocol::Tcp, row.family}];
-        table.erase(std::remove_if(table.begin(), table.end(), [&row](const Row &r) {
-                        return r.localAddress == row.localAddress && r.localPort == row.localPort
-                            && r.remoteAddress == row.remoteAddress && r.remotePort == row.remotePort;
-                    }),
+        table.erase(std::remove_if(table.begin(), table.end(),
+                                   [&row](const Row &r) {
+                                       return r.localAddress == row.localAddress && r.localPort == row.localPort
+                                              && r.remoteAddress == row.remoteAddress && r.remotePort == row.remotePort;
+                                   }),
                     table.end());
         return ErrorSuccess;
     }

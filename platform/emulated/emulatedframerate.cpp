@@ -112,9 +112,8 @@ std::uint32_t TableFrameRateService::freeFrameQuery(PmHandle query)
     return queries_.erase(query) ? 0 : PmStatusFailure;
 }
 
-std::uint32_t TableFrameRateService::registerDynamicQuery(PmHandle session, PmHandle &query,
-                                                          PmQueryElement *elements, std::uint64_t count, double,
-                                                          double)
+std::uint32_t TableFrameRateService::registerDynamicQuery(PmHandle session, PmHandle &query, PmQueryElement *elements,
+                                                          std::uint64_t count, double, double)
 {
     std::lock_guard lock(mutex_);
     if (const auto status = enter(PmCall::RegisterDynamicQuery))

@@ -30,8 +30,8 @@ public:
     std::uint32_t consumeFrames(PmHandle query, std::uint32_t pid, std::uint8_t *blobs,
                                 std::uint32_t &frameCount) override;
     std::uint32_t freeFrameQuery(PmHandle query) override;
-    std::uint32_t registerDynamicQuery(PmHandle session, PmHandle &query, PmQueryElement *elements,
-                                       std::uint64_t count, double windowMs, double offsetMs) override;
+    std::uint32_t registerDynamicQuery(PmHandle session, PmHandle &query, PmQueryElement *elements, std::uint64_t count,
+                                       double windowMs, double offsetMs) override;
     std::uint32_t pollDynamicQuery(PmHandle query, std::uint32_t pid, std::uint8_t *blob,
                                    std::uint32_t &swapChains) override;
     std::uint32_t freeDynamicQuery(PmHandle query) override;

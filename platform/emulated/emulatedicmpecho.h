@@ -4,10 +4,10 @@
 
 #include <QHash>
 
-#include <cerrno>
 #include <QList>
 #include <QPair>
 #include <QTimer>
+#include <cerrno>
 
 #include <optional>
 
@@ -66,7 +66,8 @@ public:
         }
         if (!queued.isEmpty()) {
             const std::optional<int> next = queued.takeFirst();
-            answer = next ? std::optional<IcmpEchoReply>(IcmpEchoReply{icmpstatus::Success, address, *next}) : std::nullopt;
+            answer =
+                next ? std::optional<IcmpEchoReply>(IcmpEchoReply{icmpstatus::Success, address, *next}) : std::nullopt;
         }
         QTimer::singleShot(delay, [done = std::move(done), answer] { done(answer); });
         return {};

@@ -169,7 +169,8 @@ public:
         return true;
     }
     // Several frames that wait together: the adapter's event is signalled once, after the last.
-    std::size_t pushFrames(std::uint64_t adapter, const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> &frames)
+    std::size_t pushFrames(std::uint64_t adapter,
+                           const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> &frames)
     {
         std::lock_guard lock(mutex_);
         std::size_t queued = 0;

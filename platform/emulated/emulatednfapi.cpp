@@ -126,8 +126,8 @@ int EmulatedNfApi::nf_getProcessNameFromKernel(std::uint32_t processId, wchar_t 
     return 1;
 }
 
-int EmulatedNfApi::nf_udpPostSend(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer,
-                                  int length, const nf::UdpOptions *options)
+int EmulatedNfApi::nf_udpPostSend(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer, int length,
+                                  const nf::UdpOptions *options)
 {
     std::lock_guard lock(mutex_);
     if (const int status = statusOf("nf_udpPostSend"))

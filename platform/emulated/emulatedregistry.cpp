@@ -50,10 +50,10 @@ QJsonObject toJson(const EmulatedRegistry::Key &key)
     for (const auto &[id, value] : key.values) {
         QJsonObject v;
         v.insert(QStringLiteral("type"), static_cast<qint64>(value.type));
-        v.insert(QStringLiteral("data"), QString::fromLatin1(
-                                             QByteArray(reinterpret_cast<const char *>(value.data.data()),
-                                                        static_cast<qsizetype>(value.data.size()))
-                                                 .toBase64()));
+        v.insert(QStringLiteral("data"),
+                 QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(value.data.data()),
+                                                static_cast<qsizetype>(value.data.size()))
+                                         .toBase64()));
         values.insert(QString::fromStdWString(value.name), v);
     }
     QJsonObject keys;
@@ -103,7 +103,7 @@ EmulatedRegistry::Key &EmulatedRegistry::root(RegistryHive hive, RegistryViewBit
 }
 
 const EmulatedRegistry::Key *EmulatedRegistry::find(RegistryHive hive, const std::wstring &path,
-                                                     RegistryViewBits view) const
+                                                    RegistryViewBits view) const
 {
     const Key *key = &roots_[static_cast<int>(hive)][static_cast<int>(view)];
     for (const auto &part : components(path)) {

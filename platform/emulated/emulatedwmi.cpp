@@ -537,7 +537,8 @@ HResult EmulatedWmi::execMethod(const std::wstring &nameSpace, const std::wstrin
     }
     if (!found)
         return WbemE_NotFound;
-    if (!sameText(cls->name, L"Win32_NetworkAdapter") || (!sameText(method, L"Disable") && !sameText(method, L"Enable")))
+    if (!sameText(cls->name, L"Win32_NetworkAdapter")
+        || (!sameText(method, L"Disable") && !sameText(method, L"Enable")))
         return WbemE_InvalidMethod;
     methodCalls_.push_back(objectPath + L"::" + method);
     if (returnValue)

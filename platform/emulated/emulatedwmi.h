@@ -95,7 +95,8 @@ private:
                   std::unique_ptr<WmiEnumerator> &result);
     HResult execMethod(const std::wstring &nameSpace, const std::wstring &objectPath, const std::wstring &method,
                        std::int32_t *returnValue);
-    HResult classObject(const std::wstring &nameSpace, const std::wstring &className, std::shared_ptr<WmiObject> &object);
+    HResult classObject(const std::wstring &nameSpace, const std::wstring &className,
+                        std::shared_ptr<WmiObject> &object);
     Class *findClass(const std::wstring &nameSpace, const std::wstring &className);
 
     mutable std::mutex mutex_;

@@ -52,14 +52,10 @@ std::optional<int> statusOf(bool ipv6, int type, int code)
     }
     if (type == Unreachable4) {
         switch (code) {
-        case 0:
-            return icmpstatus::DestinationNetUnreachable;
-        case 2:
-            return icmpstatus::DestinationProtocolUnreachable;
-        case 3:
-            return icmpstatus::DestinationPortUnreachable;
-        default:
-            return icmpstatus::DestinationHostUnreachable;
+        case 0: return icmpstatus::DestinationNetUnreachable;
+        case 2: return icmpstatus::DestinationProtocolUnreachable;
+        case 3: return icmpstatus::DestinationPortUnreachable;
+        default: return icmpstatus::DestinationHostUnreachable;
         }
     }
     if (type == TimeExceeded4)

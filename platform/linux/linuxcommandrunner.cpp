@@ -96,8 +96,8 @@ public:
                            std::chrono::milliseconds timeout, std::stop_token stop) override
     {
         static const std::set<std::string> windowsTools = {
-            "bcdedit", "cmd", "fsutil", "ipconfig", "mofcomp", "net", "net1", "netsh",
-            "powercfg", "reg", "sc", "schtasks", "winmgmt", "wmic",
+            "bcdedit", "cmd",      "fsutil", "ipconfig", "mofcomp",  "net",     "net1",
+            "netsh",   "powercfg", "reg",    "sc",       "schtasks", "winmgmt", "wmic",
         };
         if (!windowsTools.count(EmulatedCommandRunner::bareProgram(program)))
             return processes_.runUntil(program, arguments, timeout, stop);

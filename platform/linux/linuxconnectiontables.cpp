@@ -273,13 +273,12 @@ public:
         if (!isSelfOrDescendant(row.pid)) {
             if (const Scenario *scenario = Scenario::current()) {
                 QJsonObject entry;
-                entry.insert(QStringLiteral("deleteTcpEntry"),
-                             QStringLiteral("%1:%2 %3:%4 pid %5")
-                                 .arg(addressText(row.localAddress, row.family))
-                                 .arg(row.localPort)
-                                 .arg(addressText(row.remoteAddress, row.family))
-                                 .arg(row.remotePort)
-                                 .arg(row.pid));
+                entry.insert(QStringLiteral("deleteTcpEntry"), QStringLiteral("%1:%2 %3:%4 pid %5")
+                                                                   .arg(addressText(row.localAddress, row.family))
+                                                                   .arg(row.localPort)
+                                                                   .arg(addressText(row.remoteAddress, row.family))
+                                                                   .arg(row.remotePort)
+                                                                   .arg(row.pid));
                 scenario->record(entry);
             }
             setLastError(ErrorSuccess);

@@ -130,7 +130,8 @@ std::optional<TableFrameRateService::Frame> LinuxFrameRateService::liveFrame()
     lastCpu_ = std::make_pair(busy, total);
 
     bool ok = false;
-    double clock = readFile(sys_ + "/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq").trimmed().toDouble(&ok) / 1000.0;
+    double clock =
+        readFile(sys_ + "/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq").trimmed().toDouble(&ok) / 1000.0;
     if (!ok) {
         const std::string cpuinfo = proc_ + "/cpuinfo";
         QByteArray mhz = cpuinfoField(readHead(cpuinfo, 2048), "cpu MHz");

@@ -74,8 +74,8 @@ private:
             unsigned char buffer[1500];
             sockaddr_storage from{};
             socklen_t fromLength = sizeof from;
-            const ssize_t size = ::recvfrom(fd_, buffer, sizeof buffer, MSG_DONTWAIT,
-                                            reinterpret_cast<sockaddr *>(&from), &fromLength);
+            const ssize_t size =
+                ::recvfrom(fd_, buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr *>(&from), &fromLength);
             if (size < 0)
                 return;
             const auto status = icmppacket::classify(buffer, static_cast<std::size_t>(size), ipv6_, raw_ && !ipv6_,

@@ -4,8 +4,8 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>

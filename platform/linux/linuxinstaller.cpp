@@ -21,7 +21,10 @@ extern char **environ;
 namespace platform {
 namespace {
 
-std::string narrow(const std::wstring &text) { return QString::fromStdWString(text).toStdString(); }
+std::string narrow(const std::wstring &text)
+{
+    return QString::fromStdWString(text).toStdString();
+}
 
 class LinuxInstaller final : public Installer {
 public:
@@ -132,9 +135,10 @@ std::shared_ptr<Installer> DefaultBacking<Installer>::create()
         QJsonArray arguments;
         for (const auto &argument : start.arguments)
             arguments.append(QString::fromStdWString(argument));
-        scenario->record(QJsonObject{{"installer", QJsonObject{{"path", QString::fromStdWString(start.path)},
-                                                              {"arguments", arguments},
-                                                              {"sha256", QString::fromLatin1(start.sha256.toHex())}}}});
+        scenario->record(
+            QJsonObject{{"installer", QJsonObject{{"path", QString::fromStdWString(start.path)},
+                                                  {"arguments", arguments},
+                                                  {"sha256", QString::fromLatin1(start.sha256.toHex())}}}});
     });
 }
 

@@ -26,7 +26,10 @@ QList<QList<QByteArray>> fileLines(const std::string &root, const char *path)
 
 std::wstring interfaceGuid(const std::string &name)
 {
-    return QUuid::createUuidV5(InterfaceNamespace, QByteArray::fromStdString(name)).toString(QUuid::WithBraces).toUpper().toStdWString();
+    return QUuid::createUuidV5(InterfaceNamespace, QByteArray::fromStdString(name))
+        .toString(QUuid::WithBraces)
+        .toUpper()
+        .toStdWString();
 }
 
 std::shared_ptr<EmulatedIpInterfaces> ipInterfacesOfThisMachine(const std::string &root)

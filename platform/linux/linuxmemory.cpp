@@ -72,8 +72,7 @@ public:
         // The command name may hold blanks and parentheses: the fields start after the last ')'.
         const char *fields = std::strrchr(buffer, ')');
         unsigned long long minor = 0, major = 0;
-        if (!fields
-            || std::sscanf(fields + 1, " %*c %*d %*d %*d %*d %*d %*u %llu %*u %llu", &minor, &major) != 2) {
+        if (!fields || std::sscanf(fields + 1, " %*c %*d %*d %*d %*d %*d %*u %llu %*u %llu", &minor, &major) != 2) {
             setLastError(ErrorInvalidData);
             return false;
         }

@@ -43,8 +43,8 @@ std::string fileNameFor(const std::wstring &name)
     }
     std::string file = "quorvan-mutex-";
     for (wchar_t c : bare) {
-        const bool plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9')
-                           || c == L'-' || c == L'_' || c == L'.';
+        const bool plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'-'
+                           || c == L'_' || c == L'.';
         file += plain ? static_cast<char>(c) : '_';
     }
     return lockDirectory(global) + "/" + file + ".lock";

@@ -16,10 +16,11 @@ public:
     NtSetSystemInformationFn ntSetSystemInformation() override
     {
         // A scenario can take the entry point away, as a system that refuses it to the client.
-        if (const Scenario *scenario = Scenario::current();
-            scenario
-            && scenario->section(QStringLiteral("ramCleaner")).value(QStringLiteral("ntSetSystemInformation")).toString()
-                   == QLatin1String("unresolvable"))
+        if (const Scenario *scenario = Scenario::current(); scenario
+                                                            && scenario->section(QStringLiteral("ramCleaner"))
+                                                                       .value(QStringLiteral("ntSetSystemInformation"))
+                                                                       .toString()
+                                                                   == QLatin1String("unresolvable"))
             return {};
         return [](int infoClass, void *buffer, std::uint32_t length) {
             if (const Scenario *scenario = Scenario::current()) {

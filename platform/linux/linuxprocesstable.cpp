@@ -1,7 +1,7 @@
 #include "../lasterror.h"
 #include "../processtable.h"
-#include "procnetlines.h"
 #include "../scenario.h"
+#include "procnetlines.h"
 
 #include <QJsonObject>
 
@@ -13,19 +13,19 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <limits>
-#include <string_view>
 #include <fcntl.h>
-#include <vector>
-#include <csignal>
+#include <limits>
 #include <mutex>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -47,11 +47,16 @@ int niceFor(std::uint32_t cls)
 
 std::uint32_t classFor(int nice)
 {
-    if (nice >= 15) return static_cast<std::uint32_t>(PriorityClass::Idle);
-    if (nice >= 5) return static_cast<std::uint32_t>(PriorityClass::BelowNormal);
-    if (nice > -5) return static_cast<std::uint32_t>(PriorityClass::Normal);
-    if (nice > -10) return static_cast<std::uint32_t>(PriorityClass::AboveNormal);
-    if (nice > -20) return static_cast<std::uint32_t>(PriorityClass::High);
+    if (nice >= 15)
+        return static_cast<std::uint32_t>(PriorityClass::Idle);
+    if (nice >= 5)
+        return static_cast<std::uint32_t>(PriorityClass::BelowNormal);
+    if (nice > -5)
+        return static_cast<std::uint32_t>(PriorityClass::Normal);
+    if (nice > -10)
+        return static_cast<std::uint32_t>(PriorityClass::AboveNormal);
+    if (nice > -20)
+        return static_cast<std::uint32_t>(PriorityClass::High);
     return static_cast<std::uint32_t>(PriorityClass::Realtime);
 }
 
@@ -122,7 +127,6 @@ class LinuxProcessTable final : public ProcessTable {
 public:
     std::uint32_t currentProcessId() override { return static_cast<std::uint32_t>(::getpid()); }
 
-
     std::optional<std::intptr_t> open(std::uint32_t pid, std::uint32_t) override
     {
         // A pidfd keeps naming this process even if the number is reused after it exits.
@@ -185,8 +189,9 @@ public:
             ledger_[*pid] = {*started, cls};
             if (const Scenario *scenario = Scenario::current()) {
                 QJsonObject entry;
-                entry.insert(QStringLiteral("priorityClass"), QJsonObject{{QStringLiteral("pid"), static_cast<qint64>(*pid)},
-                                                                          {QStringLiteral("class"), static_cast<qint64>(cls)}});
+                entry.insert(QStringLiteral("priorityClass"),
+                             QJsonObject{{QStringLiteral("pid"), static_cast<qint64>(*pid)},
+                                         {QStringLiteral("class"), static_cast<qint64>(cls)}});
                 scenario->record(entry);
             }
             return true;
@@ -309,7 +314,8 @@ public:
     bool shellExecute(const std::wstring &verb, const std::wstring &path,
                       const std::optional<std::wstring> &parameters) override
     {
-        const QStringList args = parameters ? QProcess::splitCommand(QString::fromStdWString(*parameters)) : QStringList{};
+        const QStringList args =
+            parameters ? QProcess::splitCommand(QString::fromStdWString(*parameters)) : QStringList{};
         QString program = QString::fromStdWString(path);
         QStringList finalArgs = args;
         if (verb == L"runas" && ::geteuid() != 0) {

@@ -47,8 +47,11 @@ void seedMachine(EmulatedRegistry &registry)
     if (const Scenario *scenario = Scenario::current()) {
         const QJsonObject adapter = scenario->section(QStringLiteral("eeeAdapter"));
         if (!adapter.isEmpty()) {
-            const std::wstring path = L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\"
-                                      + QStringLiteral("%1").arg(adapter.value(QStringLiteral("device")).toInt(7), 4, 10, QLatin1Char('0')).toStdWString();
+            const std::wstring path =
+                L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\"
+                + QStringLiteral("%1")
+                      .arg(adapter.value(QStringLiteral("device")).toInt(7), 4, 10, QLatin1Char('0'))
+                      .toStdWString();
             RegistryHandle key = 0;
             if (!registry.keyExists(RegistryHive::LocalMachine, path)
                 && registry.createKey(RegistryHive::LocalMachine, path, KeyAllAccess, key) == 0) {
@@ -73,7 +76,8 @@ std::shared_ptr<Registry> DefaultBacking<Registry>::create()
 {
     std::shared_ptr<EmulatedRegistry> registry;
     if (const auto directory = dataDirectory())
-        registry = std::make_shared<EmulatedRegistry>(QDir(QString::fromStdString(*directory)).filePath(QStringLiteral("registry.json")));
+        registry = std::make_shared<EmulatedRegistry>(
+            QDir(QString::fromStdString(*directory)).filePath(QStringLiteral("registry.json")));
     else
         registry = std::make_shared<EmulatedRegistry>();
     seedMachine(*registry);

@@ -126,15 +126,17 @@ std::optional<std::string> LinuxSecretProtector::protect(std::string_view plain)
 
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     int length = 0;
-    const bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
-                    && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1
-                    && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, secret->data(), nonce) == 1
-                    // The header is authenticated too, so that no other format can be passed off.
-                    && EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytes, sizeof Magic) == 1
-                    && EVP_EncryptUpdate(ctx.get(), cipher, &length, reinterpret_cast<const unsigned char *>(plain.data()),
-                                         static_cast<int>(plain.size())) == 1
-                    && EVP_EncryptFinal_ex(ctx.get(), cipher + length, &length) == 1
-                    && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag) == 1;
+    const bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1
+        && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, secret->data(), nonce) == 1
+        // The header is authenticated too, so that no other format can be passed off.
+        && EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytes, sizeof Magic) == 1
+        && EVP_EncryptUpdate(ctx.get(), cipher, &length, reinterpret_cast<const unsigned char *>(plain.data()),
+                             static_cast<int>(plain.size()))
+               == 1
+        && EVP_EncryptFinal_ex(ctx.get(), cipher + length, &length) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag) == 1;
     if (!ok) {
         setLastError(ErrorInvalidData);
         return std::nullopt;

@@ -16,7 +16,8 @@ public:
     {
         const auto systemDirectory = get<SystemFolders>()->systemDirectory();
         if (!driveLetter || !systemDirectory || systemDirectory->empty()
-            || std::towupper(static_cast<wint_t>(driveLetter)) != std::towupper(static_cast<wint_t>(systemDirectory->front()))) {
+            || std::towupper(static_cast<wint_t>(driveLetter))
+                   != std::towupper(static_cast<wint_t>(systemDirectory->front()))) {
             setLastError(ErrorFileNotFound);
             return StorageQueryResult::VolumeNotFound;
         }

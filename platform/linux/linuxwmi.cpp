@@ -27,7 +27,7 @@ QString readSysText(const QString &path)
 void seedComputerSystem(EmulatedWmi &wmi)
 {
     const QString architecture = QSysInfo::currentCpuArchitecture();
-    const QString systemType = architecture == QLatin1String("x86_64") ? QStringLiteral("x64-based PC")
+    const QString systemType = architecture == QLatin1String("x86_64")  ? QStringLiteral("x64-based PC")
                                : architecture == QLatin1String("arm64") ? QStringLiteral("ARM64-based PC")
                                                                         : architecture;
     wmi.addInstance(L"ROOT\\CIMV2", L"Win32_ComputerSystem",
@@ -54,7 +54,8 @@ void seedNetworkAdapters(EmulatedWmi &wmi)
         if (ok)
             interfaces.push_back({index, name});
     }
-    std::sort(interfaces.begin(), interfaces.end(), [](const Interface &a, const Interface &b) { return a.index < b.index; });
+    std::sort(interfaces.begin(), interfaces.end(),
+              [](const Interface &a, const Interface &b) { return a.index < b.index; });
     for (const auto &iface : interfaces) {
         const QString base = net.filePath(iface.name);
         const bool physical = QFileInfo::exists(base + QStringLiteral("/device"));
@@ -95,7 +96,10 @@ void seedDisks(EmulatedWmi &wmi)
 void seedProcessor(EmulatedWmi &wmi)
 {
     const auto leaf1 = get<Cpu>()->cpuid(1, 0);
-    const QString id = QStringLiteral("%1%2").arg(leaf1.edx, 8, 16, QLatin1Char('0')).arg(leaf1.eax, 8, 16, QLatin1Char('0')).toUpper();
+    const QString id = QStringLiteral("%1%2")
+                           .arg(leaf1.edx, 8, 16, QLatin1Char('0'))
+                           .arg(leaf1.eax, 8, 16, QLatin1Char('0'))
+                           .toUpper();
     wmi.addInstance(L"ROOT\\CIMV2", L"Win32_Processor",
                     {{L"DeviceID", std::wstring(L"CPU0")},
                      {L"Name", QSysInfo::currentCpuArchitecture().toStdWString()},
@@ -155,7 +159,7 @@ HResult hresultOf(const QJsonValue &value)
     bool ok = false;
     const QString text = value.toString();
     const qulonglong code = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toULongLong(&ok, 16)
-                                                                                       : text.toULongLong(&ok, 10);
+                                                                                      : text.toULongLong(&ok, 10);
     if (!ok)
         throw std::runtime_error("The platform scenario's WMI error is no code: " + text.toStdString());
     return static_cast<HResult>(static_cast<std::uint32_t>(code));

@@ -38,7 +38,8 @@ NetlinkNetworkInformation::NetlinkNetworkInformation(QString root) : root_(std::
     if (socket_ >= 0) {
         sockaddr_nl address{};
         address.nl_family = AF_NETLINK;
-        address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
+        address.nl_groups =
+            RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
         if (::bind(socket_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
             notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
             connect(notifier_, &QSocketNotifier::activated, this, &NetlinkNetworkInformation::onNetlinkReadable);

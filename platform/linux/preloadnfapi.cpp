@@ -11,8 +11,8 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/random.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -642,9 +642,7 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         handler_->udpClosed(id, &info);
         return true;
     }
-    case nfpreload::Packet:
-        notifyPacket(message);
-        return true;
+    case nfpreload::Packet: notifyPacket(message); return true;
     default:
         qWarning("capture socket: pid %d sent a message of type %u; its link is closed", int(peer.pid), header.type);
         return false;
@@ -826,8 +824,8 @@ int PreloadNfApi::nf_udpPostSend(std::uint64_t id, const std::uint8_t *, const c
     return nf::InvalidEndpointId;
 }
 
-int PreloadNfApi::nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer,
-                                    int length, const nf::UdpOptions *)
+int PreloadNfApi::nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer, int length,
+                                    const nf::UdpOptions *)
 {
     if (length < 0 || (length > 0 && !buffer))
         return nf::Fail;

@@ -18,7 +18,7 @@
 namespace nfpreload {
 struct Message;
 struct FlowTable;
-}
+} // namespace nfpreload
 
 namespace platform {
 

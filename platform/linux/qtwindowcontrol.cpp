@@ -34,7 +34,8 @@ public:
         if (!window)
             return std::nullopt;
         const QRect geometry = window->geometry();
-        return WindowEdges{geometry.x(), geometry.y(), geometry.x() + geometry.width(), geometry.y() + geometry.height()};
+        return WindowEdges{geometry.x(), geometry.y(), geometry.x() + geometry.width(),
+                           geometry.y() + geometry.height()};
     }
 
     bool moveWindow(WId handle, const WindowEdges &edges) override

@@ -90,7 +90,8 @@ std::optional<inet_diag_msg> findTcpSocket(const sockaddr *local, const sockaddr
     if (received <= 0)
         return std::nullopt;
     auto length = static_cast<unsigned>(received);
-    for (auto *header = reinterpret_cast<nlmsghdr *>(answer); NLMSG_OK(header, length); header = NLMSG_NEXT(header, length)) {
+    for (auto *header = reinterpret_cast<nlmsghdr *>(answer); NLMSG_OK(header, length);
+         header = NLMSG_NEXT(header, length)) {
         if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY)
             return std::nullopt; // an error (no such socket) or the end
         if (header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))

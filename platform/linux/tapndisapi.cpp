@@ -114,7 +114,7 @@ void TapNdisApi::arrive(Tap &tap, std::uint32_t direction, std::vector<std::uint
 {
     std::unique_lock lock(mutex_);
     const bool held = tap.mode != 0 && frame.size() <= ndis::MaxFrame
-        && !(tableLoaded_ && ndis::passes_filter_table(table_, direction, frame));
+                      && !(tableLoaded_ && ndis::passes_filter_table(table_, direction, frame));
     if (held) {
         tap.queue.push_back(ndis::Frame{direction, std::move(frame)});
         if (tap.event >= 0)

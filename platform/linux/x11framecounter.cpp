@@ -37,8 +37,8 @@ X11FrameCounter::X11FrameCounter(const QByteArray &display, Clock clock)
         return;
     damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
     const char name[] = "_NET_WM_PID";
-    XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
+    XcbReply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
     pidAtom_ = atom ? atom->atom : 0;
     available_ = pidAtom_ != 0;
 }
@@ -49,7 +49,10 @@ X11FrameCounter::~X11FrameCounter()
         xcb_disconnect(connection_);
 }
 
-bool X11FrameCounter::isAvailable() const { return available_ && xcb_connection_has_error(connection_) == 0; }
+bool X11FrameCounter::isAvailable() const
+{
+    return available_ && xcb_connection_has_error(connection_) == 0;
+}
 
 void X11FrameCounter::track(std::uint32_t pid)
 {
@@ -147,7 +150,8 @@ void X11FrameCounter::drain(const std::vector<std::uint32_t> &settling)
 
 void X11FrameCounter::watchWindows(std::uint32_t pid, Tracked &tracked)
 {
-    XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
         return;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
@@ -207,9 +211,8 @@ std::vector<std::uint32_t> X11FrameCounter::windowPids(const std::vector<std::ui
         cookies.push_back(xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
     std::vector<std::uint32_t> pids;
     for (const xcb_get_property_cookie_t cookie : cookies)
-        pids.push_back(cardinalOf(XcbReply<xcb_get_property_reply_t>(
-                                      xcb_get_property_reply(connection_, cookie, nullptr))
-                                      .get()));
+        pids.push_back(
+            cardinalOf(XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(connection_, cookie, nullptr)).get()));
     return pids;
 }
 

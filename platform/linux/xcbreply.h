@@ -32,8 +32,7 @@ inline std::uint32_t cardinalOf(const xcb_get_property_reply_t *reply)
 // Connects to `display` (empty: the one in DISPLAY) and finds the screen it names. The
 // connection is set even when it failed, as xcb wants it disconnected all the same; the screen
 // is null when there is none to use.
-inline const xcb_screen_t *connectToScreen(const QByteArray &display, xcb_connection_t *&connection,
-                                           int &screenNumber)
+inline const xcb_screen_t *connectToScreen(const QByteArray &display, xcb_connection_t *&connection, int &screenNumber)
 {
     screenNumber = 0;
     connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);

@@ -2,9 +2,6 @@
 
 #include "app/asynccontroller.h"
 #include "app/buildinfo.h"
-#include "core/blurinterface.h"
-#include "core/diagnosticsprogress.h"
-#include "core/errorinterface.h"
 #include "controllers/appcontroller.h"
 #include "controllers/appiconscontroller.h"
 #include "controllers/fpsboostcontroller.h"
@@ -12,17 +9,20 @@
 #include "controllers/gamerequestcontroller.h"
 #include "controllers/gamespingcontroller.h"
 #include "controllers/generalsettingscontroller.h"
+#include "controllers/logincontroller.h"
+#include "controllers/multiinternetcontroller.h"
 #include "controllers/processpicker.h"
 #include "controllers/ramoptimizer.h"
 #include "controllers/recentappscontroller.h"
-#include "controllers/sysmoncontroller.h"
-#include "diagnostics/diagnosticscontroller.h"
-#include "core/appservices.h"
-#include "storage/storeddiagnosticssettings.h"
 #include "controllers/scannercontroller.h"
-#include "controllers/multiinternetcontroller.h"
+#include "controllers/sysmoncontroller.h"
+#include "core/appservices.h"
+#include "core/blurinterface.h"
+#include "core/diagnosticsprogress.h"
+#include "core/errorinterface.h"
+#include "diagnostics/diagnosticscontroller.h"
 #include "proxy/trafficshapercontroller.h"
-#include "controllers/logincontroller.h"
+#include "storage/storeddiagnosticssettings.h"
 #include "webservice/onboardingcontroller.h"
 #include "webservice/profilecontroller.h"
 
@@ -75,7 +75,8 @@ void qml_register_types_quorvan()
     qmlRegisterTypesAndRevisions<TrafficShaperController>(uri, 1);
     qmlRegisterSingletonType<BlurInterface>(uri, 1, 0, "BlurInterface", &sharedInstance<BlurInterface>);
     qmlRegisterSingletonType<BuildInfo>(uri, 1, 0, "BuildInfo", &sharedInstance<BuildInfo>);
-    qmlRegisterSingletonType<DiagnosticsProgress>(uri, 1, 0, "DiagnosticsProgress", &sharedInstance<DiagnosticsProgress>);
+    qmlRegisterSingletonType<DiagnosticsProgress>(uri, 1, 0, "DiagnosticsProgress",
+                                                  &sharedInstance<DiagnosticsProgress>);
     qmlRegisterSingletonType<ErrorInterface>(uri, 1, 0, "ErrorInterface", &sharedInstance<ErrorInterface>);
     qmlRegisterModule(uri, 1, 0);
 }

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
             if ((frame.type == FrameType::Fin || frame.type == FrameType::Opened) && !frame.payload.empty())
                 std::abort();
-            if ((frame.type == FrameType::Ping || frame.type == FrameType::Pong) && frame.payload.size() > MaxPingPayload)
+            if ((frame.type == FrameType::Ping || frame.type == FrameType::Pong)
+                && frame.payload.size() > MaxPingPayload)
                 std::abort();
             consumed += FrameHeaderSize + frame.payload.size();
         }

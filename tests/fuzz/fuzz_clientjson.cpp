@@ -4,11 +4,11 @@
 // taken in by the sign-in callbacks and the network map). The first byte chooses the reader (a
 // letter below, or any byte modulo their number); the rest is the body.
 
+#include "controllers/logincontroller.h"
+#include "core/initialdata.h"
 #include "didezerura/engine.h"
 #include "didezerura/replyparser.h"
 #include "engine/networkmap.h"
-#include "core/initialdata.h"
-#include "controllers/logincontroller.h"
 #include "webservice/remoteconfig.h"
 #include "webservice/usermessagesreceiver.h"
 
@@ -157,30 +157,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         R"({"data": [{"id": 1, "timestamp": 10, "expiration_timestamp": 4102444800}, {"id": 2, "timestamp": 20}]})";
 
     switch (chosen) {
-    case 'c':
-        remoteConfiguration(bytes);
-        break;
-    case 'm':
-        userMessages(bytes, previousMessages);
-        break;
-    case 'u':
-        updateResponse(body);
-        break;
-    case 's':
-        signIn(body);
-        break;
-    case 'n':
-        network(body);
-        break;
-    case 'd':
-        datacentersAndApps(body, false);
-        break;
-    case 'a':
-        datacentersAndApps(body, true);
-        break;
-    case 'x':
-        communityServers(body);
-        break;
+    case 'c': remoteConfiguration(bytes); break;
+    case 'm': userMessages(bytes, previousMessages); break;
+    case 'u': updateResponse(body); break;
+    case 's': signIn(body); break;
+    case 'n': network(body); break;
+    case 'd': datacentersAndApps(body, false); break;
+    case 'a': datacentersAndApps(body, true); break;
+    case 'x': communityServers(body); break;
     }
     // What the readers released with deleteLater (timers, replies) goes now, not at the end.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto entry = platform::parseDesktopEntry(text);
     if (!entry)
         return 0;
-    if (entry->program.isEmpty() || entry->icon.isEmpty() || entry->program.contains(u'"') || entry->program.contains(u' '))
+    if (entry->program.isEmpty() || entry->icon.isEmpty() || entry->program.contains(u'"')
+        || entry->program.contains(u' '))
         std::abort();
     return 0;
 }

@@ -29,10 +29,11 @@ struct Targets {
         ndis->driverLoaded = true;
         tables->processes[4242] = {L"game.exe", false, 1};
         for (const bool udp : {false, true}) {
-            auto row = platform::EmulatedConnectionTables::makeRow("127.0.0.1", udp ? 50000 : 40000,
-                                                                   udp ? "0.0.0.0" : "127.0.131.1", udp ? 0 : 7777, 4242);
-            tables->rows[{udp ? platform::ConnectionTables::Protocol::Udp : platform::ConnectionTables::Protocol::Tcp,
-                          platform::ConnectionTables::Family::IPv4}]
+            auto row = platform::EmulatedConnectionTables::makeRow(
+                "127.0.0.1", udp ? 50000 : 40000, udp ? "0.0.0.0" : "127.0.131.1", udp ? 0 : 7777, 4242);
+            tables
+                ->rows[{udp ? platform::ConnectionTables::Protocol::Udp : platform::ConnectionTables::Protocol::Tcp,
+                        platform::ConnectionTables::Family::IPv4}]
                 .push_back(row);
         }
         InitialApp info;

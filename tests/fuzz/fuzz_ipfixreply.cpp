@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const PingMonitor::IpfixReading reading = PingMonitor::read_ipfix(1, body);
     if (reading.target) {
         const auto &t = *reading.target;
-        if (t.address.isNull() || (t.protocol != 1 && t.protocol != 6 && t.protocol != 17) || (t.protocol != 1 && t.port == 0))
+        if (t.address.isNull() || (t.protocol != 1 && t.protocol != 6 && t.protocol != 17)
+            || (t.protocol != 1 && t.port == 0))
             std::abort();
     } else if (reading.message.rfind("[PingMonitor #1] ", 0) != 0) {
         std::abort();

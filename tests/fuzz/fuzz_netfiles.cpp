@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     default: {
         write("resolv.conf", text);
-        const auto answer = platform::makeResolvConfDnsServers(root().filePath(QStringLiteral("resolv.conf")))->servers();
+        const auto answer =
+            platform::makeResolvConfDnsServers(root().filePath(QStringLiteral("resolv.conf")))->servers();
         if (answer.error != 0)
             std::abort();
         for (const QString &server : answer.servers)

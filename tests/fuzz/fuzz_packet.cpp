@@ -26,7 +26,7 @@ void frame(std::vector<std::uint8_t> bytes)
     IpHeaderView &ip = parsed.ip;
     if (ip.ipv4) {
         volatile int sink = ipv4_payload_length(ip.ipv4) + ipv4_identification(ip.ipv4) + ipv4_fragment_offset(ip.ipv4)
-            + ipv4_is_first_fragment(ip.ipv4);
+                            + ipv4_is_first_fragment(ip.ipv4);
         (void)sink;
     } else {
         volatile int sink = ipv6_find_fragment_header(ip.ipv6, int(parsed.ip_length)).next_header;

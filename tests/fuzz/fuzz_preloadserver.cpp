@@ -109,7 +109,7 @@ private:
         const auto family = static_cast<const nf::IpOptions *>(options)->ipFamily;
         const auto *bytes = reinterpret_cast<const std::uint8_t *>(buffer);
         const std::size_t claimed = family == nf::AfInet ? (std::size_t(bytes[2]) << 8 | bytes[3])
-                                                          : 40 + (std::size_t(bytes[4]) << 8 | bytes[5]);
+                                                         : 40 + (std::size_t(bytes[4]) << 8 | bytes[5]);
         if (length < 28 || claimed != std::size_t(length))
             std::abort();
     }

@@ -42,9 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             && body.size() != 12)
             std::abort();
         break;
-    default:
-        (void)platform::parseIcmpEchoRecord(length ? bytes : nullptr, length);
-        break;
+    default: (void)platform::parseIcmpEchoRecord(length ? bytes : nullptr, length); break;
     }
     return 0;
 }

@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)procnet::parseStatParent(text);
         (void)procnet::parseStatStartTime(text);
         break;
-    case 1:
-        (void)procnet::parseStatmResident(text);
-        break;
+    case 1: (void)procnet::parseStatmResident(text); break;
     default: {
         const std::string_view name = procnet::parseComm(text);
         if (name.data() < text.data() || name.data() + name.size() > text.data() + text.size())

@@ -73,21 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Warnings warnings;
     LinkCache links;
     switch (*chosen) {
-    case 'k':
-        publicKey(body);
-        break;
-    case 's':
-        signIn(body);
-        break;
-    case 'r':
-        (void)ReplyParser::refusal(body);
-        break;
-    case 'n':
-        network(body);
-        break;
-    case 'd':
-        datacenters(body);
-        break;
+    case 'k': publicKey(body); break;
+    case 's': signIn(body); break;
+    case 'r': (void)ReplyParser::refusal(body); break;
+    case 'n': network(body); break;
+    case 'd': datacenters(body); break;
     case 'a': {
         std::vector<std::shared_ptr<ApplicationRecord>> out;
         (void)ReplyParser::applications(body, links, out, warnings);

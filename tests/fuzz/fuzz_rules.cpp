@@ -20,10 +20,7 @@ using boost::asio::ip::make_address;
 
 class FuzzGame final : public RuleMatchScope {
 public:
-    explicit FuzzGame(std::vector<std::shared_ptr<Datacenter>> datacenters)
-        : datacenters_(std::move(datacenters))
-    {
-    }
+    explicit FuzzGame(std::vector<std::shared_ptr<Datacenter>> datacenters) : datacenters_(std::move(datacenters)) {}
     bool launcher_redirection_on() const override { return true; }
     bool learnt_address(const std::string &name, const boost::asio::ip::address &address) const override
     {
@@ -96,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!appRules.rules)
             std::abort();
         for (const auto &rule : *appRules.rules)
-            if (rule->kind < ProxyRule::Proxify || rule->kind > ProxyRule::ForceRegion || rule->has_attribute(ProxyRule::Off))
+            if (rule->kind < ProxyRule::Proxify || rule->kind > ProxyRule::ForceRegion
+                || rule->has_attribute(ProxyRule::Off))
                 std::abort();
     } catch (const std::logic_error &e) {
         if (std::string(e.what()) != "Allow only one default rule")

@@ -10,33 +10,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QLocale>
-#include <QTranslator>
 #include <QQuickImageProvider>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "capture/proxyconnowner.h"
 #include "models/gamerequestmodel.h"
 #include "models/processpickermodel.h"
 #include "platform/emulated/emulatedversionresources.h"
 #include "platform/provider.h"
-#include "capture/proxyconnowner.h"
 
 namespace {
 
 const char *const moduleSingletons[] = {
-    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "FpsBoostController",
-    "GamePageController", "GeneralSettingsController", "LoginController", "MultiInternetController",
-    "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
-    "RamOptimizer", "ProcessPicker",
-    "GamesPingController", "DiagnosticsController", "ScannerController",
-    "TrafficShaperController",
+    "AppController",         "AppIconsController",      "BlurInterface",        "BuildInfo",
+    "ErrorInterface",        "FpsBoostController",      "GamePageController",   "GeneralSettingsController",
+    "LoginController",       "MultiInternetController", "OnBoardingController", "ProfileController",
+    "RecentAppsController",  "SysMonController",        "RamOptimizer",         "ProcessPicker",
+    "GamesPingController",   "DiagnosticsController",   "ScannerController",    "TrafficShaperController",
     "GameRequestController",
 };
 
@@ -58,7 +57,8 @@ public:
     Q_INVOKABLE bool use(const QString &locale)
     {
         QCoreApplication::removeTranslator(&translator_);
-        if (!translator_.load(QLocale(locale), QStringLiteral("quorvan"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        if (!translator_.load(QLocale(locale), QStringLiteral("quorvan"), QStringLiteral("_"),
+                              QStringLiteral(":/translations")))
             return false;
         QCoreApplication::installTranslator(&translator_);
         engine_->retranslate();
@@ -115,8 +115,13 @@ public:
     enum Role { Id = Qt::UserRole + 1, GameName, AppId, AppIcon, CountryCode, Connections, UsesMultiInternet };
     explicit ConnectionsTreeStandIn(QObject *parent) : QStandardItemModel(0, 9, parent)
     {
-        setItemRoleNames({{Qt::DisplayRole, "display"}, {Id, "id"}, {GameName, "gameName"}, {AppId, "appId"},
-                          {AppIcon, "appIcon"}, {CountryCode, "countryCode"}, {Connections, "connections"},
+        setItemRoleNames({{Qt::DisplayRole, "display"},
+                          {Id, "id"},
+                          {GameName, "gameName"},
+                          {AppId, "appId"},
+                          {AppIcon, "appIcon"},
+                          {CountryCode, "countryCode"},
+                          {Connections, "connections"},
                           {UsesMultiInternet, "usesMultiInternet"}});
     }
     bool connectionsModelEmpty() const { return rowCount() == 0; }
@@ -300,7 +305,10 @@ public:
         else
             requests->onInboundPacket(conn, owner, 100);
     }
-    Q_INVOKABLE QString localFilePath(const QUrl &url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
+    Q_INVOKABLE QString localFilePath(const QUrl &url) const
+    {
+        return url.isLocalFile() ? url.toLocalFile() : QString();
+    }
     // Empties the model as the monitor's start does.
     Q_INVOKABLE void clearProcessRows(QObject *model)
     {
@@ -311,7 +319,8 @@ public:
 private:
     QTemporaryDir files_;
     ProcessPickerModel processModel_;
-    std::shared_ptr<platform::EmulatedVersionResources> versions_ = std::make_shared<platform::EmulatedVersionResources>();
+    std::shared_ptr<platform::EmulatedVersionResources> versions_ =
+        std::make_shared<platform::EmulatedVersionResources>();
     platform::ScopedBacking<platform::VersionResources> versionsScope_{versions_};
 };
 

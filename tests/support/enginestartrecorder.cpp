@@ -1,7 +1,10 @@
 #include "enginestartrecorder.h"
 
 namespace {
-std::string text(const didezerura::Utf8Text &t) { return std::string(t.view()); }
+std::string text(const didezerura::Utf8Text &t)
+{
+    return std::string(t.view());
+}
 } // namespace
 
 void EngineStartRecorder::note(const std::string &event)
@@ -115,11 +118,11 @@ void EngineStartRecorder::install(didezerura::StartupOptions &options)
     };
 }
 
-#define RECORDER_GETTER(type, name, member)  \
-    type EngineStartRecorder::name() const   \
-    {                                        \
-        std::lock_guard lock(mutex_);        \
-        return member;                       \
+#define RECORDER_GETTER(type, name, member)                                                                            \
+    type EngineStartRecorder::name() const                                                                             \
+    {                                                                                                                  \
+        std::lock_guard lock(mutex_);                                                                                  \
+        return member;                                                                                                 \
     }
 
 RECORDER_GETTER(std::vector<std::string>, events, events_)

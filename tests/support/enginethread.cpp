@@ -11,7 +11,10 @@ EngineThread::EngineThread()
     thread_ = std::thread([this] { io_.run(); });
 }
 
-EngineThread::~EngineThread() { stop(); }
+EngineThread::~EngineThread()
+{
+    stop();
+}
 
 void EngineThread::stop()
 {

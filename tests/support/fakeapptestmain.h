@@ -10,8 +10,7 @@
 // The main of a test in a group (testgroup.h) for tests of the folders below the application object: a QCoreApplication
 // and a FakeAppServices with an empty command line live for the whole run (Qt Test's own
 // arguments are not the client's).
-#define QUORVAN_FAKE_APP_TEST(name, TestObject)                                                                        \
-    QUORVAN_TEST_FUNCTION(name, (::testgroup::runOnFakeApp<TestObject>))
+#define QUORVAN_FAKE_APP_TEST(name, TestObject) QUORVAN_TEST_FUNCTION(name, (::testgroup::runOnFakeApp<TestObject>))
 
 namespace testgroup {
 // Application: QCoreApplication, or QGuiApplication for a test of views.

@@ -135,7 +135,8 @@ void HostileServer::onEncrypted(QSslSocket *socket)
 void HostileServer::answer(QSslSocket *socket, const QString &path, const Response &response)
 {
     const qint64 total = response.generatedBytes > 0 ? response.generatedBytes : response.body.size();
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + httpReasonPhrase(response.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + httpReasonPhrase(response.status) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
     if (response.announceLength)

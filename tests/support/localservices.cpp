@@ -1,7 +1,7 @@
 #include "localservices.h"
 
-#include "core/commandlineinterface.h"
 #include "core/appservices.h"
+#include "core/commandlineinterface.h"
 #include "didezerura/didezerura.h"
 #include "webservice/trustedcertificate.h"
 

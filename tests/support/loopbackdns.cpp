@@ -61,21 +61,22 @@ QByteArray LoopbackDnsServer::respond(const QByteArray &query, Answer answer, qu
     message.append(question);
 
     const QByteArray toQuestion("\xC0\x0C", 2);
-    const QByteArray alias("\x05" "alias" "\x07" "example" "\x03" "net" "\x00", 19);
+    const QByteArray alias("\x05"
+                           "alias"
+                           "\x07"
+                           "example"
+                           "\x03"
+                           "net"
+                           "\x00",
+                           19);
     QByteArray address4;
     putWord(address4, static_cast<quint16>(ipv4 >> 16));
     putWord(address4, static_cast<quint16>(ipv4));
     switch (answer) {
     case Answer::A:
-    case Answer::ForeignSender:
-        putRecord(message, toQuestion, 1, address4);
-        break;
-    case Answer::Aaaa:
-        putRecord(message, toQuestion, 28, QByteArray(15, '\0') + '\x01');
-        break;
-    case Answer::CnameOnly:
-        putRecord(message, toQuestion, 5, alias);
-        break;
+    case Answer::ForeignSender: putRecord(message, toQuestion, 1, address4); break;
+    case Answer::Aaaa: putRecord(message, toQuestion, 28, QByteArray(15, '\0') + '\x01'); break;
+    case Answer::CnameOnly: putRecord(message, toQuestion, 5, alias); break;
     case Answer::CnameThenA:
         // Every name written out in full: no pointer anywhere.
         putRecord(message, question.left(question.size() - 4), 5, alias);
@@ -89,8 +90,7 @@ QByteArray LoopbackDnsServer::respond(const QByteArray &query, Answer answer, qu
         putRecord(message, pointer, 1, address4);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return message;
 }
@@ -130,7 +130,9 @@ void UdpPongPeer::onReadyRead()
         const QNetworkDatagram datagram = socket_.receiveDatagram();
         const QByteArray ping = datagram.data();
         pings.append(ping);
-        const QByteArray answer = reply ? reply(ping) : ping.size() == 12 ? pong(static_cast<quint8>(ping[11])) : QByteArray();
+        const QByteArray answer = reply               ? reply(ping)
+                                  : ping.size() == 12 ? pong(static_cast<quint8>(ping[11]))
+                                                      : QByteArray();
         if (answer.isNull())
             continue;
         QUdpSocket *from = fromOtherPort ? &other_ : &socket_;

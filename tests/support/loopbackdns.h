@@ -15,15 +15,15 @@ class LoopbackDnsServer : public QObject {
 
 public:
     enum class Answer {
-        A,                 // one A record, the answer name a pointer to the question
-        Aaaa,              // one AAAA record
-        CnameThenA,        // a CNAME with its name written out, then an A record
+        A,          // one A record, the answer name a pointer to the question
+        Aaaa,       // one AAAA record
+        CnameThenA, // a CNAME with its name written out, then an A record
         CnameThenACompressed,
         CnameOnly,
-        NameError,         // NXDOMAIN, no answers
-        HeaderOnly,        // the 12-byte header alone
+        NameError,  // NXDOMAIN, no answers
+        HeaderOnly, // the 12-byte header alone
         Silence,
-        ForeignSender,     // a correct answer, but from another port
+        ForeignSender, // a correct answer, but from another port
     };
 
     explicit LoopbackDnsServer(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0,

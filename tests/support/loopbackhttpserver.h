@@ -43,8 +43,8 @@ public:
 
     struct Request {
         QByteArray method;
-        QString target; // path and query, as sent
-        QString path;   // without the query
+        QString target;                        // path and query, as sent
+        QString path;                          // without the query
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
     };

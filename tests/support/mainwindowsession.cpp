@@ -26,9 +26,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
-MainWindowSession::~MainWindowSession() { stop(); }
+MainWindowSession::~MainWindowSession()
+{
+    stop();
+}
 
-QuorvanApp *MainWindowSession::app() const { return QuorvanApp::instance(); }
+QuorvanApp *MainWindowSession::app() const
+{
+    return QuorvanApp::instance();
+}
 
 void MainWindowSession::start()
 {
@@ -146,7 +152,10 @@ bool MainWindowSession::clickMouseArea(QObject *area)
     return area && QMetaObject::invokeMethod(area, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent));
 }
 
-QString MainWindowSession::currentPage() const { return find("pagesLoader")->property("currentPage").toString(); }
+QString MainWindowSession::currentPage() const
+{
+    return find("pagesLoader")->property("currentPage").toString();
+}
 
 bool MainWindowSession::navigate(const QString &source, const QString &name, const QVariant &data, bool popLast)
 {
@@ -187,7 +196,10 @@ void MainWindowSession::signIn(const QString &email, const QString &password, co
     QMetaObject::invokeMethod(button, "clicked");
 }
 
-void MainWindowSession::signInDemo() { signInAs(QString::fromLatin1(devservices::Catalogue::DemoEmail)); }
+void MainWindowSession::signInDemo()
+{
+    signInAs(QString::fromLatin1(devservices::Catalogue::DemoEmail));
+}
 
 void MainWindowSession::signInAs(const QString &email)
 {
@@ -223,7 +235,8 @@ void MainWindowSession::readMessages(qsizetype reportsBefore)
 {
     // The client reports the messages received right after it has queued them for the pop-up,
     // so once the services have that report every message of this sign-in is in the queue.
-    QTRY_VERIFY_WITH_TIMEOUT(services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size() > reportsBefore, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size() > reportsBefore, 30000);
     QObject *messages = find("notificationsDialog");
     QVERIFY(messages);
     // Each one closed opens the next at once; the user reads the picture before closing it.
@@ -314,7 +327,8 @@ void MainWindowSession::storeAppProperty(int appId, const QString &name, const Q
 {
     std::lock_guard lock(store->mutex());
     QSqlQuery create(store->database());
-    QVERIFY2(create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")),
+    QVERIFY2(create.exec(QStringLiteral(
+                 "CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")),
              qPrintable(store->database().lastError().text()));
     QSqlQuery insert(store->database());
     insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));

@@ -101,7 +101,8 @@ private:
     QTemporaryDir cacheFolder_;
     QTemporaryDir configFolder_;
     QTemporaryDir runtimeFolder_;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network_ = std::make_shared<platform::EmulatedNetworkInformation>();
+    std::shared_ptr<platform::EmulatedNetworkInformation> network_ =
+        std::make_shared<platform::EmulatedNetworkInformation>();
     std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing_;
     ConnectionsModel connections_;
     // As the client gives its engine at start: what QML loads goes through it.

@@ -37,13 +37,14 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
             auto data = std::make_shared<std::string>();
             for (std::size_t i = 0; i < greeting; ++i)
                 data->push_back(pattern(i));
-            boost::asio::async_write(socket, boost::asio::buffer(*data),
-                                     [self = shared_from_this(), data](const boost::system::error_code &e, std::size_t n) {
-                                         self->server.tcpBytesOut += n;
-                                         boost::system::error_code ignored;
-                                         if (!e)
-                                             self->socket.shutdown(tcp::socket::shutdown_send, ignored);
-                                     });
+            boost::asio::async_write(
+                socket, boost::asio::buffer(*data),
+                [self = shared_from_this(), data](const boost::system::error_code &e, std::size_t n) {
+                    self->server.tcpBytesOut += n;
+                    boost::system::error_code ignored;
+                    if (!e)
+                        self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                });
             discard = true;
         }
         read();
@@ -51,26 +52,26 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
 
     void read()
     {
-        socket.async_read_some(boost::asio::buffer(buffer), [self = shared_from_this()](const boost::system::error_code &e,
-                                                                                        std::size_t n) {
-            if (e) {
-                if (e == boost::asio::error::eof) {
-                    ++self->server.tcpFinsIn;
-                    self->finAfterWrites = true;
-                    self->maybeFinish();
-                } else {
-                    ++self->server.tcpErrors;
-                }
-                return;
-            }
-            self->server.tcpBytesIn += n;
-            if (!self->discard) {
-                self->pending.emplace_back(self->buffer.data(), n);
-                if (self->pending.size() == 1)
-                    self->writeNext();
-            }
-            self->read();
-        });
+        socket.async_read_some(boost::asio::buffer(buffer),
+                               [self = shared_from_this()](const boost::system::error_code &e, std::size_t n) {
+                                   if (e) {
+                                       if (e == boost::asio::error::eof) {
+                                           ++self->server.tcpFinsIn;
+                                           self->finAfterWrites = true;
+                                           self->maybeFinish();
+                                       } else {
+                                           ++self->server.tcpErrors;
+                                       }
+                                       return;
+                                   }
+                                   self->server.tcpBytesIn += n;
+                                   if (!self->discard) {
+                                       self->pending.emplace_back(self->buffer.data(), n);
+                                       if (self->pending.size() == 1)
+                                           self->writeNext();
+                                   }
+                                   self->read();
+                               });
     }
 
     void writeNext()
@@ -139,8 +140,14 @@ LoopbackEchoServer::~LoopbackEchoServer()
     thread_.join();
 }
 
-tcp::endpoint LoopbackEchoServer::tcpEndpoint(bool v6) const { return (v6 ? tcp6_ : tcp4_).local_endpoint(); }
-udp::endpoint LoopbackEchoServer::udpEndpoint(bool v6) const { return (v6 ? udp6_ : udp4_).local_endpoint(); }
+tcp::endpoint LoopbackEchoServer::tcpEndpoint(bool v6) const
+{
+    return (v6 ? tcp6_ : tcp4_).local_endpoint();
+}
+udp::endpoint LoopbackEchoServer::udpEndpoint(bool v6) const
+{
+    return (v6 ? udp6_ : udp4_).local_endpoint();
+}
 
 void LoopbackEchoServer::accept(tcp::acceptor &acceptor)
 {
@@ -252,7 +259,8 @@ void registerTcpFlow(ProtocolControlBlocks &tables, const tcp::endpoint &local, 
 }
 
 tcp::socket connectThroughRelay(boost::asio::io_context &io, ProtocolControlBlocks &tables, std::uint16_t relayPort,
-                                const tcp::endpoint &destination, const GameFlow &flow, std::chrono::milliseconds timeout)
+                                const tcp::endpoint &destination, const GameFlow &flow,
+                                std::chrono::milliseconds timeout)
 {
     const bool v6 = destination.address().is_v6();
     const boost::asio::ip::address loopback = v6 ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())

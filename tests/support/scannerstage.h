@@ -21,17 +21,19 @@
 struct ScannerStage {
     ScannerStage()
         : saved(probetargets::current()), resolver(QHostAddress::LocalHost),
-          system(std::make_shared<platform::EmulatedSystemDnsServers>()), echo(std::make_shared<platform::EmulatedIcmpEcho>()),
-          systemScope(system), echoScope(echo)
+          system(std::make_shared<platform::EmulatedSystemDnsServers>()),
+          echo(std::make_shared<platform::EmulatedIcmpEcho>()), systemScope(system), echoScope(echo)
     {
         using namespace std::chrono_literals;
         probetargets::Targets targets = saved;
         targets.dnsPort = resolver.port();
-        targets.publicResolvers = {{QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
+        targets.publicResolvers = {
+            {QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
         targets.scannerHost = target.toString();
         probetargets::set(targets);
         system->answer.servers = {QStringLiteral("127.0.0.1")};
-        echo->hops[{target.toString(), 1}] = {platform::icmpstatus::TtlExpiredTransit, QHostAddress(QStringLiteral("192.0.2.1")), 1, 0ms, false};
+        echo->hops[{target.toString(), 1}] = {platform::icmpstatus::TtlExpiredTransit,
+                                              QHostAddress(QStringLiteral("192.0.2.1")), 1, 0ms, false};
         for (int ttl = 2; ttl <= 30; ++ttl)
             echo->hops[{target.toString(), ttl}] = {platform::icmpstatus::Success, target, 2, 0ms, false};
         DiagnosticTest::setTimeScale(0.1);

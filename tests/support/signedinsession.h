@@ -40,7 +40,8 @@ public:
     bool logout();
 
     // The network the client sees; a test may take it off line.
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
+    std::shared_ptr<platform::EmulatedNetworkInformation> network =
+        std::make_shared<platform::EmulatedNetworkInformation>();
     QString error;
     DiskStorage *store = nullptr;
     std::unique_ptr<LocalServices> services;

@@ -43,7 +43,8 @@ public:
 private:
     void onFrame(const std::vector<std::uint8_t> &frame);
     void send(std::vector<std::uint8_t> frame);
-    std::vector<std::uint8_t> udpReply(const std::uint8_t *ip, const std::uint8_t *udp, const std::vector<std::uint8_t> &payload);
+    std::vector<std::uint8_t> udpReply(const std::uint8_t *ip, const std::uint8_t *udp,
+                                       const std::vector<std::uint8_t> &payload);
 
     platform::TapNdisApi &api_;
     const std::uint64_t adapter_;

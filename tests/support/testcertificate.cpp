@@ -56,20 +56,23 @@ TestCertificate TestCertificate::make(const Options &options)
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME *name = X509_get_subject_name(cert.get());
     const QByteArray commonName = options.commonName.toUtf8();
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(commonName.constData()), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char *>(commonName.constData()), -1, -1, 0);
     // Every test certificate its own subject, so that trust anchors are never mixed up by name.
     char *serialText = BN_bn2hex(serial.get());
-    X509_NAME_add_entry_by_txt(name, "serialNumber", MBSTRING_ASC, reinterpret_cast<const unsigned char *>(serialText), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "serialNumber", MBSTRING_ASC, reinterpret_cast<const unsigned char *>(serialText),
+                               -1, -1, 0);
     OPENSSL_free(serialText);
 
     Cert issuerCert;
     Key issuerKey;
     if (options.issuer) {
-        issuerCert.reset(PEM_read_bio_X509(Bio(BIO_new_mem_buf(options.issuer->pem.constData(), int(options.issuer->pem.size()))).get(),
-                                           nullptr, nullptr, nullptr));
+        issuerCert.reset(PEM_read_bio_X509(
+            Bio(BIO_new_mem_buf(options.issuer->pem.constData(), int(options.issuer->pem.size()))).get(), nullptr,
+            nullptr, nullptr));
         const QByteArray keyPem = options.issuer->key.toPem();
-        issuerKey.reset(PEM_read_bio_PrivateKey(Bio(BIO_new_mem_buf(keyPem.constData(), int(keyPem.size()))).get(), nullptr,
-                                                nullptr, nullptr));
+        issuerKey.reset(PEM_read_bio_PrivateKey(Bio(BIO_new_mem_buf(keyPem.constData(), int(keyPem.size()))).get(),
+                                                nullptr, nullptr, nullptr));
         if (!issuerCert || !issuerKey)
             throw std::runtime_error("cannot read the issuer");
         X509_set_issuer_name(cert.get(), X509_get_subject_name(issuerCert.get()));
@@ -77,8 +80,10 @@ TestCertificate TestCertificate::make(const Options &options)
         X509_set_issuer_name(cert.get(), name);
     }
     X509 *issuer = issuerCert ? issuerCert.get() : cert.get();
-    addExtension(cert.get(), issuer, NID_basic_constraints, options.authority ? "critical,CA:TRUE" : "critical,CA:FALSE");
-    addExtension(cert.get(), issuer, NID_key_usage, options.authority ? "critical,keyCertSign,digitalSignature" : "critical,digitalSignature");
+    addExtension(cert.get(), issuer, NID_basic_constraints,
+                 options.authority ? "critical,CA:TRUE" : "critical,CA:FALSE");
+    addExtension(cert.get(), issuer, NID_key_usage,
+                 options.authority ? "critical,keyCertSign,digitalSignature" : "critical,digitalSignature");
     if (!options.authority)
         addExtension(cert.get(), issuer, NID_ext_key_usage, "serverAuth");
     addExtension(cert.get(), issuer, NID_subject_key_identifier, "hash");

@@ -260,7 +260,8 @@ int main(int argc, char **argv)
             }
             query += std::string("\x00\x00\x01\x00\x01", 5);
             const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
-            if (fd < 0 || ::sendto(fd, query.data(), query.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
+            if (fd < 0
+                || ::sendto(fd, query.data(), query.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
                 fail(std::string("cannot send to ") + argv[i + 1]);
             ::alarm(10);
             unsigned char reply[2048];
@@ -392,7 +393,8 @@ int main(int argc, char **argv)
             ::clock_gettime(CLOCK_MONOTONIC, &start);
             long sent = 0;
             while (sent < up) {
-                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(up - sent)), 0);
+                const ssize_t n =
+                    ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(up - sent)), 0);
                 if (n <= 0)
                     fail("cannot send");
                 sent += n;

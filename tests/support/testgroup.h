@@ -31,11 +31,11 @@ int runOn(int argc, char **argv)
 #define QUORVAN_TEST_CONCAT(a, b) QUORVAN_TEST_CONCAT2(a, b)
 
 // A test whose main is a function of the test file: int fn(int argc, char **argv).
-#define QUORVAN_TEST_FUNCTION(name, fn)                                                                                 \
+#define QUORVAN_TEST_FUNCTION(name, fn)                                                                                \
     static const bool QUORVAN_TEST_CONCAT(quorvanTestRegistered_, __COUNTER__) = ::testgroup::add(#name, &fn);
 
 // What QTEST_GUILESS_MAIN does, for a test in a group.
-#define QUORVAN_TEST_GUILESS(name, TestObject)                                                                          \
+#define QUORVAN_TEST_GUILESS(name, TestObject)                                                                         \
     QUORVAN_TEST_FUNCTION(name, (::testgroup::runOn<QCoreApplication, TestObject>))
 
 // What QTEST_MAIN does for a test that needs widgets, for a test in a group (the test includes

@@ -35,8 +35,9 @@ public:
             return;
         }
         path_ = pattern;
-        for (const auto &[variable, folder] : {std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_CACHE_HOME", "/cache"},
-                                               std::pair{"XDG_DATA_HOME", "/data"}}) {
+        for (const auto &[variable, folder] :
+             {std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_CACHE_HOME", "/cache"},
+              std::pair{"XDG_DATA_HOME", "/data"}}) {
             const std::string full = path_ + folder;
             std::filesystem::create_directories(full, error);
             setenv(variable, full.c_str(), 1);

@@ -7,7 +7,10 @@
 #include <QTest>
 #include <QUrl>
 
-ViewHost::ViewHost() { engine_.addImportPath(QString::fromLatin1(qmlModulesImportPath)); }
+ViewHost::ViewHost()
+{
+    engine_.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+}
 
 ViewHost::~ViewHost()
 {
@@ -30,4 +33,7 @@ QString ViewHost::load(const char *document, const QString &url, QSize size)
     return QString();
 }
 
-bool ViewHost::exposed() { return QTest::qWaitForWindowExposed(&window_); }
+bool ViewHost::exposed()
+{
+    return QTest::qWaitForWindowExposed(&window_);
+}

@@ -56,8 +56,8 @@ int connectDisplaySocket(const QByteArray &display, std::chrono::milliseconds ti
         address.sun_family = AF_UNIX;
         const std::size_t offset = abstract ? 1 : 0;
         std::memcpy(address.sun_path + offset, path.data(), path.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size()
-                                                   + (abstract ? 0 : 1));
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
         int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length);
         if (result < 0 && (errno == EINPROGRESS || errno == EAGAIN)) {
             pollfd waiting{fd, POLLOUT, 0};
@@ -165,11 +165,11 @@ void X11Client::destroyWindow(std::uint32_t window)
 
 std::uint32_t X11Client::pixel(int x, int y)
 {
-    Owned<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), 1, 1, ~0u),
-        nullptr));
+    Owned<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), 1, 1, ~0u),
+                            nullptr));
     if (!image || xcb_get_image_data_length(image.get()) < 4)
         return 0xffffffff;
     std::uint32_t value = 0;

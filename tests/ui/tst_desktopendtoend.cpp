@@ -230,7 +230,8 @@ private Q_SLOTS:
         bool centred = false;
         auto centredAtTheTop = [&] {
             shown = shownWindow(*screen, hud);
-            centred = centred
+            centred =
+                centred
                 || (shown && shown->viewable && shown->geometry.y() == 5
                     && shown->geometry.x() == static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0)));
             return centred;
@@ -247,7 +248,8 @@ private Q_SLOTS:
         // Over the game: the game's full-screen window came after the client's own.
         const auto above = [&](std::uint32_t upper, std::uint32_t lower) {
             const std::vector<std::uint32_t> order = manager.stackingOrder();
-            const auto u = std::find(order.begin(), order.end(), upper), l = std::find(order.begin(), order.end(), lower);
+            const auto u = std::find(order.begin(), order.end(), upper),
+                       l = std::find(order.begin(), order.end(), lower);
             return u != order.end() && l != order.end() && u > l;
         };
         QVERIFY(above(hud, window));
@@ -290,8 +292,9 @@ private Q_SLOTS:
                                   qPrintable(readFileText(run.log).right(3000)), 30000);
         // The relay reset its end for real: the game sees the reset and stops playing, and the
         // relay lets the connection go.
-        QTRY_VERIFY2_WITH_TIMEOUT((out += QString::fromUtf8(game.readAll())).contains(QLatin1String("tcp connection reset")),
-                                  qPrintable(out), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (out += QString::fromUtf8(game.readAll())).contains(QLatin1String("tcp connection reset")), qPrintable(out),
+            30000);
         QTRY_COMPARE_WITH_TIMEOUT(game.state(), QProcess::NotRunning, 30000);
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);

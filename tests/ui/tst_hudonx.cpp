@@ -35,8 +35,9 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         strip.setProcessEnvironment(environment);
         strip.setProcessChannelMode(QProcess::MergedChannels);
-        strip.start(QStringLiteral(QUORVAN_BUILD_DIR "/tests/qml/tst_qml"),
-                    {"-input", QStringLiteral(QUORVAN_SOURCE_DIR "/tests/qml/tst_hud.qml"), "OverlayHud::test_monitorOff"});
+        strip.start(
+            QStringLiteral(QUORVAN_BUILD_DIR "/tests/qml/tst_qml"),
+            {"-input", QStringLiteral(QUORVAN_SOURCE_DIR "/tests/qml/tst_hud.qml"), "OverlayHud::test_monitorOff"});
         QVERIFY(strip.waitForFinished(60000));
         const QString out = QString::fromUtf8(strip.readAll());
         QVERIFY2(strip.exitStatus() == QProcess::NormalExit && strip.exitCode() == 0, qPrintable(out));
@@ -47,7 +48,10 @@ private slots:
                 continue;
             widths.insert(given.width());
             QVERIFY2(given.y() == 5 && given.x() == static_cast<int>(std::trunc(1920 / 2.0 - given.width() / 2.0)),
-                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(given.x()).arg(given.y()).arg(given.width())
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(given.x())
+                                    .arg(given.y())
+                                    .arg(given.width())
                                     .arg(given.height())));
         }
         QVERIFY2(widths.size() >= 2, qPrintable(out));

@@ -97,7 +97,10 @@ struct Scene {
         const QImage image = grab();
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(-8, -8, 8, 8);
         const qreal ratio = window->effectiveDevicePixelRatio();
-        image.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().intersected(QRect(QPoint(), window->size() * ratio)))
+        image
+            .copy(QRectF(area.topLeft() * ratio, area.size() * ratio)
+                      .toAlignedRect()
+                      .intersected(QRect(QPoint(), window->size() * ratio)))
             .save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
     }
 
@@ -378,8 +381,8 @@ private Q_SLOTS:
     {
         NetworkInterfacesModel interfaces;
         GamePageNetworkInterfacesModel connections(&interfaces);
-        MultiInternetController::setApplication({&interfaces, &connections, [](bool) { return true; },
-                                                 [] { return true; }, nullptr});
+        MultiInternetController::setApplication(
+            {&interfaces, &connections, [](bool) { return true; }, [] { return true; }, nullptr});
         const auto restore = qScopeGuard([] { MultiInternetController::setApplication({}); });
         // The list holds its connections weakly: they live as long as the test.
         std::vector<std::shared_ptr<NetworkInterface>> inUse;
@@ -448,7 +451,9 @@ private Q_SLOTS:
         QObject *host = scene.window->findChild<QObject *>("popOverCSAT");
         QVERIFY(host);
         const auto popover = [&] { return host->property("item").value<QQuickItem *>(); };
-        const auto part = [&](const char *name) { return popover() ? popover()->findChild<QQuickItem *>(name) : nullptr; };
+        const auto part = [&](const char *name) {
+            return popover() ? popover()->findChild<QQuickItem *>(name) : nullptr;
+        };
         QTRY_VERIFY(popover() && part("popOverCSATHeader") && part("popOverCSATHeader")->y() == 0);
         scene.shoot("survey-folded", popover());
         host->setProperty("expanded", true);

@@ -4,6 +4,7 @@
 #include "tests/support/processrunner.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 #include "tests/support/virtualscreen.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QTest>
 
 #include <optional>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -31,12 +31,14 @@ struct ShownWindow {
 std::optional<ShownWindow> windowTitled(const VirtualScreen &screen, const QString &title)
 {
     const QString tree = screen.run(QStringLiteral("xwininfo"), {"-root", "-tree"});
-    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"%1\":.*\\s(\\d+x\\d+)\\+").arg(QRegularExpression::escape(title)));
+    const QRegularExpression line(
+        QStringLiteral("(0x[0-9a-f]+) \"%1\":.*\\s(\\d+x\\d+)\\+").arg(QRegularExpression::escape(title)));
     const QRegularExpressionMatch match = line.match(tree);
     if (!match.hasMatch())
         return std::nullopt;
     ShownWindow found{match.captured(1), match.captured(2)};
-    found.viewable = screen.run(QStringLiteral("xwininfo"), {"-id", found.id}).contains(QLatin1String("Map State: IsViewable"));
+    found.viewable =
+        screen.run(QStringLiteral("xwininfo"), {"-id", found.id}).contains(QLatin1String("Map State: IsViewable"));
     return found;
 }
 
@@ -118,7 +120,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT((main = windowTitled(screen, "Quorvan")) && main->viewable, 15000);
             QCOMPARE(main->size, QString("1440x810"));
         } else {
-            QVERIFY(staysTrue([&] { return !windowTitled(screen, "Quorvan")->viewable; }, std::chrono::milliseconds(1000)));
+            QVERIFY(
+                staysTrue([&] { return !windowTitled(screen, "Quorvan")->viewable; }, std::chrono::milliseconds(1000)));
         }
         if (logWindow) {
             std::optional<ShownWindow> log;

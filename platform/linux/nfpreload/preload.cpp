@@ -64,12 +64,12 @@ const CloseFn realClose = next<CloseFn>("close");
 // watches pay nothing. Descriptors beyond the table are never captured.
 constexpr int MaxDescriptors = 65536;
 enum DescriptorFlag : std::uint8_t {
-    Tracked = 1, // reported to the client as a UDP socket
-    Watched = 2, // what it receives goes through the client
-    TcpTracked = 4, // a TCP connection reported to the client
+    Tracked = 1,      // reported to the client as a UDP socket
+    Watched = 2,      // what it receives goes through the client
+    TcpTracked = 4,   // a TCP connection reported to the client
     UdpConnected = 8, // a UDP socket the game connected: its sends go to its peer
-    Dissolved = 16, // and its kernel connection was undone, so that the client's deliveries reach it
-    Kept = 32, // or kept, as the client let its datagrams go
+    Dissolved = 16,   // and its kernel connection was undone, so that the client's deliveries reach it
+    Kept = 32,        // or kept, as the client let its datagrams go
 };
 std::atomic<std::uint8_t> descriptorFlags[MaxDescriptors];
 
@@ -314,7 +314,8 @@ enum class ReadResult { Message, Late, Broken };
 ReadResult readOne(Link &l, nfpreload::Message &message, std::chrono::steady_clock::time_point until)
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         pollfd ready{l.fd, POLLIN, 0};
         const int n = ::poll(&ready, 1, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
         if (n < 0 && errno == EINTR)
@@ -362,13 +363,9 @@ bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload:
     for (;;) {
         nfpreload::Message message;
         switch (readOne(l, message, until)) {
-        case ReadResult::Late:
-            return false;
-        case ReadResult::Broken:
-            dropLink(l);
-            return false;
-        case ReadResult::Message:
-            break;
+        case ReadResult::Late: return false;
+        case ReadResult::Broken: dropLink(l); return false;
+        case ReadResult::Message: break;
         }
         if (message.header.type == type && message.header.sequence == sequence) {
             answer = std::move(message);
@@ -609,7 +606,7 @@ void copyAddress(const sockaddr *address, socklen_t length, std::uint8_t (&out)[
 socklen_t addressLength(const void *address)
 {
     return reinterpret_cast<const sockaddr *>(address)->sa_family == AF_INET ? sizeof(sockaddr_in)
-                                                                              : sizeof(sockaddr_in6);
+                                                                             : sizeof(sockaddr_in6);
 }
 
 // Reports a UDP socket's creation once, before its first datagram.
@@ -925,7 +922,8 @@ bool takenByClient(int fd, const void *buffer, std::size_t length, const sockadd
 {
     // The client may answer the first datagram at once: a connected socket is open to its
     // deliveries before it asks, and connected again when the client lets the datagram go.
-    const bool first = fd >= 0 && fd < MaxDescriptors && (flagsOf(fd) & (UdpConnected | Dissolved | Kept)) == UdpConnected;
+    const bool first =
+        fd >= 0 && fd < MaxDescriptors && (flagsOf(fd) & (UdpConnected | Dissolved | Kept)) == UdpConnected;
     if (first)
         dissolve(fd);
     inside = true;
@@ -978,8 +976,7 @@ void noticeMessage(int fd, bool sent, const msghdr &message, std::size_t length)
     for (std::size_t i = 0; i < message.msg_iovlen && data.size() < length; ++i)
         data.append(static_cast<const char *>(message.msg_iov[i].iov_base),
                     std::min(message.msg_iov[i].iov_len, length - data.size()));
-    notice(fd, sent, data.data(), data.size(), static_cast<const sockaddr *>(message.msg_name),
-           message.msg_namelen);
+    notice(fd, sent, data.data(), data.size(), static_cast<const sockaddr *>(message.msg_name), message.msg_namelen);
 }
 
 } // namespace
@@ -1011,8 +1008,9 @@ int connect(int fd, const sockaddr *address, socklen_t length)
     request.header.type = nfpreload::Connect;
     request.id = endpointOf(fd);
     nfpreload::Message answer;
-    const bool asked = localAddress(fd, address->sa_family, request.local)
-                       && (copyAddress(address, length, request.remote), ask(request, &answer, nfpreload::ConnectVerdict));
+    const bool asked =
+        localAddress(fd, address->sa_family, request.local)
+        && (copyAddress(address, length, request.remote), ask(request, &answer, nfpreload::ConnectVerdict));
     inside = false;
     if (asked) {
         attachFlow(fd, answer);

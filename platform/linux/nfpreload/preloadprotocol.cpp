@@ -255,8 +255,7 @@ void write(Writer &out, const Message &message)
         out.bytes(message.local, AddressSize);
         out.bytes(message.remote, AddressSize);
         break;
-    default:
-        break;
+    default: break;
     }
     header.length = static_cast<std::uint32_t>(out.size - HeaderSize);
     if (out.size <= out.room)
@@ -298,18 +297,14 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
         ok = take(p, end, message.id) && takeAddress(p, end, message.local) && takeAddress(p, end, message.remote)
              && p == end;
         break;
-    case UdpCreated:
-        ok = take(p, end, message.id) && takeAddress(p, end, message.local) && p == end;
-        break;
+    case UdpCreated: ok = take(p, end, message.id) && takeAddress(p, end, message.local) && p == end; break;
     case UdpSend:
     case UdpReceive:
         ok = take(p, end, message.id) && takeAddress(p, end, message.remote);
         if (ok)
             message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
         break;
-    case UdpClosed:
-        ok = take(p, end, message.id) && p == end;
-        break;
+    case UdpClosed: ok = take(p, end, message.id) && p == end; break;
     case ConnectVerdict:
         ok = take(p, end, message.verdict) && take(p, end, message.flags) && take(p, end, message.flow)
              && takeAddress(p, end, message.remote) && p == end;
@@ -336,8 +331,7 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
         ok = take(p, end, message.version) && take(p, end, message.token) && takeAddress(p, end, message.local)
              && takeAddress(p, end, message.remote) && p == end;
         break;
-    default:
-        break;
+    default: break;
     }
     return ok;
 }

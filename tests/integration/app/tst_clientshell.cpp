@@ -1,6 +1,7 @@
 #include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <csignal>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ private Q_SLOTS:
         qputenv("QUORVAN_EXECUTABLE", original);
         QVERIFY(started);
         QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains("RHI backend: "), 20000);
-        QVERIFY2(
-            readFileText(log).contains("[Error] Could not set up crash handler: Missing " + install.filePath("handler")),
-            qPrintable(readFileText(log)));
+        QVERIFY2(readFileText(log).contains("[Error] Could not set up crash handler: Missing "
+                                            + install.filePath("handler")),
+                 qPrintable(readFileText(log)));
 
         const ProcessRunner::Result result = client.stop();
         QVERIFY(!result.crashed);

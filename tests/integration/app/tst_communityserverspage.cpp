@@ -4,14 +4,14 @@
 
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
-#include "webservice/onboardingcontroller.h"
+#include "devservices/accountendpoints.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "platform/provider.h"
-#include "devservices/accountendpoints.h"
-#include "tests/support/localservices.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/localservices.h"
 #include "tests/support/signedinsession.h"
+#include "webservice/onboardingcontroller.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -314,7 +314,8 @@ private Q_SLOTS:
         }
         QQuickItem *carousel = item("carousel");
         QQuickItem *chip = item("genre_TowerDefense");
-        carousel->setProperty("contentX", std::min(chip->x(), carousel->property("contentWidth").toReal() - carousel->width()));
+        carousel->setProperty("contentX",
+                              std::min(chip->x(), carousel->property("contentWidth").toReal() - carousel->width()));
         QTRY_VERIFY(chip->mapToItem(carousel, QPointF(0, 0)).x() >= 0);
         click(chip);
         QCOMPARE(page()->findChild<QObject *>("communityServersModel")->property("genre").toString(),
@@ -335,9 +336,9 @@ private Q_SLOTS:
         QVERIFY(onboarding);
         onboarding->setSkipShowOnboardingCarousel(false);
         onboarding->setDiagnosticsOnboardingShown(false);
-        session->store->internet_diagnostic.games_ping.set_value(QStringLiteral(
-            R"([{"appId":1,"appName":"Demo Arena","timestamp":1705000000,"isp":"Loop"},)"
-            R"({"appId":3,"appName":"Mythic Realms","timestamp":1705003600,"isp":"Loop"}])"));
+        session->store->internet_diagnostic.games_ping.set_value(
+            QStringLiteral(R"([{"appId":1,"appName":"Demo Arena","timestamp":1705000000,"isp":"Loop"},)"
+                           R"({"appId":3,"appName":"Mythic Realms","timestamp":1705003600,"isp":"Loop"}])"));
         QQmlComponent component(engine.get());
         component.setData(analyzerQml, QUrl(QStringLiteral("qrc:/tst_communityserverspage/Analyzer.qml")));
         window.reset(component.create());

@@ -113,7 +113,8 @@ private Q_SLOTS:
         raise(game, 13, 200, 20);
         ConnectionsModel::instance()->refreshStatistics();
         QTRY_VERIFY(MainWindowSession::findItem(tree, "connectionsCountText"));
-        QTRY_COMPARE(MainWindowSession::findItem(tree, "connectionsCountText")->property("text").toString(), QString("2"));
+        QTRY_COMPARE(MainWindowSession::findItem(tree, "connectionsCountText")->property("text").toString(),
+                     QString("2"));
         QVERIFY(QMetaObject::invokeMethod(tree, "expand", Q_ARG(int, 0)));
         QTRY_COMPARE(tree->property("rows").toInt(), 3);
         window.shot("connections-live");

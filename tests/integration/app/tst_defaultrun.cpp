@@ -14,14 +14,15 @@
 #include "tests/support/loopbackdns.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QNetworkDatagram>
 #include <QUdpSocket>
 
 #include <arpa/inet.h>
@@ -31,16 +32,15 @@
 
 #include <thread>
 #include <vector>
-#include "tests/support/testgroup.h"
 
 namespace {
 
 // "tcp port 40000" and the like, as the game prints its own sockets.
 quint16 gamePort(const QString &out, const QString &protocol)
 {
-    const auto match = QRegularExpression(QStringLiteral("^%1 port (\\d+)$").arg(protocol),
-                                          QRegularExpression::MultilineOption)
-                           .match(out);
+    const auto match =
+        QRegularExpression(QStringLiteral("^%1 port (\\d+)$").arg(protocol), QRegularExpression::MultilineOption)
+            .match(out);
     return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
 }
 
@@ -103,8 +103,8 @@ class TestDefaultRun : public QObject {
                 received += n;
             }
             for (long sent = 0; fd >= 0 && sent < Bytes;) {
-                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
-                                         MSG_NOSIGNAL);
+                const ssize_t n = ::send(fd, block.data(),
+                                         std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)), MSG_NOSIGNAL);
                 if (n <= 0)
                     break;
                 sent += n;
@@ -114,19 +114,22 @@ class TestDefaultRun : public QObject {
         });
         PreloadedProgram bulk(environment, QStringLiteral(QUORVAN_TESTGAME),
                               {QStringLiteral("tcp-bulk"), QStringLiteral("127.0.141.5"),
-                               QString::number(ntohs(address.sin_port)), QString::number(Bytes), QString::number(Bytes)});
-        QTRY_VERIFY_WITH_TIMEOUT(bulk.output().contains(QLatin1String("ready")) || bulk.process.state() == QProcess::NotRunning,
-                                 120000);
+                               QString::number(ntohs(address.sin_port)), QString::number(Bytes),
+                               QString::number(Bytes)});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            bulk.output().contains(QLatin1String("ready")) || bulk.process.state() == QProcess::NotRunning, 120000);
         ::shutdown(listener, SHUT_RDWR);
         server.join();
         ::close(listener);
         const QString out = bulk.output();
         for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
-            const QStringList fields =
-                out.section(direction + QLatin1Char(' '), 1, 1).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+            const QStringList fields = out.section(direction + QLatin1Char(' '), 1, 1)
+                                           .section(QLatin1Char('\n'), 0, 0)
+                                           .split(QLatin1Char(' '));
             QVERIFY2(fields.size() == 2 && fields.at(0).toLong() == Bytes, qPrintable(out));
             const double rate = double(Bytes) / (fields.at(1).toDouble() / 1000.0);
-            const QString what = QStringLiteral("%1: %2 bytes/s for a limit of %3").arg(direction).arg(rate).arg(ShaperLimit);
+            const QString what =
+                QStringLiteral("%1: %2 bytes/s for a limit of %3").arg(direction).arg(rate).arg(ShaperLimit);
             QVERIFY2(rate <= ShaperLimit * 1.1 && rate >= ShaperLimit * 0.9, qPrintable(what));
         }
     }
@@ -161,15 +164,17 @@ class TestDefaultRun : public QObject {
         QVERIFY(QFile::copy(QStringLiteral(QUORVAN_TESTGAME), program));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        PreloadedProgram game(home.environment(), program,
-                              {QStringLiteral("dns-ask"), QStringLiteral("127.0.141.53"), QStringLiteral("lobby.pockettactics.test"),
-                               QStringLiteral("dns-ask"), QStringLiteral("127.0.141.53"), QStringLiteral("match.pockettactics.test"),
-                               QStringLiteral("tcp-echo"), QStringLiteral("127.0.141.9"), QString::number(match.serverPort()),
-                               QStringLiteral("found-by-name"),
-                               QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.7"), QString::number(relayed.localPort()),
-                               QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("recvfrom")});
+        PreloadedProgram game(
+            home.environment(), program,
+            {QStringLiteral("dns-ask"), QStringLiteral("127.0.141.53"), QStringLiteral("lobby.pockettactics.test"),
+             QStringLiteral("dns-ask"), QStringLiteral("127.0.141.53"), QStringLiteral("match.pockettactics.test"),
+             QStringLiteral("tcp-echo"), QStringLiteral("127.0.141.9"), QString::number(match.serverPort()),
+             QStringLiteral("found-by-name"), QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.7"),
+             QString::number(relayed.localPort()), QStringLiteral("1"), QStringLiteral("1"),
+             QStringLiteral("recvfrom")});
         const QRegularExpression udpLine(QStringLiteral("^udp (\\d+)$"), QRegularExpression::MultilineOption);
-        QTRY_VERIFY2_WITH_TIMEOUT(udpLine.match(game.output()).hasMatch() || game.process.state() == QProcess::NotRunning,
+        QTRY_VERIFY2_WITH_TIMEOUT(udpLine.match(game.output()).hasMatch()
+                                      || game.process.state() == QProcess::NotRunning,
                                   qPrintable(game.output()), 60000);
         const quint16 gameUdpPort = quint16(udpLine.match(game.output()).captured(1).toUInt());
         QVERIFY2(gameUdpPort != 0, qPrintable(game.output()));
@@ -178,8 +183,11 @@ class TestDefaultRun : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(relayed.hasPendingDatagrams(), 30000);
         QNetworkDatagram ping = relayed.receiveDatagram();
         QVERIFY(ping.senderPort() != gameUdpPort);
-        QVERIFY(relayed.writeDatagram(QByteArray("direct answer"), QHostAddress(QStringLiteral("127.0.0.1")), gameUdpPort) > 0);
-        QVERIFY(relayed.writeDatagram(QByteArray("relayed answer"), ping.senderAddress(), quint16(ping.senderPort())) > 0);
+        QVERIFY(
+            relayed.writeDatagram(QByteArray("direct answer"), QHostAddress(QStringLiteral("127.0.0.1")), gameUdpPort)
+            > 0);
+        QVERIFY(relayed.writeDatagram(QByteArray("relayed answer"), ping.senderAddress(), quint16(ping.senderPort()))
+                > 0);
         QTRY_VERIFY2_WITH_TIMEOUT(game.output().contains(QLatin1String("ready")), qPrintable(game.output()), 30000);
         const QString out = game.output();
         QVERIFY2(out.contains(QLatin1String("answer 127.0.131.1\n")), qPrintable(out));
@@ -200,7 +208,8 @@ class TestDefaultRun : public QObject {
                 .join(QLatin1Char('\n'));
         };
         const QRegularExpression verdict(
-            QStringLiteral("\\[TCP\\] \\S+ -> 127\\.0\\.141\\.9:%1 \\[pockettactics-kit \\(pid \\d+\\) / Pocket Tactics\\] -> proxify")
+            QStringLiteral(
+                "\\[TCP\\] \\S+ -> 127\\.0\\.141\\.9:%1 \\[pockettactics-kit \\(pid \\d+\\) / Pocket Tactics\\] -> proxify")
                 .arg(match.serverPort()));
         QTRY_VERIFY2_WITH_TIMEOUT(verdict.match(told()).hasMatch(), qPrintable(told()), 20000);
         QVERIFY2(matchPeers.first() != gameTcpPort, qPrintable(told()));
@@ -234,9 +243,10 @@ private Q_SLOTS:
             // A returning user: past the first start's introduction.
             QVERIFY(store.state.general_onboarding_state.set_value(2));
             QSqlQuery query(store.database());
+            QVERIFY(query.exec(QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")));
             QVERIFY(query.exec(
-                QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")));
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO apps VALUES (4, 'automatic_fs', 'true'), (4, 'enabled', 'true')")));
+                QStringLiteral("INSERT INTO apps VALUES (4, 'automatic_fs', 'true'), (4, 'enabled', 'true')")));
             // The traffic shaper on, with one limit each way.
             QVERIFY(store.traffic_shaper.is_enabled.set_value(true));
             QVERIFY(store.traffic_shaper.upstream_limit.set_value(ShaperLimit));
@@ -257,7 +267,8 @@ private Q_SLOTS:
 
         // The icons of the catalogue's games are fetched once signed in.
         QTRY_VERIFY_WITH_TIMEOUT(
-            QFileInfo::exists(home.path() + QStringLiteral("/cache/Quorvan/quorvan_client_base_icons/app4.png")), 30000);
+            QFileInfo::exists(home.path() + QStringLiteral("/cache/Quorvan/quorvan_client_base_icons/app4.png")),
+            30000);
 
         QProcess game;
         QProcessEnvironment gameEnvironment = home.environment();
@@ -286,14 +297,18 @@ private Q_SLOTS:
             QVERIFY2(flow.peerPort != (flow.protocol == QLatin1String("tcp") ? tcpPort : udpPort),
                      qPrintable(QStringLiteral("a %1 flow came straight from the game").arg(flow.protocol)));
         }
-        QVERIFY2(seen.contains(QLatin1String("tcp")) && seen.contains(QLatin1String("udp")), qPrintable(seen.join(',')));
+        QVERIFY2(seen.contains(QLatin1String("tcp")) && seen.contains(QLatin1String("udp")),
+                 qPrintable(seen.join(',')));
 
         // The log reaches its file a little later.
         // At one of the game's final servers, which the engine chose.
         const QRegularExpression first(
-            QStringLiteral("Created the first bridge for process %1 \\(Pocket Tactics\\) at FS #(201|211|231)\\b").arg(pid));
-        QTRY_VERIFY2_WITH_TIMEOUT(first.match(readFileText(log)).hasMatch(), qPrintable(readFileText(log).right(3000)), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QStringLiteral("Running: Pocket Tactics (%1)").arg(pid)), 20000);
+            QStringLiteral("Created the first bridge for process %1 \\(Pocket Tactics\\) at FS #(201|211|231)\\b")
+                .arg(pid));
+        QTRY_VERIFY2_WITH_TIMEOUT(first.match(readFileText(log)).hasMatch(), qPrintable(readFileText(log).right(3000)),
+                                  20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QStringLiteral("Running: Pocket Tactics (%1)").arg(pid)),
+                                 20000);
 
         shapedDownloadKeepsTheLimit(home.environment());
         if (QTest::currentTestFailed())

@@ -3,19 +3,19 @@
 // locations (its data directory, its cache directory, the key folder, and whatever Qt keeps
 // for it) is owner-only, including those an earlier version left readable by others.
 
+#include "controllers/logincontroller.h"
 #include "devservices/devservices.h"
 #include "devservices/tokenissuer.h"
 #include "storage/diskstorage.h"
 #include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
-#include "controllers/logincontroller.h"
+#include "tests/support/testgroup.h"
 
 #include <QDirIterator>
 #include <QTest>
 
 #include <sys/stat.h>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ QList<Entry> entriesOf(const QString &root)
         struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
             return;
-        entries.append({QDir(root).relativeFilePath(path), S_ISDIR(info.st_mode),
-                        static_cast<mode_t>(info.st_mode & 07777)});
+        entries.append(
+            {QDir(root).relativeFilePath(path), S_ISDIR(info.st_mode), static_cast<mode_t>(info.st_mode & 07777)});
     };
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);

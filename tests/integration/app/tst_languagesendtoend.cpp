@@ -10,7 +10,6 @@
 #include "tests/support/mainwindowsession.h"
 
 #include <QFile>
-#include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -18,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 
 namespace {
 
@@ -161,7 +161,8 @@ class TestLanguagesEndToEnd : public QObject {
             const qreal inkX = alignment == Qt::AlignRight     ? area.right() - inkWidth
                                : alignment == Qt::AlignHCenter ? area.center().x() - inkWidth / 2
                                                                : area.x();
-            const QRectF inked(inkX, area.y(), inkWidth, std::min(area.height(), text->property("contentHeight").toDouble()));
+            const QRectF inked(inkX, area.y(), inkWidth,
+                               std::min(area.height(), text->property("contentHeight").toDouble()));
             if (!drawing || !sceneRect(drawing).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
                 problems << where + QStringLiteral(" leaves its drawing");
         }
@@ -408,7 +409,6 @@ private Q_SLOTS:
         }
         left.removeDuplicates();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
-
     }
 
     // The choice is the store's, so the next start shows it too.

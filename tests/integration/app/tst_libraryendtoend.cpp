@@ -5,11 +5,11 @@
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
+#include "capture/proxyconnowner.h"
 #include "controllers/gamerequestcontroller.h"
 #include "devservices/accountendpoints.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
@@ -185,7 +185,8 @@ private Q_SLOTS:
         click(MainWindowSession::findItem(item("GamesLibrary", "indexLetter_M"), "indexMouseArea"));
         QCOMPARE(index->property("currentIndex").toInt(), 13);
         int row = -1;
-        QVERIFY(QMetaObject::invokeMethod(model, "getAlphabeticalIndex", Q_RETURN_ARG(int, row), Q_ARG(QChar, QChar('M'))));
+        QVERIFY(
+            QMetaObject::invokeMethod(model, "getAlphabeticalIndex", Q_RETURN_ARG(int, row), Q_ARG(QChar, QChar('M'))));
         QCOMPARE(row, 4);
     }
 
@@ -262,7 +263,8 @@ private Q_SLOTS:
         QQuickItem *table = item("RequestGamePage", "tasksTableView");
         QQuickItem *firstCell = nullptr;
         QTRY_VERIFY((firstCell = MainWindowSession::findItem(table, "taskCell_0_0")) != nullptr);
-        QTRY_COMPARE(MainWindowSession::findItem(firstCell, "textLabel")->property("text").toString(), QString("racer.exe"));
+        QTRY_COMPARE(MainWindowSession::findItem(firstCell, "textLabel")->property("text").toString(),
+                     QString("racer.exe"));
         QQuickItem *box = MainWindowSession::findItem(firstCell, "taskCheckBox");
         QVERIFY(box);
         QVERIFY(QMetaObject::invokeMethod(box, "clickedImpl", Q_ARG(bool, true)));
@@ -277,7 +279,8 @@ private Q_SLOTS:
         QObject *dialog = page("RequestGamePage")->findChild<QObject *>("fileDialog");
         QVERIFY(dialog);
         QVERIFY2(QRegularExpression(QStringLiteral("(^|/)quorvan_request__\\d{4}_\\d\\d_\\d\\d__[^/]+_\\d{3}$"))
-                     .match(dialog->property("selectedFile").toUrl().toString()).hasMatch(),
+                     .match(dialog->property("selectedFile").toUrl().toString())
+                     .hasMatch(),
                  qPrintable(dialog->property("selectedFile").toUrl().toString()));
 
         // Saved at exactly the path chosen, "#" and blanks and all.

@@ -152,7 +152,8 @@ class TestLiveFiguresEndToEnd : public QObject {
     QStringList bridgeNames() const
     {
         QStringList names;
-        const auto bridges = window.services->catalogue().raw(QStringLiteral("network")).toObject().value("bridges").toArray();
+        const auto bridges =
+            window.services->catalogue().raw(QStringLiteral("network")).toObject().value("bridges").toArray();
         for (const auto &bridge : bridges)
             names << bridge.toObject().value(QStringLiteral("name")).toString();
         return names;
@@ -170,8 +171,9 @@ class TestLiveFiguresEndToEnd : public QObject {
     {
         if (!window.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage"))
             return nullptr;
-        QTest::qWaitFor([this] { return named("connectionsClosed") && named("connectionsClosed")->property("active").toBool(); },
-                        30000);
+        QTest::qWaitFor(
+            [this] { return named("connectionsClosed") && named("connectionsClosed")->property("active").toBool(); },
+            30000);
         return qobject_cast<QQuickItem *>(named("treeView"));
     }
 
@@ -189,8 +191,8 @@ private Q_SLOTS:
         targets.internetHost = QStringLiteral("127.0.0.1");
         probetargets::set(targets);
         DiagnosticServer::setGatewaySearch([](GatewayFinder *finder) {
-            QMetaObject::invokeMethod(finder, [finder] { Q_EMIT finder->found(QStringLiteral("127.0.0.4")); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                finder, [finder] { Q_EMIT finder->found(QStringLiteral("127.0.0.4")); }, Qt::QueuedConnection);
         });
 
         window.start();
@@ -226,8 +228,10 @@ private Q_SLOTS:
         // The connections model follows the relay's connections, as the program wires it.
         ConnectionBook *book = window.app()->connectionBook();
         QVERIFY(book && ConnectionsModel::instance());
-        connect(book, &ConnectionBook::connection_created, ConnectionsModel::instance(), &ConnectionsModel::onConnectionCreated);
-        connect(book, &ConnectionBook::connection_closed, ConnectionsModel::instance(), &ConnectionsModel::onConnectionClosed);
+        connect(book, &ConnectionBook::connection_created, ConnectionsModel::instance(),
+                &ConnectionsModel::onConnectionCreated);
+        connect(book, &ConnectionBook::connection_closed, ConnectionsModel::instance(),
+                &ConnectionsModel::onConnectionClosed);
         window.find("main")->setProperty("resizeAspectRatio", 1);
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
@@ -257,7 +261,8 @@ private Q_SLOTS:
         const qint64 pid = startGame();
         QVERIFY2(pid, qPrintable(game->errorString()));
         const QString server = relayedServer(pid);
-        QVERIFY2(!server.isEmpty(), qPrintable(log.texts().filter(QRegularExpression("pockettactics|Pocket Tactics")).join("\n")));
+        QVERIFY2(!server.isEmpty(),
+                 qPrintable(log.texts().filter(QRegularExpression("pockettactics|Pocket Tactics")).join("\n")));
         // One of the game's servers in its region.
         QVERIFY2(QStringList({"Frankfurt", "Ashburn", "Tokyo"}).contains(server), qPrintable(server));
 
@@ -318,8 +323,8 @@ private Q_SLOTS:
         // The game page draws the route to it: the bridges and their pings, not placeholders.
         QVERIFY(window.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary", {}, true));
         // As the library opens it: with the game's icon, which the diagram draws at its end.
-        const QVariantMap pocket{{"appId", 4}, {"gameName", "Pocket Tactics"}, {"category", "Strategy"},
-                                 {"gameIcon", "image://appicon/4"}};
+        const QVariantMap pocket{
+            {"appId", 4}, {"gameName", "Pocket Tactics"}, {"category", "Strategy"}, {"gameIcon", "image://appicon/4"}};
         QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", pocket));
         QObject *diagram = named("diagramRect");
         QVERIFY(diagram);
@@ -381,7 +386,10 @@ private Q_SLOTS:
         const double bottom = scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble();
         scroll->setProperty("contentY", std::max(0.0, bottom));
         for (const char *card : {"serverCard0", "serverCard1", "serverCard2"})
-            QVERIFY2(!named(card)->findChild<QObject *>(QStringLiteral("loadingLogoContainer"))->property("visible").toBool(),
+            QVERIFY2(!named(card)
+                          ->findChild<QObject *>(QStringLiteral("loadingLogoContainer"))
+                          ->property("visible")
+                          .toBool(),
                      card);
         window.shot("realtime-relayed-cards");
         QVERIFY(QMetaObject::invokeMethod(tab, "applyMonitoring", Q_ARG(QVariant, false)));

@@ -25,8 +25,8 @@ const std::wstring InterfacesKey = L"System\\CurrentControlSet\\Services\\Tcpip\
 
 NetworkInterfacesModel::SystemInterface connection(int index, const char *hardware, const char *address)
 {
-    return {index, QStringLiteral("if%1").arg(index), QStringLiteral("Connection %1").arg(index), hardware, 3,
-            {QHostAddress(QString::fromLatin1(address))}};
+    return {index, QStringLiteral("if%1").arg(index),           QStringLiteral("Connection %1").arg(index), hardware,
+            3,     {QHostAddress(QString::fromLatin1(address))}};
 }
 
 // A check box takes its clicks in a mouse area of its own, without a name.
@@ -97,7 +97,7 @@ private Q_SLOTS:
         NetworkInterfacesModel::Seams seams;
         seams.interfaces = [] {
             return std::vector<NetworkInterfacesModel::SystemInterface>{connection(2, "0A-00-00-00-00-02", "10.0.0.2"),
-                                                                       connection(3, "0A-00-00-00-00-03", "10.0.0.3")};
+                                                                        connection(3, "0A-00-00-00-00-03", "10.0.0.3")};
         };
         seams.temporaryAddresses = [] { return std::unordered_set<QString>(); };
         seams.adapterName = [](int) { return QString(); };
@@ -168,7 +168,8 @@ private Q_SLOTS:
         QTRY_COMPARE(item("comboFace", rows[0])->property("text").toString(), QString("Select"));
         window.shot("multiinternet-priorities-select");
         item("combo", rows[0])->setProperty("currentIndex", 1); // "2nd" for the first
-        QQuickItem *save = MainWindowSession::findItem(popup->property("contentItem").value<QQuickItem *>(), "saveButton");
+        QQuickItem *save =
+            MainWindowSession::findItem(popup->property("contentItem").value<QQuickItem *>(), "saveButton");
         QTRY_VERIFY(save->isEnabled());
         window.shot("multiinternet-priorities");
         QVERIFY(QMetaObject::invokeMethod(popup, "save"));

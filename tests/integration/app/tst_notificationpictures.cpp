@@ -18,12 +18,9 @@ namespace {
 
 QJsonObject pictureMessage(qlonglong id, const QString &picture)
 {
-    return QJsonObject{{"id", id},
-                       {"timestamp", 1767225600},
-                       {"type", "dialog"},
-                       {"content_type", "image_url"},
-                       {"content", picture},
-                       {"dismiss_action", QJsonObject{{"type", "no_action"}}}};
+    return QJsonObject{{"id", id},           {"timestamp", 1767225600},
+                       {"type", "dialog"},   {"content_type", "image_url"},
+                       {"content", picture}, {"dismiss_action", QJsonObject{{"type", "no_action"}}}};
 }
 
 } // namespace

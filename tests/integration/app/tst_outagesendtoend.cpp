@@ -41,7 +41,10 @@ bool writeFile(const char *path, const std::string &text)
     return file.good();
 }
 
-bool run(const std::string &command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+bool run(const std::string &command)
+{
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
+}
 
 // Before any thread exists: a user namespace can only be entered by a single-threaded process.
 void enterNamespace()
@@ -52,12 +55,14 @@ void enterNamespace()
     // own, mounted where only this process sees it.
     const int flags = uid == 0 ? (CLONE_NEWNET | CLONE_NEWNS) : (CLONE_NEWUSER | CLONE_NEWNET | CLONE_NEWNS);
     if (unshare(flags) != 0) {
-        skipReason = QStringLiteral("the kernel refuses a new %1namespace: %2")
-                         .arg(uid == 0 ? "network " : "user and network ", QString::fromLocal8Bit(std::strerror(errno)));
+        skipReason =
+            QStringLiteral("the kernel refuses a new %1namespace: %2")
+                .arg(uid == 0 ? "network " : "user and network ", QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (uid != 0
-        && (!writeFile("/proc/self/setgroups", "deny") || !writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+        && (!writeFile("/proc/self/setgroups", "deny")
+            || !writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
             || !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))) {
         skipReason = QStringLiteral("cannot map the user into the new user namespace");
         return;

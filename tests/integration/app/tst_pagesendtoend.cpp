@@ -51,7 +51,8 @@ class TestScannerEndToEnd : public QObject {
     probetargets::Targets savedTargets = probetargets::current();
     LoopbackDnsServer resolver{QHostAddress::LocalHost};
     devservices::SpeedtestService speedtest;
-    std::shared_ptr<platform::EmulatedSystemDnsServers> systemDns = std::make_shared<platform::EmulatedSystemDnsServers>();
+    std::shared_ptr<platform::EmulatedSystemDnsServers> systemDns =
+        std::make_shared<platform::EmulatedSystemDnsServers>();
     platform::ScopedBacking<platform::SystemDnsServers> systemDnsBacking{systemDns};
 
     // An object of the analyzer page (other pages name some of theirs alike).
@@ -67,7 +68,8 @@ private Q_SLOTS:
     {
         probetargets::Targets targets = savedTargets;
         targets.dnsPort = resolver.port();
-        targets.publicResolvers = {{QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
+        targets.publicResolvers = {
+            {QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
         probetargets::set(targets);
         pointSpeedtestAt(speedtest);
         systemDns->answer.servers = {QStringLiteral("127.0.0.1")};
@@ -87,7 +89,8 @@ private Q_SLOTS:
     // own views must stay silent.
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/")));
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/")));
     }
 
     void cleanupTestCase()
@@ -110,7 +113,9 @@ private Q_SLOTS:
         QTRY_COMPARE(window.currentPage(), QString("ScannerSelection"));
         QObject *selection = window.find("ScannerSelection");
         QTRY_VERIFY(selection && selection->findChild<QObject *>("pingTestCard"));
-        selection->findChild<QObject *>("pingTestCard")->findChild<QObject *>("checkbox")->setProperty("checked", false);
+        selection->findChild<QObject *>("pingTestCard")
+            ->findChild<QObject *>("checkbox")
+            ->setProperty("checked", false);
         window.shot("scanner-selection");
         QVERIFY(click(selection->findChild<QObject *>("continueScannerButton")));
         QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
@@ -130,7 +135,9 @@ private Q_SLOTS:
         QTRY_COMPARE(modal->findChild<QObject *>("progressFill")->property("width").toDouble(), 440.0);
         window.shot("scanner-completed");
 
-        const QJsonArray history = QJsonDocument::fromJson(window.store->internet_diagnostic.scanner_result.value().toString().toUtf8()).array();
+        const QJsonArray history =
+            QJsonDocument::fromJson(window.store->internet_diagnostic.scanner_result.value().toString().toUtf8())
+                .array();
         QCOMPARE(history.size(), 1);
         const QJsonArray tests = history.first().toObject().value("tests").toArray();
         QCOMPARE(tests.size(), 2);
@@ -228,10 +235,12 @@ private Q_SLOTS:
             QVERIFY2(added[row - 1].toLongLong() >= added[row].toLongLong(), qPrintable(names.join(", ")));
         QStringList issueGames;
         for (const QString &name : names) {
-            if (QStringList{"Loopback Launcher", "Pocket Tactics", "Mythic Realms", "Skyline Racing", "Demo Arena"}.contains(name))
+            if (QStringList{"Loopback Launcher", "Pocket Tactics", "Mythic Realms", "Skyline Racing", "Demo Arena"}
+                    .contains(name))
                 issueGames << name;
         }
-        QCOMPARE(issueGames, (QStringList{"Loopback Launcher", "Pocket Tactics", "Mythic Realms", "Skyline Racing", "Demo Arena"}));
+        QCOMPARE(issueGames,
+                 (QStringList{"Loopback Launcher", "Pocket Tactics", "Mythic Realms", "Skyline Racing", "Demo Arena"}));
         QCOMPARE(names.constLast(), QString("Demo Arena"));
 
         // Two news cards whose pictures come from the services.
@@ -247,19 +256,23 @@ private Q_SLOTS:
         const auto pictureStates = [news] {
             QStringList states;
             for (QQuickItem *picture : MainWindowSession::findItems(news, "newsPicture"))
-                states << QString::number(picture->property("status").toInt()) + " " + picture->property("source").toString();
-            return states.join("; ") + (news->property("readyToLoadImages").toBool() ? "" : " (waiting for the animation)");
+                states << QString::number(picture->property("status").toInt()) + " "
+                              + picture->property("source").toString();
+            return states.join("; ")
+                   + (news->property("readyToLoadImages").toBool() ? "" : " (waiting for the animation)");
         };
         // The services answer on this thread: a loaded machine takes its time.
         QTRY_VERIFY2_WITH_TIMEOUT(picturesShown() == 2, qPrintable(pictureStates()), 30000);
         for (QQuickItem *picture : MainWindowSession::findItems(news, "newsPicture"))
-            QVERIFY2(picture->property("source").toUrl().toString().startsWith(window.services->baseUrl() + "/cdn-banners/"),
-                     qPrintable(picture->property("source").toUrl().toString()));
+            QVERIFY2(
+                picture->property("source").toUrl().toString().startsWith(window.services->baseUrl() + "/cdn-banners/"),
+                qPrintable(picture->property("source").toUrl().toString()));
 
         // The stored last session.
         QObject *session = window.find("lastSessionData");
         QVERIFY(session);
-        QTRY_COMPARE(session->findChild<QObject *>("sessionAppName")->property("text").toString(), QString("Skyline Racing"));
+        QTRY_COMPARE(session->findChild<QObject *>("sessionAppName")->property("text").toString(),
+                     QString("Skyline Racing"));
         QTRY_VERIFY(session->findChild<QObject *>("sessionRows")->property("visible").toBool());
         QVERIFY(session->findChild<QObject *>("sessionDuration")->property("text").toString().contains("12:05"));
         window.shot("home-page");
@@ -400,8 +413,8 @@ private Q_SLOTS:
         // The library's entry of Demo Arena opens its page.
         QVERIFY(window.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary", {}, true));
         // As the library opens it: with the game's icon, which the diagram draws at its end.
-        const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"},
-                                    {"gameIcon", "image://appicon/1"}};
+        const QVariantMap demoArena{
+            {"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}, {"gameIcon", "image://appicon/1"}};
         QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", demoArena));
         QVERIFY(gamePage());
         waitForThePage();
@@ -449,7 +462,8 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(pageChild("step7"), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
         QVERIFY(window.find("main")->property("isSnackBarComponentVisible").toBool());
-        QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Routes applied successfully!"));
+        QCOMPARE(window.find("snackBarComponent")->property("message").toString(),
+                 QString("Routes applied successfully!"));
         window.shot("connections-after-apply");
 
         QCOMPARE(window.storedAppProperty(1, "automatic_fs").toInt(), 1);
@@ -502,7 +516,8 @@ private Q_SLOTS:
         QObject *page = gamePage();
         QVERIFY(QMetaObject::invokeMethod(page, "resetRoutes"));
         QTRY_COMPARE(window.storedAppProperty(1, "enabled").toInt(), 0);
-        QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Settings reset sucessfully."));
+        QCOMPARE(window.find("snackBarComponent")->property("message").toString(),
+                 QString("Settings reset sucessfully."));
     }
 
     // Routes applied while the reset's one-line snack bar shows: the new bar starts with the old
@@ -581,10 +596,7 @@ class TestRealTimeEndToEnd : public QObject {
     QTcpServer listener;
 
     QObject *named(const char *name) { return window.find(name); }
-    QString customServers()
-    {
-        return window.store->internet_diagnostic.custom_servers.value().toString();
-    }
+    QString customServers() { return window.store->internet_diagnostic.custom_servers.value().toString(); }
     // The row's cards side by side and as wide as each other, none over another, and the
     // add-server place taking nothing once the user's card is there.
     void checkCardsRow()
@@ -616,7 +628,7 @@ class TestRealTimeEndToEnd : public QObject {
         QObject *combo = named("serverProtocolCombobox");
         QObject *field = named("serverIPTextField");
         QVERIFY(combo && field);
-        combo->setProperty("currentIndex", 2);   // TCP
+        combo->setProperty("currentIndex", 2); // TCP
         field->setProperty("text", host);
         QVERIFY(QMetaObject::invokeMethod(named("serversCardLayout"), "submitServer"));
     }
@@ -684,8 +696,12 @@ private Q_SLOTS:
         addServer(QStringLiteral("127.0.0.2"));
         QObject *group = named("serversButtonGroup");
         QTRY_COMPARE_WITH_TIMEOUT(group->property("checkedIndex").toInt(), 3, 15000);
-        QVERIFY(!named("userServerCardLoader")->property("item").value<QObject *>()
-                     ->findChild<QObject *>("loadingLogoContainer")->property("visible").toBool());
+        QVERIFY(!named("userServerCardLoader")
+                     ->property("item")
+                     .value<QObject *>()
+                     ->findChild<QObject *>("loadingLogoContainer")
+                     ->property("visible")
+                     .toBool());
         QCOMPARE(customServers(), QString(R"([{"host":"127.0.0.2","method":"TCP"}])"));
         window.shot("realtime-four-cards");
         checkCardsRow();

@@ -4,18 +4,18 @@
 // a run broken off that leaves the saved one alone.
 
 #include "controllers/gamespingcontroller.h"
-#include "devservices/gameservers.h"
 #include "devservices/catalogue.h"
+#include "devservices/gameservers.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
 #include "tests/support/tempdatadir.h"
 #include "webservice/onboardingcontroller.h"
 
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -33,7 +33,8 @@ QJsonArray storedHistory(DiskStorage &store)
 {
     std::lock_guard lock(store.mutex());
     QSqlQuery query(store.database());
-    if (!query.exec(QStringLiteral("SELECT value FROM internet_diagnostic__text WHERE name='games_ping'")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT value FROM internet_diagnostic__text WHERE name='games_ping'"))
+        || !query.next())
         return {};
     return QJsonDocument::fromJson(query.value(0).toString().toUtf8()).array();
 }
@@ -144,7 +145,8 @@ private Q_SLOTS:
     // left while its icons still load, which its own test covers.
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/")));
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/")));
     }
 
     void cleanupTestCase() { window.stop(); }
@@ -245,7 +247,8 @@ private Q_SLOTS:
         // for a while.
         std::unique_ptr<devservices::GameServers> games;
         QStringList problems;
-        const QJsonObject datacenters = window.services->catalogue().document(QStringLiteral("datacenters"), window.services->baseUrl());
+        const QJsonObject datacenters =
+            window.services->catalogue().document(QStringLiteral("datacenters"), window.services->baseUrl());
         const auto started = [&] {
             games = std::make_unique<devservices::GameServers>();
             problems.clear();

@@ -64,7 +64,8 @@ class TestRegionSelectionScreen : public QObject {
         QQuickItem *page = pageItem();
         if (!page)
             return nullptr;
-        QMetaObject::invokeMethod(page, "setTabSelected", Q_ARG(QVariant, QString::fromLatin1(way)), Q_ARG(QVariant, true));
+        QMetaObject::invokeMethod(page, "setTabSelected", Q_ARG(QVariant, QString::fromLatin1(way)),
+                                  Q_ARG(QVariant, true));
         return page;
     }
 

@@ -5,13 +5,13 @@
 
 #include "app/proxyrun.h"
 #include "app/quorvanapp.h"
-#include "core/commandlineinterface.h"
 #include "controllers/appcontroller.h"
 #include "controllers/gamepagecontroller.h"
 #include "controllers/gamerequestcontroller.h"
-#include "models/gamerequestmodel.h"
+#include "core/commandlineinterface.h"
 #include "devservices/catalogue.h"
 #include "devservices/gameservers.h"
+#include "models/gamerequestmodel.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
@@ -28,9 +28,9 @@ namespace {
 // "tcp port 40000" and the like, as the game prints its own sockets.
 quint16 gamePort(const QString &out, const QString &protocol)
 {
-    const auto match = QRegularExpression(QStringLiteral("^%1 port (\\d+)$").arg(protocol),
-                                          QRegularExpression::MultilineOption)
-                           .match(out);
+    const auto match =
+        QRegularExpression(QStringLiteral("^%1 port (\\d+)$").arg(protocol), QRegularExpression::MultilineOption)
+            .match(out);
     return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
 }
 
@@ -84,7 +84,8 @@ class TestRelaySwitchEndToEnd : public QObject {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QUORVAN_BUILD_DIR"), QStringLiteral(QUORVAN_BUILD_DIR));
         game.setProcessEnvironment(environment);
-        game.start(QStringLiteral(QUORVAN_SOURCE_DIR "/scripts/demo-game.sh"), {"--rounds", "3", "--interval-ms", "50"});
+        game.start(QStringLiteral(QUORVAN_SOURCE_DIR "/scripts/demo-game.sh"),
+                   {"--rounds", "3", "--interval-ms", "50"});
         QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
         // The game servers echo on this thread: wait without blocking it.
         QTRY_VERIFY_WITH_TIMEOUT(game.state() == QProcess::NotRunning, 60000);
@@ -153,7 +154,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(gamePage->property("worldwideSelectionAvailable").toBool(), 30000);
         QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject *>("step3"), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("RegionSelection"));
-        QQuickItem *selection = qobject_cast<QQuickItem *>(window.find("pagesLoader")->property("item").value<QObject *>());
+        QQuickItem *selection =
+            qobject_cast<QQuickItem *>(window.find("pagesLoader")->property("item").value<QObject *>());
         QVERIFY(selection);
         QVERIFY(QMetaObject::invokeMethod(selection, "setTabSelected", Q_ARG(QVariant, QString("automatic")),
                                           Q_ARG(QVariant, true)));
@@ -177,12 +179,13 @@ private Q_SLOTS:
         const auto applyButton = [this]() -> QObject * {
             QObject *shown = window.find("pagesLoader")->property("item").value<QObject *>();
             return shown && shown->objectName() == QLatin1String("GamePage") ? shown->findChild<QObject *>("step7")
-                                                                              : nullptr;
+                                                                             : nullptr;
         };
         QTRY_VERIFY(applyButton() && applyButton()->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(applyButton(), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
-        QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Routes applied successfully!"));
+        QCOMPARE(window.find("snackBarComponent")->property("message").toString(),
+                 QString("Routes applied successfully!"));
         QTRY_COMPARE(window.storedAppProperty(4, "enabled").toInt(), 1);
         QVERIFY(relayRunning());
     }

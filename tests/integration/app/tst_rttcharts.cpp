@@ -87,7 +87,10 @@ class TestRttCharts : public QObject {
         }
         return nullptr;
     }
-    qint64 windowEnd(const char *chart) { return controllerOf(chart)->property("xAxisMax").toDateTime().toMSecsSinceEpoch(); }
+    qint64 windowEnd(const char *chart)
+    {
+        return controllerOf(chart)->property("xAxisMax").toDateTime().toMSecsSinceEpoch();
+    }
     double yMax(const char *chart) { return controllerOf(chart)->property("yAxisMax").toDouble(); }
     // Through the scene, where a repeater's entries are (not among the QObject children).
     static QQuickItem *findItem(QQuickItem *item, const QString &name)
@@ -109,7 +112,9 @@ class TestRttCharts : public QObject {
         QVariant result;
         switch (args.size()) {
         case 0: QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result)); break;
-        case 1: QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0])); break;
+        case 1:
+            QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]));
+            break;
         case 2:
             QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
                                       Q_ARG(QVariant, args[1]));

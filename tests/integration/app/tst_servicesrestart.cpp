@@ -151,7 +151,8 @@ private Q_SLOTS:
         // fetched its games' icons: on a loaded machine its first connection otherwise met a
         // start that had not settled and was closed, which is not what this test is about.
         QTRY_VERIFY_WITH_TIMEOUT(
-            QFileInfo::exists(home.path() + QStringLiteral("/cache/Quorvan/quorvan_client_base_icons/app4.png")), 30000);
+            QFileInfo::exists(home.path() + QStringLiteral("/cache/Quorvan/quorvan_client_base_icons/app4.png")),
+            30000);
 
         QProcessEnvironment gameEnvironment = home.environment();
         gameEnvironment.insert(QStringLiteral("QUORVAN_BUILD_DIR"), QStringLiteral(QUORVAN_BUILD_DIR));

@@ -2,9 +2,10 @@
 // services: with the remote configuration early or late, with "debug-banners", and with a
 // logout while the session still loads; and the home page's statistics, asked once per process.
 
-#include "app/quorvanapp.h"
 #include "app/proxyrun.h"
+#include "app/quorvanapp.h"
 #include "app/relayproxy.h"
+#include "apps/appsregistry.h"
 #include "controllers/gamerequestcontroller.h"
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
@@ -13,17 +14,16 @@
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "didezerura/testing.h"
-#include "apps/appsregistry.h"
 #include "engine/clientbase.h"
 #include "engine/networkmapcontroller.h"
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "proxy/winpkfilterthread.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/signedinsession.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/signedinsession.h"
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonDocument>
@@ -44,7 +44,8 @@ public:
     {
         ++stops;
         if (reportsStop)
-            QMetaObject::invokeMethod(this, [this] { Q_EMIT stopped(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Q_EMIT stopped(); }, Qt::QueuedConnection);
     }
 };
 } // namespace
@@ -233,7 +234,8 @@ private Q_SLOTS:
         QStringList order;
         QObject listener;
         connect(app(), &QuorvanApp::loggedOut, &listener, [&] { order << "loggedOut"; });
-        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, &listener, [&] { order << "reuseDetected"; });
+        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, &listener,
+                [&] { order << "reuseDetected"; });
         LogCapture log;
         QVERIFY(didezerura::testing::raise_authentication_expired());
         QVERIFY(didezerura::testing::raise_authentication_expired());

@@ -133,8 +133,10 @@ private Q_SLOTS:
 
         QObject *exceptions = inPage("exceptions");
         QVERIFY(exceptions);
-        QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile", Q_ARG(QVariant, QString("file:///C:/Games/App.exe"))));
-        const QString stored = "[{\"name\":\"App.exe\",\"path\":\"file:///C:/Games/App.exe\",\"type\":\"Application\"}]";
+        QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile",
+                                          Q_ARG(QVariant, QString("file:///C:/Games/App.exe"))));
+        const QString stored =
+            "[{\"name\":\"App.exe\",\"path\":\"file:///C:/Games/App.exe\",\"type\":\"Application\"}]";
         QCOMPARE(window.store->traffic_shaper.exceptions_json.value().toString(), stored);
         for (const char *file : {"file:///C:/Games/Other.exe", "file:///C:/Program Files/Tool/tool.exe"})
             QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile", Q_ARG(QVariant, QString(file))));

@@ -8,18 +8,18 @@
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "controllers/logincontroller.h"
-#include "core/commandlineinterface.h"
 #include "core/account.h"
+#include "core/commandlineinterface.h"
 #include "core/sessionsummary.h"
-#include "models/lastsessiondata.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
-#include "webservice/profilecontroller.h"
+#include "models/lastsessiondata.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
+#include "webservice/profilecontroller.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -291,10 +291,9 @@ private Q_SLOTS:
         if (!posts.isEmpty()) {
             QVERIFY2(storedAtPost.toBool(), "stored before the POST");
             const QString token = app()->account()->token;
-            QCOMPARE(posts[0].request.body,
-                     R"({"session":{"user_id":"1001","authentication_token":")" + token.toUtf8()
-                         + R"(","authentication_session_id":")" + profile->sessionId().toUtf8()
-                         + R"("},"connection_id":"c-1","score":3,"feedback":"ok"})");
+            QCOMPARE(posts[0].request.body, R"({"session":{"user_id":"1001","authentication_token":")" + token.toUtf8()
+                                                + R"(","authentication_session_id":")" + profile->sessionId().toUtf8()
+                                                + R"("},"connection_id":"c-1","score":3,"feedback":"ok"})");
         }
         if (outcome == "close") {
             QVERIFY(!host->property("answered").toBool());
@@ -339,9 +338,11 @@ private Q_SLOTS:
             dialog = dialog->parent();
         QVERIFY(dialog);
         auto *profile = window.singleton<ProfileController>("ProfileController");
-        QVERIFY2(profile->isDiscordPrepaid(), qPrintable(app()->account()->email + " " + app()->account()->origin + " " + QString::number(app()->account()->clientId)));
+        QVERIFY2(profile->isDiscordPrepaid(), qPrintable(app()->account()->email + " " + app()->account()->origin + " "
+                                                         + QString::number(app()->account()->clientId)));
         QTRY_VERIFY2(dialog->property("opened").toBool(),
-                     qPrintable(QString("visible %1 show %2").arg(dialog->property("visible").toBool())
+                     qPrintable(QString("visible %1 show %2")
+                                    .arg(dialog->property("visible").toBool())
                                     .arg(dialog->property("showDiscordModal").toBool())));
         checkCentredOnThePage(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(!find("blurComponent")->property("active").toBool(), 15000); // the relay's busy cover
@@ -373,9 +374,10 @@ private Q_SLOTS:
             window.closeNotifications();
             return dialog->property("opened").toBool() && !find("blurComponent")->property("active").toBool();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(QString("show %1, notifications %2")
-                                                          .arg(dialog->property("showISPDialog").toBool())
-                                                          .arg(notifications && notifications->property("visible").toBool())),
+        QTRY_VERIFY2_WITH_TIMEOUT(ready(),
+                                  qPrintable(QString("show %1, notifications %2")
+                                                 .arg(dialog->property("showISPDialog").toBool())
+                                                 .arg(notifications && notifications->property("visible").toBool())),
                                   15000);
         checkCentredOnThePage(dialog);
         shot("isp-teaser");
@@ -383,7 +385,8 @@ private Q_SLOTS:
         QObject *claim = dialog->findChild<QObject *>("ispClaim");
         QVERIFY(claim);
         QTRY_VERIFY2(ready() && claim->property("visible").toBool(),
-                     qPrintable(QString("find out %1 %2").arg(findOut->property("visible").toBool())
+                     qPrintable(QString("find out %1 %2")
+                                    .arg(findOut->property("visible").toBool())
                                     .arg(findOut->property("opacity").toDouble())));
         // The provider's logo comes from the services through the picture cache.
         QObject *logo = dialog->findChild<QObject *>("logoISP");

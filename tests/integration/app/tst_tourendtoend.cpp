@@ -39,10 +39,7 @@ class TestTourEndToEnd : public QObject {
     platform::ScopedBacking<platform::UrlOpener> browserBacking{browser};
 
     AppController *appController() const { return window.singleton<AppController>("AppController"); }
-    QQuickItem *modal() const
-    {
-        return window.find("modalGeneralOnboarding")->property("item").value<QQuickItem *>();
-    }
+    QQuickItem *modal() const { return window.find("modalGeneralOnboarding")->property("item").value<QQuickItem *>(); }
     QObject *inModal(const char *name) const { return MainWindowSession::findItem(modal(), name); }
 
     // The tour's tab waiting at the page area's right edge never lies over the scroll bar's
@@ -118,8 +115,11 @@ private Q_SLOTS:
             bool gameplay;
             bool nextLevel;
             int optimized;
-        } table[] = {{"ru_RU", false, true, 70}, {"zh_CN", false, false, 120}, {"zh_TW", false, false, 120},
-                     {"pt_BR", true, true, 120}, {"en_US", true, true, 120}};
+        } table[] = {{"ru_RU", false, true, 70},
+                     {"zh_CN", false, false, 120},
+                     {"zh_TW", false, false, 120},
+                     {"pt_BR", true, true, 120},
+                     {"en_US", true, true, 120}};
         window.shot("onboarding-first-page");
         for (const auto &row : table) {
             appController()->setProperty("applicationLanguage", QString::fromLatin1(row.language));
@@ -159,9 +159,10 @@ private Q_SLOTS:
         }
         click(inModal("createAccountButton"));
         QTRY_COMPARE(browser->opened().size(), 1);
-        QCOMPARE(browser->opened().constFirst().toString(),
-                 window.services->baseUrl()
-                     + "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson");
+        QCOMPARE(
+            browser->opened().constFirst().toString(),
+            window.services->baseUrl()
+                + "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson");
         QCOMPARE(window.store->state.general_onboarding_state.value().toInt(), 0);
         QVERIFY(window.store->state.general_onboarding_create_account_clicked.value().toBool());
         QCOMPARE(QJsonDocument::fromJson(window.store->state.general_onboarding_survey.value().toString().toUtf8())
@@ -284,7 +285,8 @@ private Q_SLOTS:
         QCOMPARE(tour->property("currentIndex").toInt(), 4);
         QVERIFY(QMetaObject::invokeMethod(tour, "finishLater"));
         QTRY_VERIFY(!pages->property("ftueInstance").value<QObject *>());
-        const QJsonObject stored = QJsonDocument::fromJson(window.store->state.on_boarding.value().toString().toUtf8()).object();
+        const QJsonObject stored =
+            QJsonDocument::fromJson(window.store->state.on_boarding.value().toString().toUtf8()).object();
         QCOMPARE(stored.value("onboardingInProgress"), QJsonValue(true));
         QCOMPARE(stored.value("step"), QJsonValue(4));
         QVERIFY2(!stored.contains("onboardingCompleted"), qPrintable(QJsonDocument(stored).toJson()));

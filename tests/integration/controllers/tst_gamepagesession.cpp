@@ -17,9 +17,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtQml/qqml.h>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQml/qqml.h>
 
 using namespace std::chrono_literals;
 
@@ -143,7 +143,8 @@ private Q_SLOTS:
         now += 500ms;
         log.clear();
         QVERIFY(page.updateRoutesPing());
-        QVERIFY(log.contains("Request to update pings will be rejected because previous update was done 500 ms. ago", LogWarning));
+        QVERIFY(log.contains("Request to update pings will be rejected because previous update was done 500 ms. ago",
+                             LogWarning));
         now += 500ms;
         log.clear();
         QVERIFY(page.updateRoutesPing());
@@ -226,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(root->property("toasts").toStringList(), success + success);
         QVERIFY(log.contains("Request to update pings will be rejected because previous update was done 500 ms. ago",
                              LogWarning));
-        QVERIFY(staysTrue([&log] { return log.texts().filter(QStringLiteral("NetworkMap task started")).size() == 1; }));
+        QVERIFY(
+            staysTrue([&log] { return log.texts().filter(QStringLiteral("NetworkMap task started")).size() == 1; }));
         page->setAppId(-1);
     }
 

@@ -25,8 +25,8 @@
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QUdpSocket>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -134,7 +134,8 @@ private Q_SLOTS:
         // Each of the ping test's three methods heard its target.
         const QJsonObject ping = resultOf(report, QStringLiteral("ping"));
         for (const char *method : {"icmp", "tcp", "udp"})
-            QVERIFY2(ping.value(QLatin1String(method)).toObject().value(QStringLiteral("received")).toInt() > 0, method);
+            QVERIFY2(ping.value(QLatin1String(method)).toObject().value(QStringLiteral("received")).toInt() > 0,
+                     method);
         QJsonObject speed = resultOf(report, QStringLiteral("speedtest"));
         const QJsonArray uploads = speed.take(QStringLiteral("uploadSamples")).toArray();
         speed.remove(QStringLiteral("downloadSamples"));
@@ -174,7 +175,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("dns");
         QTest::addColumn<QString>("message");
-        QTest::newRow("resolvers") << true << QStringLiteral("DNS resolution is not working, check your DNS configuration");
+        QTest::newRow("resolvers") << true
+                                   << QStringLiteral("DNS resolution is not working, check your DNS configuration");
         QTest::newRow("speed test") << false << QStringLiteral("Could not retrieve the speedtest configuration");
     }
 
@@ -191,7 +193,8 @@ private Q_SLOTS:
         targets.dnsPort = silentResolver.localPort();
         targets.systemResolvers = {systemResolverAddress};
         targets.publicResolvers.clear();
-        targets.speedtest.configUrl = QStringLiteral("https://127.0.0.1:%1/speedtest/config.xml").arg(silentService.serverPort());
+        targets.speedtest.configUrl =
+            QStringLiteral("https://127.0.0.1:%1/speedtest/config.xml").arg(silentService.serverPort());
         probetargets::set(targets);
 
         ScannerController scanner;
@@ -207,7 +210,8 @@ private Q_SLOTS:
     void nothingLeavesLoopback()
     {
         if (namespaceRefused)
-            QSKIP(qPrintable(QStringLiteral("no network namespace of its own: %1").arg(QString::fromStdString(*namespaceRefused))));
+            QSKIP(qPrintable(
+                QStringLiteral("no network namespace of its own: %1").arg(QString::fromStdString(*namespaceRefused))));
         QStringList interfaces;
         for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
             interfaces << interface.name();

@@ -11,6 +11,7 @@
 #include "devservices/tlsidentity.h"
 #include "devservices/tokenissuer.h"
 #include "devservices/updatesigner.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +27,11 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtNetwork>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtNetwork>
 
 #include <sys/stat.h>
-#include "tests/support/testgroup.h"
 
 using devservices::DevServices;
 using devservices::Fault;
@@ -121,9 +121,11 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
         const QJsonArray served = catalogue.document(QStringLiteral("network"), services->baseUrl())
-                                      .value(QStringLiteral("bridges")).toArray();
+                                      .value(QStringLiteral("bridges"))
+                                      .toArray();
         const QJsonArray pings = catalogue.document(QStringLiteral("route_pings"), services->baseUrl())
-                                     .value(QStringLiteral("client_to_bridge")).toArray();
+                                     .value(QStringLiteral("client_to_bridge"))
+                                     .toArray();
         const auto probed = [&pings](int id) {
             for (const auto &entry : pings)
                 if (entry.toObject().value(QStringLiteral("bridge")).toInt() == id)
@@ -220,9 +222,13 @@ private Q_SLOTS:
 
         // The event service wants JSON objects, sent as such.
         QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::AppConnReportPath, "not json",
-                       {{"Content-Type", "application/json"}}).status, 400);
+                       {{"Content-Type", "application/json"}})
+                     .status,
+                 400);
         QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::UserPingsReportPath, "{}",
-                       {{"Content-Type", "text/plain"}}).status, 400);
+                       {{"Content-Type", "text/plain"}})
+                     .status,
+                 400);
         QVERIFY(services->unexpectedRequests().isEmpty());
     }
 
@@ -285,6 +291,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("picture");
+        // clang-format off
         QTest::newRow("welcome, German") << 501 << "de-DE" << "/cdn-banners/messages/welcome-de_DE.png" << "welcome_de_DE";
         QTest::newRow("welcome, Arabic") << 501 << "ar-SA" << "/cdn-banners/messages/welcome-ar_SA.png" << "welcome_ar_SA";
         QTest::newRow("welcome, Korean") << 501 << "ko-KR" << "/cdn-banners/messages/welcome-ko_KR.png" << "welcome_ko_KR";
@@ -293,6 +300,7 @@ private Q_SLOTS:
                                                    << "welcome";
         // The season's message shows the home page's banner of its language.
         QTest::newRow("season, Portuguese") << 502 << "pt_BR" << "/cdn-banners/season-pt_BR.png" << "season_pt_BR";
+        // clang-format on
     }
     void messagePicturesSpeakTheLanguageAsked()
     {
@@ -301,8 +309,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, picture);
         const QString token = services->tokens().issue(1001, "demo@quorvan.test");
-        const Answer answer = fetch("GET", QString(devservices::AccountEndpoints::UserMessagesPath) + "?lang=" + lang, {},
-                                    {{"Authorization", "Bearer " + token.toUtf8()}});
+        const Answer answer = fetch("GET", QString(devservices::AccountEndpoints::UserMessagesPath) + "?lang=" + lang,
+                                    {}, {{"Authorization", "Bearer " + token.toUtf8()}});
         QCOMPARE(answer.status, 200);
         QJsonObject message;
         for (const QJsonValue &value : QJsonDocument::fromJson(answer.body).object().value("data").toArray()) {
@@ -383,10 +391,10 @@ private Q_SLOTS:
         QVERIFY(publicKey.open(QIODevice::ReadOnly));
         QCOMPARE(publicKey.readAll(), updateKey);
         // The certificate still answers: a client that trusted it before the restart is served.
-        QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::ErrorPath, "{}",
-                       {{"Content-Type", "application/json"}})
-                     .status,
-                 200);
+        QCOMPARE(
+            fetch("POST", devservices::EventServiceEndpoints::ErrorPath, "{}", {{"Content-Type", "application/json"}})
+                .status,
+            200);
 
         services->tokens().revokeAll();
         QVERIFY(!services->tokens().verify(token));
@@ -430,10 +438,10 @@ private Q_SLOTS:
         const bool updateKeyDamaged = damage.startsWith("update-key");
         QCOMPARE(services->certificate() == certificate, updateKeyDamaged);
         QCOMPARE(services->updateKey() == updateKey, !updateKeyDamaged);
-        QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::ErrorPath, "{}",
-                       {{"Content-Type", "application/json"}})
-                     .status,
-                 200);
+        QCOMPARE(
+            fetch("POST", devservices::EventServiceEndpoints::ErrorPath, "{}", {{"Content-Type", "application/json"}})
+                .status,
+            200);
     }
 
     void renewsACertificateNearItsEnd()
@@ -447,7 +455,8 @@ private Q_SLOTS:
         QVERIFY(first.expiryDate() > now.addDays(29));
 
         devservices::TlsIdentity again;
-        const QDateTime shortlyBefore = first.expiryDate().addDays(-devservices::TlsIdentity::RenewDaysBefore).addSecs(-60);
+        const QDateTime shortlyBefore =
+            first.expiryDate().addDays(-devservices::TlsIdentity::RenewDaysBefore).addSecs(-60);
         QVERIFY(again.open(kept.path(), &error, shortlyBefore));
         QCOMPARE(again.certificate(), first);
 
@@ -474,7 +483,8 @@ private Q_SLOTS:
                 query.addQueryItem("code_challenge", challenge);
                 query.addQueryItem("code_challenge_method", method);
             }
-            return fetch("GET", QString(devservices::OAuthEndpoints::AuthorizePath) + "?" + query.toString(QUrl::FullyEncoded));
+            return fetch("GET", QString(devservices::OAuthEndpoints::AuthorizePath) + "?"
+                                    + query.toString(QUrl::FullyEncoded));
         };
         auto exchange = [&](const QString &code, const QString &clientId, const QString &codeVerifier = QString()) {
             QUrlQuery form;
@@ -502,7 +512,8 @@ private Q_SLOTS:
         const Answer token = exchange(code2, "quorvan-dev-client-1");
         QCOMPARE(token.status, 200);
         const QString accessToken = QJsonDocument::fromJson(token.body).object().value("access_token").toString();
-        QCOMPARE(services->oauth().userForAccessToken(accessToken)->value("email").toString(), QString("demo@quorvan.test"));
+        QCOMPARE(services->oauth().userForAccessToken(accessToken)->value("email").toString(),
+                 QString("demo@quorvan.test"));
         QCOMPARE(exchange(code2, "quorvan-dev-client-1").status, 400); // a code works once
 
         // Without PKCE, or with a plain challenge, no code is handed out; a code is exchanged only
@@ -514,7 +525,8 @@ private Q_SLOTS:
             QVERIFY(codeOf(refused).isEmpty());
         }
         QCOMPARE(exchange(codeOf(authorize("quorvan-dev-client-1", redirect)), "quorvan-dev-client-1",
-                          verifier.left(42) + "A").status,
+                          verifier.left(42) + "A")
+                     .status,
                  400);
         QCOMPARE(exchange(codeOf(authorize("quorvan-dev-client-1", redirect)), "quorvan-dev-client-1", "").status, 400);
 

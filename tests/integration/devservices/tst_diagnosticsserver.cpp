@@ -1,9 +1,9 @@
 #include "core/diagnostics.h"
 #include "devservices/diagnosticsserver.h"
+#include "tests/support/testgroup.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 class TestDiagnosticsServer : public QObject {
     Q_OBJECT

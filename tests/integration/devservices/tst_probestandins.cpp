@@ -35,8 +35,8 @@ QStringList dialledHosts(const probetargets::Targets &targets)
     hosts += targets.systemResolvers;
     for (const auto &resolver : targets.publicResolvers)
         hosts << resolver.address << resolver.address2;
-    for (const QString &url : {targets.speedtest.configUrl, targets.speedtest.serverListUrls[0],
-                               targets.speedtest.serverListUrls[1]})
+    for (const QString &url :
+         {targets.speedtest.configUrl, targets.speedtest.serverListUrls[0], targets.speedtest.serverListUrls[1]})
         hosts << QUrl(url).host();
     return hosts;
 }
@@ -106,7 +106,8 @@ private Q_SLOTS:
         ProbeStandIns restarted;
         QVERIFY2(restarted.start(&error, 0), qPrintable(error));
         QVERIFY(restarted.port() != standIns.port());
-        QVERIFY(restarted.writeProbeTargets(devServicesDirectory().path(), QStringLiteral("https://127.0.0.1:4"), &error));
+        QVERIFY(
+            restarted.writeProbeTargets(devServicesDirectory().path(), QStringLiteral("https://127.0.0.1:4"), &error));
         QCOMPARE(probetargets::current().dnsPort, restarted.port());
 
         // A table set by hand stays, whatever the services write.

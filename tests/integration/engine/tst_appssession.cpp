@@ -44,7 +44,9 @@ class TestAppsSession : public QObject {
         query.exec("SELECT id, property_name, property_value FROM apps ORDER BY id, property_name");
         QStringList result;
         while (query.next())
-            result << QStringLiteral("%1 %2=%3").arg(query.value(0).toInt()).arg(query.value(1).toString(), query.value(2).toString());
+            result << QStringLiteral("%1 %2=%3")
+                          .arg(query.value(0).toInt())
+                          .arg(query.value(1).toString(), query.value(2).toString());
         return result;
     }
 
@@ -79,8 +81,8 @@ private Q_SLOTS:
         QVERIFY(arena && arena->rules() && !arena->rules()->empty());
         QVERIFY(arena->file_patterns().count(L"demoarena*"));
         QCOMPARE(arena->udp_routes_for_udp_connection(), 1); // the catalogue's default rule
-        QVERIFY(arena->has_game_ping()); // its datacenters are pinged over UDP with a payload
-        QVERIFY(!registry->findApp(3)->has_game_ping()); // pingable, but not allowed
+        QVERIFY(arena->has_game_ping());                     // its datacenters are pinged over UDP with a payload
+        QVERIFY(!registry->findApp(3)->has_game_ping());     // pingable, but not allowed
         QVERIFY(rows().isEmpty());
 
         // Every choice is a row at once.

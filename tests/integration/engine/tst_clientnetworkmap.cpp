@@ -2,6 +2,7 @@
 // at start the sign-in screen starts the network map, and the application runs once the first
 // map is done.
 
+#include "controllers/logincontroller.h"
 #include "devservices/devservices.h"
 #include "devservices/tokenissuer.h"
 #include "storage/diskstorage.h"
@@ -9,11 +10,10 @@
 #include "tests/support/localservices.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
-#include "controllers/logincontroller.h"
+#include "tests/support/testgroup.h"
 
 #include <QProcessEnvironment>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 class TestClientNetworkMap : public QObject {
     Q_OBJECT
@@ -31,7 +31,8 @@ private Q_SLOTS:
             QVERIFY(home.dataDirectory().mkpath("."));
             DiskStorage store;
             QVERIFY2(store.open(home.dataDirectory(), error), qPrintable(error));
-            QVERIFY(store.user.jwt_token.set_value(LoginController::protect_token(services.tokens().issue(1001, "demo@quorvan.test"))));
+            QVERIFY(store.user.jwt_token.set_value(
+                LoginController::protect_token(services.tokens().issue(1001, "demo@quorvan.test"))));
             // A returning user: past the first start's introduction.
             QVERIFY(store.state.general_onboarding_state.set_value(2));
         }

@@ -2,10 +2,12 @@
 // engine host with a network scenario, bridge sockets from the engine's reports, direct round
 // trips to loopback game servers.
 
-#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
-#include "core/socket.h"
 #include "apps/app.h"
+#include "core/account.h"
+#include "core/commandlineinterface.h"
+#include "core/initialdata.h"
+#include "core/socket.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
 #include "didezerura/didezerura.h"
@@ -21,9 +23,7 @@
 #include "tests/support/networkscenario.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
-#include "core/account.h"
 #include "webservice/eventservice.h"
-#include "core/initialdata.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QElapsedTimer>
@@ -76,9 +76,9 @@ class TestConnectionReport : public QObject {
     std::unique_ptr<LocalServices> services;
     std::shared_ptr<platform::EmulatedIcmpEcho> icmp = std::make_shared<platform::EmulatedIcmpEcho>();
     std::unique_ptr<platform::ScopedBacking<platform::IcmpEcho>> icmpBacking;
-    App *directGame = nullptr;   // asks for the direct round trip
-    App *plainGame = nullptr;    // does not
-    App *unsureGame = nullptr;   // says nothing about it
+    App *directGame = nullptr; // asks for the direct round trip
+    App *plainGame = nullptr;  // does not
+    App *unsureGame = nullptr; // says nothing about it
     QString session;
 
     QuorvanApp *app() { return QuorvanApp::instance(); }
@@ -130,7 +130,8 @@ class TestConnectionReport : public QObject {
         drainPostedEvents();
         if (finished.size() != 1)
             return "finished " + QByteArray::number(finished.size()) + " times";
-        if (!QTest::qWaitFor([&] { return !services->requests(EventServiceEndpoints::AppConnReportPath).isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !services->requests(EventServiceEndpoints::AppConnReportPath).isEmpty(); },
+                             10000))
             return "nothing posted";
         const auto posted = services->requests(EventServiceEndpoints::AppConnReportPath);
         return posted.isEmpty() ? QByteArray("nothing posted") : posted.last().request.body;
@@ -184,21 +185,25 @@ private Q_SLOTS:
         // ROUTES and SESSION stand for the routes and the session, the same in every report.
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("start, TCP")
-            << "start" << QByteArray(R"({"app_id":2,"connection_id":"conn-42","ds_ip":"127.0.0.1","ds_port":27015,)"
-                                     R"("ds_proto":"tcp","fs_id":10,"fs_selection_mode":1,"is_conn_end":false,)"
-                                     R"(ROUTES,SESSION,"user_country_name":"Germany"})");
+            << "start"
+            << QByteArray(R"({"app_id":2,"connection_id":"conn-42","ds_ip":"127.0.0.1","ds_port":27015,)"
+                          R"("ds_proto":"tcp","fs_id":10,"fs_selection_mode":1,"is_conn_end":false,)"
+                          R"(ROUTES,SESSION,"user_country_name":"Germany"})");
         QTest::newRow("start, UDP to an IPv4-mapped address, community server, mode 0, no account")
-            << "mapped" << QByteArray(R"({"app_id":2,"community_server_id":77,"connection_id":"conn-42","ds_ip":"127.0.0.1",)"
-                                      R"("ds_port":27015,"ds_proto":"udp","fs_id":10,"is_conn_end":false,ROUTES,SESSION})");
+            << "mapped"
+            << QByteArray(R"({"app_id":2,"community_server_id":77,"connection_id":"conn-42","ds_ip":"127.0.0.1",)"
+                          R"("ds_port":27015,"ds_proto":"udp","fs_id":10,"is_conn_end":false,ROUTES,SESSION})");
         QTest::newRow("end after 59.9 s with relayed round trips")
-            << "end" << QByteArray(R"({"app_id":2,"bytes_received":2048,"bytes_sent":1024,"conn_lifetime_seconds":59,)"
-                                   R"("connection_id":"conn-42","ds_ip":"127.0.0.1","ds_port":27015,"ds_proto":"tcp",)"
-                                   R"("fs_id":10,"fs_selection_mode":1,"is_conn_end":true,"prox_avg_rtt":31,)"
-                                   R"("prox_max_rtt":33,"prox_min_rtt":30,ROUTES,SESSION,"user_country_name":"Germany"})");
+            << "end"
+            << QByteArray(R"({"app_id":2,"bytes_received":2048,"bytes_sent":1024,"conn_lifetime_seconds":59,)"
+                          R"("connection_id":"conn-42","ds_ip":"127.0.0.1","ds_port":27015,"ds_proto":"tcp",)"
+                          R"("fs_id":10,"fs_selection_mode":1,"is_conn_end":true,"prox_avg_rtt":31,)"
+                          R"("prox_max_rtt":33,"prox_min_rtt":30,ROUTES,SESSION,"user_country_name":"Germany"})");
         QTest::newRow("end without relayed round trips, unknown protocol")
-            << "bare end" << QByteArray(R"({"app_id":2,"bytes_received":0,"bytes_sent":0,"conn_lifetime_seconds":0,)"
-                                        R"("connection_id":"conn-42","ds_ip":"127.0.0.1","ds_port":27015,"fs_id":10,)"
-                                        R"("fs_selection_mode":1,"is_conn_end":true,ROUTES,SESSION,"user_country_name":"Germany"})");
+            << "bare end"
+            << QByteArray(R"({"app_id":2,"bytes_received":0,"bytes_sent":0,"conn_lifetime_seconds":0,)"
+                          R"("connection_id":"conn-42","ds_ip":"127.0.0.1","ds_port":27015,"fs_id":10,)"
+                          R"("fs_selection_mode":1,"is_conn_end":true,ROUTES,SESSION,"user_country_name":"Germany"})");
     }
     void startAndEndReports()
     {
@@ -236,7 +241,8 @@ private Q_SLOTS:
         for (const QJsonValue route : routeList)
             seenRoutes << QString::fromUtf8(QJsonDocument(route.toObject()).toJson(QJsonDocument::Compact));
         seenRoutes.sort();
-        QCOMPARE(seenRoutes, (QStringList{R"({"bridges_id":[7,9],"ping":55,"protocol":"udp"})", R"({"bridges_id":[7],"ping":35,"protocol":"tcp"})", "{}"}));
+        QCOMPARE(seenRoutes, (QStringList{R"({"bridges_id":[7,9],"ping":55,"protocol":"udp"})",
+                                          R"({"bridges_id":[7],"ping":35,"protocol":"tcp"})", "{}"}));
         QByteArray withoutRoutes = received;
         const qsizetype from = withoutRoutes.indexOf(R"("routes":[)");
         withoutRoutes.replace(from, withoutRoutes.indexOf(R"(],"session")") + 1 - from, "ROUTES");
@@ -263,7 +269,8 @@ private Q_SLOTS:
                 s->deleteLater();
             }
         });
-        const QByteArray body = send(ConnectionReport::Type::Start, *connection(directGame, 2, "127.0.0.1", gameServer.serverPort()));
+        const QByteArray body =
+            send(ConnectionReport::Type::Start, *connection(directGame, 2, "127.0.0.1", gameServer.serverPort()));
         const QJsonObject report = QJsonDocument::fromJson(body).object();
         QVERIFY2(report.contains("orig_min_rtt"), body.constData());
         QVERIFY(report.value("orig_min_rtt").toInt() <= report.value("orig_avg_rtt").toInt());
@@ -309,7 +316,7 @@ private Q_SLOTS:
     void theDirectRoundTripOverIcmp_data()
     {
         QTest::addColumn<QList<int>>("answers"); // -1: no answer
-        QTest::addColumn<QString>("figures");   // min/max/avg, or "" for none
+        QTest::addColumn<QString>("figures");    // min/max/avg, or "" for none
         QTest::newRow("three answers") << QList<int>{30, 31, 33} << "30/33/31";
         QTest::newRow("two, then a time-out") << QList<int>{10, 11, -1} << "10/11/10";
         QTest::newRow("no answer") << QList<int>{-1} << "";
@@ -325,11 +332,11 @@ private Q_SLOTS:
         const QJsonObject report =
             QJsonDocument::fromJson(send(ConnectionReport::Type::Start, *connection(directGame, 4, "127.0.0.1", 27015)))
                 .object();
-        const QString seen = report.contains("orig_min_rtt")
-                                 ? QStringLiteral("%1/%2/%3").arg(report.value("orig_min_rtt").toInt())
-                                       .arg(report.value("orig_max_rtt").toInt())
-                                       .arg(report.value("orig_avg_rtt").toInt())
-                                 : QString();
+        const QString seen = report.contains("orig_min_rtt") ? QStringLiteral("%1/%2/%3")
+                                                                   .arg(report.value("orig_min_rtt").toInt())
+                                                                   .arg(report.value("orig_max_rtt").toInt())
+                                                                   .arg(report.value("orig_avg_rtt").toInt())
+                                                             : QString();
         QCOMPARE(seen, figures);
         QCOMPARE(icmp->requests.size(), answers.size());
         QCOMPARE(icmp->requests.first().address, QHostAddress(QHostAddress::LocalHost));
@@ -398,7 +405,8 @@ private Q_SLOTS:
         QStringList reports;
         for (const auto &[path, body] : received)
             if (path == EventServiceEndpoints::AppConnReportPath)
-                reports << body.value("connection_id").toString() + (body.value("is_conn_end").toBool() ? " end" : " start");
+                reports << body.value("connection_id").toString()
+                               + (body.value("is_conn_end").toBool() ? " end" : " start");
         // Two posts of their own: the end report may overtake the start report on the way.
         QVERIFY(reports.size() >= 2);
         QStringList lastTwo = reports.mid(reports.size() - 2);

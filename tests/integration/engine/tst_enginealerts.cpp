@@ -12,6 +12,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/localservices.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,7 +21,6 @@
 
 #include <mutex>
 #include <thread>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 using devservices::AccountEndpoints;

@@ -16,6 +16,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/localservices.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,7 +29,6 @@
 
 #include <algorithm>
 #include <future>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 using devservices::Fault;
@@ -57,8 +57,8 @@ int lastIndex(const std::vector<std::string> &events, const std::string &prefix)
 
 int count(const std::vector<std::string> &events, const std::string &prefix)
 {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [&](const std::string &e) { return e.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const std::string &e) { return e.rfind(prefix, 0) == 0; }));
 }
 
 quint16 closedPort()
@@ -168,7 +168,8 @@ private Q_SLOTS:
         const int finals = network.value("final_servers").toArray().size();
         const int datacenters = services->catalogue().document("datacenters", {}).value("datacenters").toArray().size();
         const int apps = services->catalogue().document("apps", {}).value("apps").toArray().size();
-        const int community = services->catalogue().document("community_servers", {}).value("community_servers").toArray().size();
+        const int community =
+            services->catalogue().document("community_servers", {}).value("community_servers").toArray().size();
         QCOMPARE(count(events, "city:"), cities);
         QCOMPARE(count(events, "bridge:"), bridges);
         QCOMPARE(count(events, "final:"), finals);
@@ -177,9 +178,19 @@ private Q_SLOTS:
         QCOMPARE(count(events, "community:"), community);
 
         // The documented order, each kind as one block.
-        const std::vector<std::string> order = {"public_key", "encrypted_password", "sign_in", "city:", "bridge:",
-                                                "final:", "servers_delivered", "datacenter:", "datacenters_delivered",
-                                                "app:", "community:", "webservices", "completed"};
+        const std::vector<std::string> order = {"public_key",
+                                                "encrypted_password",
+                                                "sign_in",
+                                                "city:",
+                                                "bridge:",
+                                                "final:",
+                                                "servers_delivered",
+                                                "datacenter:",
+                                                "datacenters_delivered",
+                                                "app:",
+                                                "community:",
+                                                "webservices",
+                                                "completed"};
         for (std::size_t i = 0; i + 1 < order.size(); ++i)
             QVERIFY2(lastIndex(events, order[i]) < firstIndex(events, order[i + 1]),
                      (order[i] + " before " + order[i + 1]).c_str());
@@ -209,7 +220,8 @@ private Q_SLOTS:
 
         // Records carry what the services served.
         const auto bridgeList = recorder->bridges();
-        const auto frankfurt = std::find_if(bridgeList.begin(), bridgeList.end(), [](const auto &b) { return b.fields.id == 101; });
+        const auto frankfurt =
+            std::find_if(bridgeList.begin(), bridgeList.end(), [](const auto &b) { return b.fields.id == 101; });
         QVERIFY(frankfurt != bridgeList.end());
         QCOMPARE(frankfurt->name, std::string("Frankfurt 1"));
         QCOMPARE(frankfurt->fields.ipv4.version, 4u);
@@ -222,7 +234,8 @@ private Q_SLOTS:
         QCOMPARE(finalList.front().fields.alias, std::string("fra"));
         QCOMPARE(finalList.front().fields.cdn, std::uint8_t(1));
         const auto datacenterList = recorder->datacenters();
-        const auto skyline = std::find_if(datacenterList.begin(), datacenterList.end(), [](const auto &d) { return d.fields.id == 311; });
+        const auto skyline = std::find_if(datacenterList.begin(), datacenterList.end(),
+                                          [](const auto &d) { return d.fields.id == 311; });
         QVERIFY(skyline != datacenterList.end());
         QCOMPARE(skyline->fields.ranges.size(), std::size_t(2));
         QCOMPARE(skyline->fields.ranges[1].mask, 0xFFFFFF80u);
@@ -238,7 +251,8 @@ private Q_SLOTS:
         const auto communityList = recorder->communityServers();
         QVERIFY(!communityList.empty());
         const auto *address = reinterpret_cast<const std::uint8_t *>(&communityList[0]->address);
-        QCOMPARE((std::vector<int>{address[0], address[1], address[2], address[3]}), (std::vector<int>{127, 0, 121, 50}));
+        QCOMPARE((std::vector<int>{address[0], address[1], address[2], address[3]}),
+                 (std::vector<int>{127, 0, 121, 50}));
         QVERIFY(recorder->webServices());
         const auto webServices = *recorder->webServices();
         QCOMPARE(webServices.size(), std::size_t(1));
@@ -248,9 +262,9 @@ private Q_SLOTS:
         QStringList paths;
         for (const auto &r : services->requests())
             paths << r.request.method + ' ' + r.request.path;
-        QCOMPARE(paths, (QStringList{"GET /v1/auth/key", "POST /v1/auth/signin", "GET /v1/network", "GET /v1/datacenters",
-                                     "GET /v1/apps", "GET /v1/community-servers", "GET /v1/geolocation",
-                                     "GET /v1/webservices"}));
+        QCOMPARE(paths, (QStringList{"GET /v1/auth/key", "POST /v1/auth/signin", "GET /v1/network",
+                                     "GET /v1/datacenters", "GET /v1/apps", "GET /v1/community-servers",
+                                     "GET /v1/geolocation", "GET /v1/webservices"}));
         QCOMPARE(services->requests("/v1/auth/signin").size(), 1);
         QCOMPARE(services->requests("/v1/network").size(), 1);
         const auto signInRequest = services->requests("/v1/auth/signin").first().request;
@@ -279,8 +293,8 @@ private Q_SLOTS:
                 _QUORVAN_GEO_LOCATION location;
                 if (quorvan_get_ip_geo_location(nullptr, &host, &location) != 0)
                     return placed.set_value("?");
-                placed.set_value(std::string(location.first.data, location.first.size) + '|' +
-                                 std::string(location.second.data, location.second.size));
+                placed.set_value(std::string(location.first.data, location.first.size) + '|'
+                                 + std::string(location.second.data, location.second.size));
             });
             return placed.get_future().get();
         };
@@ -313,7 +327,10 @@ private Q_SLOTS:
         startAndWait(options(Password{DemoPassword}, "demo@quorvan.test"));
         QVERIFY(recorder->signIn());
         const std::string token = QJsonDocument::fromJson(QByteArray::fromStdString(recorder->signIn()->accountJson))
-                                      .object().value("token").toString().toStdString();
+                                      .object()
+                                      .value("token")
+                                      .toString()
+                                      .toStdString();
         const std::string encrypted = recorder->encryptedPassword();
 
         restartEngine();
@@ -442,7 +459,8 @@ private Q_SLOTS:
         testing::Faults faults;
         faults.start_refused = "The engine is switched off";
         testing::set_faults(faults);
-        QCOMPARE(quorvan_start(options(Password{DemoPassword}, "demo@quorvan.test")).text(), std::string("The engine is switched off"));
+        QCOMPARE(quorvan_start(options(Password{DemoPassword}, "demo@quorvan.test")).text(),
+                 std::string("The engine is switched off"));
         testing::set_faults({});
         QVERIFY(quorvan_start(options(std::monostate{}, "demo@quorvan.test")));
         auto noCompletion = options(Password{DemoPassword}, "demo@quorvan.test");
@@ -482,11 +500,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("expectedError");
         QTest::addColumn<QString>("lastEvent"); // the last delivery before the completion
+        // clang-format off
         QTest::newRow("key: HTTP 503") << "/v1/auth/key" << int(Fault::Kind::Status) << "HTTP 503" << "";
         QTest::newRow("sign-in: HTTP 503") << "/v1/auth/signin" << int(Fault::Kind::Status) << "HTTP 503" << "encrypted_password";
         QTest::newRow("network: malformed") << "/v1/network" << int(Fault::Kind::MalformedJson) << "Malformed network reply" << "sign_in";
         QTest::newRow("datacenters: dropped") << "/v1/datacenters" << int(Fault::Kind::Close) << "/v1/datacenters" << "servers_delivered:15:10";
         QTest::newRow("apps: time-out") << "/v1/apps" << int(Fault::Kind::Stall) << "timed out" << "datacenters_delivered:8";
+        // clang-format on
     }
 
     void failuresEndTheStart()
@@ -504,7 +524,8 @@ private Q_SLOTS:
 
         startAndWait(options(Password{DemoPassword}, "demo@quorvan.test"));
         QVERIFY(recorder->error());
-        QVERIFY2(recorder->error().text().find(expectedError.toStdString()) != std::string::npos, recorder->error().text().c_str());
+        QVERIFY2(recorder->error().text().find(expectedError.toStdString()) != std::string::npos,
+                 recorder->error().text().c_str());
         auto events = recorder->events();
         QVERIFY(!events.empty());
         QCOMPARE(events.back(), std::string("completed"));

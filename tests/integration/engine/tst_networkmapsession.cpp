@@ -2,8 +2,10 @@
 // the network map is built from the engine's lists and pinged, its ping report reaches the
 // event service, and ping rules are fetched when the network comes back online.
 
-#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
+#include "controllers/logincontroller.h"
+#include "core/account.h"
+#include "core/commandlineinterface.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
@@ -17,19 +19,17 @@
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/signedinsession.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/signedinsession.h"
 #include "tests/support/tempdatadir.h"
-#include "core/account.h"
-#include "controllers/logincontroller.h"
 #include "webservice/remoteconfig.h"
 
 #include <QRegularExpression>
 
-#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using devservices::EventServiceEndpoints;
@@ -121,7 +121,8 @@ private Q_SLOTS:
         const auto figures = services->requests(NetworkMapEndpoints::RoutePingsPath);
         QCOMPARE(figures.size(), 1);
         QCOMPARE(figures.first().request.bearerToken(), app()->accountToken());
-        const auto dual = map->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(101));
+        const auto dual =
+            map->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(101));
         QCOMPARE(dual.ipv4, std::optional<didezerura::Ping>(8));
         QCOMPARE(dual.ipv6, std::optional<didezerura::Ping>(10));
 
@@ -143,8 +144,8 @@ private Q_SLOTS:
         const QByteArray body = request.body;
         const QJsonObject report = QJsonDocument::fromJson(body).object();
         QCOMPARE(report.keys(), (QStringList{"elapsed_seconds", "items", "networkmap_id", "ping_attempts__success",
-                                              "ping_attempts__total", "pings_per_bridge", "protocols", "session",
-                                              "smart_optimization", "threads"}));
+                                             "ping_attempts__total", "pings_per_bridge", "protocols", "session",
+                                             "smart_optimization", "threads"}));
         QVERIFY(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")
                     .match(report.value("networkmap_id").toString())
                     .hasMatch());
@@ -153,7 +154,8 @@ private Q_SLOTS:
         QVERIFY(body.contains(R"(,"items":[{"bridge_id":101,"pings2":[{"ip_version":4,"ping":8},)"
                               R"({"ip_version":6,"ping":10},{"ip_version":4,"ping":8},{"ip_version":6,"ping":10},)"));
         QVERIFY2(body.contains(R"("pings_per_bridge":3,"protocols":[1],"session":)" + sessionJson().toUtf8()
-                              + R"(,"smart_optimization":false,"threads":2})"), body.right(300).constData());
+                               + R"(,"smart_optimization":false,"threads":2})"),
+                 body.right(300).constData());
         // 20 routes x 3 experiments; the six routes through a bridge with IPv6 are pinged twice.
         QCOMPARE(report.value("pings_per_bridge").toInt(), 3);
         QCOMPARE(report.value("ping_attempts__total").toInt(), 3 * (20 + 6));
@@ -171,8 +173,9 @@ private Q_SLOTS:
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(request.header("Accept"), QByteArray("application/json"));
-        QCOMPARE(QString::fromUtf8(request.body),
-                 QStringLiteral(R"({"authentication_token":"%1","is_mobile_isp":false,"os":1})").arg(app()->accountToken()));
+        QCOMPARE(
+            QString::fromUtf8(request.body),
+            QStringLiteral(R"({"authentication_token":"%1","is_mobile_isp":false,"os":1})").arg(app()->accountToken()));
         QVERIFY(QuorvanApp::remoteRuleUpdater());
         QTRY_COMPARE(QuorvanApp::remoteRuleUpdater()->threadsMax, std::optional<std::int32_t>(8));
     }
@@ -185,17 +188,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("lower");
         QTest::addColumn<int>("rateLimit"); // -1: none
         // Each row starts from ICMP over IPv4 and IPv6 at 50 %.
-        QTest::newRow("TCP and UDP over IPv4") << QByteArray(R"({"pingRule":{"useTcp":true,"useUdp":true,"useIpv4":true,"rateLimit":20}})")
-                                               << "Applied new ping rule: TCP/UDP/IPv4, rate limit is 20%" << 4 << 1 << 20;
-        QTest::newRow("text and fractions read as nothing") << QByteArray(R"({"pingRule":{"useTcp":"true","rateLimit":12.5}})")
-                                                            << "Applied new ping rule: Automatic/Automatic, rate limit is 0%"
-                                                            << 0 << 0 << 0;
-        QTest::newRow("ICMP with UDP: refused") << QByteArray(R"({"pingRule":{"useIcmp":true,"useUdp":true,"rateLimit":5}})")
-                                                << "Cannot apply ping rule" << 1 << 2 << 50;
+        QTest::newRow("TCP and UDP over IPv4")
+            << QByteArray(R"({"pingRule":{"useTcp":true,"useUdp":true,"useIpv4":true,"rateLimit":20}})")
+            << "Applied new ping rule: TCP/UDP/IPv4, rate limit is 20%" << 4 << 1 << 20;
+        QTest::newRow("text and fractions read as nothing")
+            << QByteArray(R"({"pingRule":{"useTcp":"true","rateLimit":12.5}})")
+            << "Applied new ping rule: Automatic/Automatic, rate limit is 0%" << 0 << 0 << 0;
+        QTest::newRow("ICMP with UDP: refused")
+            << QByteArray(R"({"pingRule":{"useIcmp":true,"useUdp":true,"rateLimit":5}})") << "Cannot apply ping rule"
+            << 1 << 2 << 50;
         QTest::newRow("IPv6 alone: refused") << QByteArray(R"({"pingRule":{"useUdp":true,"useIpv6":true}})")
                                              << "Bad combination of lower layer ping protocols." << 1 << 2 << 50;
-        QTest::newRow("no rule") << QByteArray(R"({"rule":{}})") << "Response does not contain a ping rule" << 1 << 2 << 50;
-        QTest::newRow("not an object") << QByteArray(R"([1,2])") << "Cannot parse received ping rule from JSON" << 1 << 2 << 50;
+        QTest::newRow("no rule") << QByteArray(R"({"rule":{}})") << "Response does not contain a ping rule" << 1 << 2
+                                 << 50;
+        QTest::newRow("not an object") << QByteArray(R"([1,2])") << "Cannot parse received ping rule from JSON" << 1
+                                       << 2 << 50;
     }
     void rulesFromTheWebService()
     {
@@ -243,7 +250,8 @@ private Q_SLOTS:
         QVERIFY(app()->clientBase());
         QVERIFY(!controller->isNetworkMapStarted());
         // The old map keeps its joined host: its questions answer empty at once.
-        QVERIFY(!old->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(101)).ipv4);
+        QVERIFY(!old->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(101))
+                     .ipv4);
 
         // With smart optimisation and no enabled game the next map completes at once.
         store->routes.smart_optimization2.set_value(true);
@@ -258,8 +266,10 @@ private Q_SLOTS:
         QVERIFY(app()->networkMap() != old);
         QVERIFY(app()->networkMap());
         // The new engine cycle has measured nothing yet.
-        QVERIFY(!app()->networkMap()->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0),
-                                                                   didezerura::BridgeServerID(101)).ipv4);
+        QVERIFY(!app()
+                     ->networkMap()
+                     ->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(101))
+                     .ipv4);
     }
 };
 

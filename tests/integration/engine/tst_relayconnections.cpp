@@ -7,6 +7,7 @@
 #include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -25,7 +26,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 namespace asio = boost::asio;
@@ -47,8 +47,8 @@ struct Recorder {
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
     std::vector<BridgePoolSocketStartupInfo> socketInfos;
     std::set<std::thread::id> threads;
-    int nested = 0;        // a callback raised inside another callback or inside an engine call
-    bool inside = false;   // on the engine thread: a callback or a call of the test is running
+    int nested = 0;      // a callback raised inside another callback or inside an engine call
+    bool inside = false; // on the engine thread: a callback or a call of the test is running
 
     void note(const std::string &kind, BridgePoolDescriptor d, std::string data = {})
     {
@@ -222,10 +222,10 @@ std::string pattern(std::size_t size, std::size_t seed = 0)
 class LoopbackServer {
 public:
     enum class Mode {
-        Echo,         // echo; at the peer's FIN, FIN after the last echoed byte
-        SendThenFin,  // send `sendSize` bytes, FIN, then read to the end
-        ResetOnData,  // reset at the first bytes read
-        Stall,        // read nothing until `release`
+        Echo,        // echo; at the peer's FIN, FIN after the last echoed byte
+        SendThenFin, // send `sendSize` bytes, FIN, then read to the end
+        ResetOnData, // reset at the first bytes read
+        Stall,       // read nothing until `release`
     };
 
     LoopbackServer(const asio::ip::address &address, Mode mode, std::size_t sendSize = 0)
@@ -249,14 +249,26 @@ public:
 
     std::uint16_t tcpPort() const { return acceptor_.local_endpoint().port(); }
     std::uint16_t udpPort() const { return udp_.local_endpoint().port(); }
-    void release() { asio::post(io_, [this] { released_ = true; for (auto &s : stalled_) read(s); stalled_.clear(); }); }
+    void release()
+    {
+        asio::post(io_, [this] {
+            released_ = true;
+            for (auto &s : stalled_)
+                read(s);
+            stalled_.clear();
+        });
+    }
 
     std::atomic<std::uint64_t> bytesIn{0};
     std::atomic<std::uint64_t> bytesOut{0};
     std::atomic<int> eofs{0};
     std::atomic<int> resets{0};
     std::atomic<int> datagrams{0};
-    std::string received() { std::lock_guard lock(mutex_); return received_; }
+    std::string received()
+    {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
 
 private:
     using Socket = std::shared_ptr<asio::ip::tcp::socket>;
@@ -293,7 +305,10 @@ private:
             if (ec == asio::error::eof) {
                 ++eofs;
                 if (mode_ == Mode::Echo)
-                    pending(s, [this, s] { error_code e; s->shutdown(asio::socket_base::shutdown_send, e); });
+                    pending(s, [this, s] {
+                        error_code e;
+                        s->shutdown(asio::socket_base::shutdown_send, e);
+                    });
                 return;
             }
             if (ec) {
@@ -581,8 +596,8 @@ private Q_SLOTS:
         QCOMPARE(server.received().size(), all.size());
         QCOMPARE(server.bytesIn.load(), std::uint64_t(all.size()));
         QCOMPARE(server.bytesOut.load(), std::uint64_t(all.size()));
-        QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "fin", "close_initiated",
-                                                              "socket_closed", "closed"}));
+        QCOMPARE(events->kinds(d),
+                 (std::vector<std::string>{"socket_created", "fin", "close_initiated", "socket_closed", "closed"}));
         QCOMPARE(testing::send_counts().bytes, std::uint64_t(bulk.size()));
         QVERIFY(!testing::connection_state(d));
 
@@ -684,7 +699,8 @@ private Q_SLOTS:
         QTRY_COMPARE(server.eofs.load(), 1);
         QCOMPARE(server.received(), std::string("bye"));
         // Nothing is taken after the FIN.
-        QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, "x", 1); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
+        QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, "x", 1); }),
+                 int(QUORVAN_ERROR_INVALID_ARGUMENT));
     }
 
     void resets_data()
@@ -754,7 +770,8 @@ private Q_SLOTS:
         QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, d); }), int(QUORVAN_ERROR_CONNECTION_STATE));
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
         QTRY_COMPARE(events->count("closed", d), 1);
-        QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
+        QCOMPARE(events->kinds(d),
+                 (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
         std::lock_guard lock(events->mutex);
         QCOMPARE(events->socketInfos.front().transport, viaBridge ? ConnectionTransportTcp : ConnectionTransportUdp);
     }
@@ -781,7 +798,8 @@ private Q_SLOTS:
         QCOMPARE(events->kinds(d), expected);
         QCOMPARE(QString::fromStdString(events->reason(d)), QStringLiteral("Connection refused"));
         // Closing what the engine already closed is refused, and raises nothing more.
-        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "late"); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "late"); }),
+                 int(QUORVAN_ERROR_INVALID_ARGUMENT));
     }
 
     // A connected datagram socket tells of a refused datagram on a later send, unless a read took
@@ -839,15 +857,16 @@ private Q_SLOTS:
         QTRY_VERIFY(events->count("buffer", d) == 1);
         {
             std::lock_guard lock(events->mutex);
-            QCOMPARE(std::find_if(events->events.begin(), events->events.end(), [&](const auto &e) {
-                         return e.kind == "buffer";
-                     })->data,
+            QCOMPARE(std::find_if(events->events.begin(), events->events.end(),
+                                  [&](const auto &e) { return e.kind == "buffer"; })
+                         ->data,
                      std::string("full"));
         }
 
         QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 3); }), 0);
         QVERIFY(testing::connection_state(d)->suspended);
-        QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 0); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
+        QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 0); }),
+                 int(QUORVAN_ERROR_INVALID_ARGUMENT));
 
         server.release();
         QTRY_COMPARE_WITH_TIMEOUT(events->count("buffer", d), 2, 20000);
@@ -893,7 +912,8 @@ private Q_SLOTS:
         QVERIFY(testing::journal("quorvan_suspend_downstream").size() >= 1);
         QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", closing), 1, 10000);
         QCOMPARE(events->count("payload", closing), 1);
-        QCOMPARE(events->kinds(closing), (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
+        QCOMPARE(events->kinds(closing),
+                 (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
     }
 
     // A suspended connection reads nothing more from the destination, however much waits there,
@@ -949,20 +969,26 @@ private Q_SLOTS:
         faults.send_payload_result = QUORVAN_ERROR_UNREACHABLE;
         testing::set_faults(faults);
         BridgePoolStartupInfo info;
-        const Error refused = onEngine([&] { return quorvan_create_connection(engine->io(), args(2, ip, 1, false), &info); });
+        const Error refused =
+            onEngine([&] { return quorvan_create_connection(engine->io(), args(2, ip, 1, false), &info); });
         QCOMPARE(QString::fromStdString(refused.text()), QStringLiteral("No route for you"));
-        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), int(QUORVAN_ERROR_INTERNAL));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }),
+                 int(QUORVAN_ERROR_INTERNAL));
         QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, "ab", 2); }), int(QUORVAN_ERROR_UNREACHABLE));
         testing::set_faults({});
 
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
-        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), int(QUORVAN_ERROR_CONNECTION_STATE));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }),
+                 int(QUORVAN_ERROR_CONNECTION_STATE));
         sendAll(d, "abc");
         sendAll(d, "de");
         QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 2); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "Stop event"); }), 0);
         // Created, never started: closing it still reports closed.
-        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, next, "Exception on high-level connection constructing"); }), 0);
+        QCOMPARE(onEngine([&] {
+                     return quorvan_close_connection(nullptr, next, "Exception on high-level connection constructing");
+                 }),
+                 0);
         QTRY_COMPARE(events->count("closed", d), 1);
         QTRY_COMPARE(events->count("closed", next), 1);
         QCOMPARE(events->kinds(next), (std::vector<std::string>{"close_initiated", "closed"}));
@@ -1118,7 +1144,6 @@ private Q_SLOTS:
             QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, "ping", 4); }), 0);
             QTRY_COMPARE(events->text(d), std::string("ping"));
         }
-
     }
 
     void carriedGameSocket_data()
@@ -1211,7 +1236,8 @@ private Q_SLOTS:
         QCOMPARE(events->count("socket_created", raisedLive), 1);
 
         engine->stop();
-        const std::vector<std::string> connectionReports{"socket_created", "close_initiated", "socket_closed", "closed"};
+        const std::vector<std::string> connectionReports{"socket_created", "close_initiated", "socket_closed",
+                                                         "closed"};
         QCOMPARE(events->kinds(a), connectionReports);
         QCOMPARE(events->kinds(b), connectionReports);
         QCOMPARE(events->kinds(raisedLive), (std::vector<std::string>{"socket_created", "socket_closed"}));

@@ -13,6 +13,7 @@
 #include "storage/diskstorage.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -30,7 +31,6 @@
 
 #include <sched.h>
 #include <unistd.h>
-#include "tests/support/testgroup.h"
 
 namespace {
 QString skipReason;
@@ -50,19 +50,21 @@ void enterNamespace()
     const gid_t gid = getgid();
     const int flags = uid == 0 ? CLONE_NEWNET : (CLONE_NEWUSER | CLONE_NEWNET);
     if (unshare(flags) != 0) {
-        skipReason = QStringLiteral("the kernel refuses a new %1namespace: %2")
-                         .arg(uid == 0 ? "network " : "user and network ", QString::fromLocal8Bit(std::strerror(errno)));
+        skipReason =
+            QStringLiteral("the kernel refuses a new %1namespace: %2")
+                .arg(uid == 0 ? "network " : "user and network ", QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (uid != 0
-        && (!writeFile("/proc/self/setgroups", "deny") || !writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+        && (!writeFile("/proc/self/setgroups", "deny")
+            || !writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
             || !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))) {
         skipReason = QStringLiteral("cannot map the user into the new user namespace");
         return;
     }
-    for (const char *command : {"ip link set lo up", "ip link add mi0 type veth peer name mi1",
-                                "ip addr add 10.77.0.2/24 dev mi0", "ip addr add 10.77.1.2/24 dev mi1",
-                                "ip link set mi0 up", "ip link set mi1 up"}) {
+    for (const char *command :
+         {"ip link set lo up", "ip link add mi0 type veth peer name mi1", "ip addr add 10.77.0.2/24 dev mi0",
+          "ip addr add 10.77.1.2/24 dev mi1", "ip link set mi0 up", "ip link set mi1 up"}) {
         const std::string quiet = std::string(command) + " 2>/dev/null";
         if (std::system(quiet.c_str()) != 0) {
             skipReason = QStringLiteral("cannot set up the namespace's interfaces (%1)").arg(command);

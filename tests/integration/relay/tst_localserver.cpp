@@ -62,7 +62,9 @@ struct Relay {
         backing.nfapi = nfapi;
         server = std::make_shared<LocalServer>(method, tables, backing);
         server->on_connection_created = [this](const std::shared_ptr<Connection> &c) { note(created, c); };
-        server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &c) { note(closeInitiated, c); };
+        server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &c) {
+            note(closeInitiated, c);
+        };
         server->on_connection_closed = [this](const std::shared_ptr<Connection> &c) { note(closed, c); };
         server->on_connection_rejected = [this](const std::shared_ptr<Connection> &c, const char *reason) {
             std::lock_guard lock(mutex);
@@ -189,18 +191,22 @@ public:
     BridgeSocketRecorder()
     {
         bridgeSocketEvents = &events;
-        didezerura::quorvan_callback_connection_socket_created = [](const didezerura::BridgePoolSocketStartupInfo *info) {
-            std::lock_guard lock(bridgeSocketEvents->mutex);
-            bridgeSocketEvents->events.push_back("created " + std::to_string(info->connection_id) + " bridge "
-                                                 + std::to_string(info->route.first_bridge.value) + " transport "
-                                                 + std::to_string(info->transport));
-            bridgeSocketEvents->sockets.push_back(info->socket);
-        };
+        didezerura::quorvan_callback_connection_socket_created =
+            [](const didezerura::BridgePoolSocketStartupInfo *info) {
+                std::lock_guard lock(bridgeSocketEvents->mutex);
+                bridgeSocketEvents->events.push_back("created " + std::to_string(info->connection_id) + " bridge "
+                                                     + std::to_string(info->route.first_bridge.value) + " transport "
+                                                     + std::to_string(info->transport));
+                bridgeSocketEvents->sockets.push_back(info->socket);
+            };
         didezerura::quorvan_callback_connection_socket_rtt_measured =
-            [](const std::shared_ptr<didezerura::BridgePoolSocket> &, didezerura::Ping) { bridgeSocketEvents->note("rtt"); };
-        didezerura::quorvan_callback_connection_socket_closed = [](const std::shared_ptr<didezerura::BridgePoolSocket> &socket) {
-            bridgeSocketEvents->note("closed bridge " + std::to_string(socket->bridge().value));
-        };
+            [](const std::shared_ptr<didezerura::BridgePoolSocket> &, didezerura::Ping) {
+                bridgeSocketEvents->note("rtt");
+            };
+        didezerura::quorvan_callback_connection_socket_closed =
+            [](const std::shared_ptr<didezerura::BridgePoolSocket> &socket) {
+                bridgeSocketEvents->note("closed bridge " + std::to_string(socket->bridge().value));
+            };
     }
     ~BridgeSocketRecorder()
     {
@@ -344,8 +350,9 @@ private Q_SLOTS:
         LoopbackEchoServer echo;
         LogCapture log;
         tcp::socket socket(relay.client);
-        socket.connect(tcp::endpoint(v6 ? boost::asio::ip::make_address("::1") : boost::asio::ip::make_address("127.0.0.1"),
-                                     v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4));
+        socket.connect(
+            tcp::endpoint(v6 ? boost::asio::ip::make_address("::1") : boost::asio::ip::make_address("127.0.0.1"),
+                          v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4));
         boost::system::error_code error;
         const std::string data = readToEnd(socket, error);
         QVERIFY(data.empty());
@@ -1094,8 +1101,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("closed by the engine") << "engine" << "";
         QTest::newRow("game socket gone") << "zombie" << "Original connection does not exist";
+        // clang-format on
     }
 
     void closeReasons()
@@ -1386,8 +1395,9 @@ private Q_SLOTS:
         QCOMPARE(min, 20);
         QCOMPARE(max, 200);
         QCOMPARE(relay.highRtts.load(), highRtts);
-        QCOMPARE(log.contains("[BridgePool #" + std::to_string(connection->descriptor) + "] Detected high RTT: 200 ms."),
-                 highRtts == 1);
+        QCOMPARE(
+            log.contains("[BridgePool #" + std::to_string(connection->descriptor) + "] Detected high RTT: 200 ms."),
+            highRtts == 1);
     }
 
     void realPingsAreMeasured()

@@ -44,12 +44,13 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
             if (e)
                 self->error = e;
         });
-        boost::asio::async_read(socket, boost::asio::buffer(received), [self = shared_from_this()](auto e, std::size_t n) {
-            self->got = n;
-            if (e)
-                self->error = e;
-            self->done = true;
-        });
+        boost::asio::async_read(socket, boost::asio::buffer(received),
+                                [self = shared_from_this()](auto e, std::size_t n) {
+                                    self->got = n;
+                                    if (e)
+                                        self->error = e;
+                                    self->done = true;
+                                });
     }
     tcp::socket socket;
     std::uint64_t offset;
@@ -78,8 +79,9 @@ private Q_SLOTS:
         std::vector<std::shared_ptr<LoadClient>> clients;
         for (int i = 0; i < Connections; ++i) {
             const bool v6 = i % 2 == 1;
-            tcp::socket socket = connectThroughRelay(client, *relay.tables, v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4,
-                                                     echo.tcpEndpoint(v6), relay.flow, std::chrono::seconds(60));
+            tcp::socket socket =
+                connectThroughRelay(client, *relay.tables, v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4,
+                                    echo.tcpEndpoint(v6), relay.flow, std::chrono::seconds(60));
             clients.push_back(std::make_shared<LoadClient>(std::move(socket), std::uint64_t(i) * 977, Size));
         }
         for (const auto &c : clients)
@@ -255,21 +257,21 @@ private Q_SLOTS:
         };
         std::function<void(int)> receive = [&](int f) {
             Flow &flow = flows[f];
-            flow.socket->async_receive_from(boost::asio::buffer(flow.buffer), flow.from,
-                                            [&, f](const boost::system::error_code &e, std::size_t n) {
-                                                if (e)
-                                                    return;
-                                                Flow &fl = flows[f];
-                                                const std::string got(fl.buffer.data(), n);
-                                                int flowId = -1, seq = -1;
-                                                if (std::sscanf(got.c_str(), "flow %d datagram %d", &flowId, &seq) != 2
-                                                    || flowId != f || seq < 0 || seq >= fl.sent || got != payload(f, seq))
-                                                    ++fl.wrong;
-                                                ++fl.received;
-                                                ++receivedTotal;
-                                                sendMore(f);
-                                                receive(f);
-                                            });
+            flow.socket->async_receive_from(
+                boost::asio::buffer(flow.buffer), flow.from, [&, f](const boost::system::error_code &e, std::size_t n) {
+                    if (e)
+                        return;
+                    Flow &fl = flows[f];
+                    const std::string got(fl.buffer.data(), n);
+                    int flowId = -1, seq = -1;
+                    if (std::sscanf(got.c_str(), "flow %d datagram %d", &flowId, &seq) != 2 || flowId != f || seq < 0
+                        || seq >= fl.sent || got != payload(f, seq))
+                        ++fl.wrong;
+                    ++fl.received;
+                    ++receivedTotal;
+                    sendMore(f);
+                    receive(f);
+                });
         };
         const std::uint64_t dropsBefore = udpKernelDrops();
         for (int f = 0; f < Flows; ++f) {
@@ -298,7 +300,9 @@ private Q_SLOTS:
         const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(receivedTotal);
         const std::uint64_t dropped = udpKernelDrops() - dropsBefore + notSent;
         QVERIFY2(lost <= dropped, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
-                                                 .arg(lost).arg(Flows * PerFlow).arg(dropped)));
+                                                 .arg(lost)
+                                                 .arg(Flows * PerFlow)
+                                                 .arg(dropped)));
         QCOMPARE(relay.created.load(), Flows);
     }
 };

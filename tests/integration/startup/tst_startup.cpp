@@ -2,6 +2,7 @@
 #include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QStandardPaths>
 
 #include <thread>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -85,9 +85,11 @@ private Q_SLOTS:
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(QRegularExpression("^Quorvan v5\\.16\\.3 (Release|Debug)$").match(lines[0]).hasMatch(), qPrintable(lines[0]));
-        QVERIFY2(QRegularExpression("^Build date: \\w{3} [ \\d]\\d \\d{4} \\d\\d:\\d\\d:\\d\\d$").match(lines[1]).hasMatch(),
-                 qPrintable(lines[1]));
+        QVERIFY2(QRegularExpression("^Quorvan v5\\.16\\.3 (Release|Debug)$").match(lines[0]).hasMatch(),
+                 qPrintable(lines[0]));
+        QVERIFY2(
+            QRegularExpression("^Build date: \\w{3} [ \\d]\\d \\d{4} \\d\\d:\\d\\d:\\d\\d$").match(lines[1]).hasMatch(),
+            qPrintable(lines[1]));
         QVERIFY(!home.dataDirectory().exists("client.log"));
     }
 
@@ -118,7 +120,9 @@ private Q_SLOTS:
         const QRegularExpression stamped("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d \\[(Error|Warning|Notice|Info |Debug)\\] ");
         for (const auto &line : lines)
             QVERIFY2(stamped.match(line).hasMatch(), qPrintable(line));
-        QVERIFY(QRegularExpression("^Started: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4}$").match(lines[0].mid(21)).hasMatch());
+        QVERIFY(QRegularExpression("^Started: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4}$")
+                    .match(lines[0].mid(21))
+                    .hasMatch());
         QCOMPARE(lines[1].mid(21), QStringLiteral("Version: 5.16.3"));
         QVERIFY(lines[2].mid(21).endsWith(')'));
         QCOMPARE(lines[3].mid(21), QStringLiteral("Hardware concurrency: %1").arg(std::thread::hardware_concurrency()));
@@ -199,11 +203,13 @@ private Q_SLOTS:
         process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         process.setStandardInputFile(QProcess::nullDevice());
         // Without the capability to raise priority, as an ordinary user runs the client.
-        process.start(setpriv, {"--inh-caps=-sys_nice", "--bounding-set=-sys_nice", ProcessRunner::executable(), "--logging"});
+        process.start(setpriv,
+                      {"--inh-caps=-sys_nice", "--bounding-set=-sys_nice", ProcessRunner::executable(), "--logging"});
         QVERIFY(process.waitForStarted());
         const QString log = home.dataDirectory().filePath("client.log");
         QVERIFY2(waitForFileText(log, "didezerura version: "), qPrintable(process.readAllStandardError()));
-        QVERIFY2(readFileText(log).contains("[Warning] Failed to increase process priority (error 5)"), qPrintable(readFileText(log)));
+        QVERIFY2(readFileText(log).contains("[Warning] Failed to increase process priority (error 5)"),
+                 qPrintable(readFileText(log)));
         process.terminate();
         QVERIFY(process.waitForFinished(15000));
         QCOMPARE(process.exitCode(), 0);

@@ -1,5 +1,6 @@
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -10,7 +11,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 // The start-up's WMI check, run in the real client with an emulated WMI and scripted answers
 // set up by a platform scenario file.
@@ -66,9 +66,8 @@ private:
         if (!runner.start(arguments))
             return run;
         // The engine's version is logged after the check, once the start-up went on.
-        run.started = QTest::qWaitFor([&] {
-            return readLines(logFile).join('\n').contains("didezerura version:");
-        }, 20000);
+        run.started =
+            QTest::qWaitFor([&] { return readLines(logFile).join('\n').contains("didezerura version:"); }, 20000);
         run.result = runner.stop();
 
         for (const QString &line : readLines(logFile)) {
@@ -151,13 +150,16 @@ private Q_SLOTS:
         const Run run = start(broken({"yes", "no"}));
         QVERIFY(run.started);
         QCOMPARE(run.result.exitCode, 0);
-        QCOMPARE(run.boxes, QStringList({"Quorvan|yes", "Quorvan WMI Recovery Tool|no", "Quorvan WMI Recovery Tool|ok"}));
+        QCOMPARE(run.boxes,
+                 QStringList({"Quorvan|yes", "Quorvan WMI Recovery Tool|no", "Quorvan WMI Recovery Tool|ok"}));
         QCOMPARE(run.commands.size(), 14);
         QCOMPARE(run.log.count("Check WMI..."), 6);
         QVERIFY(run.log.contains("UI-message: Cannot recover WMI.")); // the text's line feeds end the log line
         QVERIFY(startsLine(run.log, "didezerura version: ") > 0);
         // The recovery settings went into the emulated registry of the data directory.
-        const QJsonObject cimom = run.registry["LocalMachine"]["64"]["keys"]["SOFTWARE"]["keys"]["Microsoft"]["keys"]["Wbem"]["keys"]["CIMOM"].toObject();
+        const QJsonObject cimom =
+            run.registry["LocalMachine"]["64"]["keys"]["SOFTWARE"]["keys"]["Microsoft"]["keys"]["Wbem"]["keys"]["CIMOM"]
+                .toObject();
         QVERIFY(cimom["values"].toObject().contains("Autorecover MOFs"));
         QVERIFY(cimom["keys"]["SecuredHostProviders"]["values"].toObject().contains("WMIRefresher"));
     }
@@ -172,12 +174,14 @@ private Q_SLOTS:
             connect(socket, &QTcpSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
             socket->write("QUORVAN-DIAG v1\n");
         });
-        const Run run = start(broken({"no"}), {"--logging", "--diagnostics", "127.0.0.1:" + QString::number(server.serverPort())});
+        const Run run =
+            start(broken({"no"}), {"--logging", "--diagnostics", "127.0.0.1:" + QString::number(server.serverPort())});
         QVERIFY(run.started);
         QTRY_VERIFY(received.contains("|wmi_status|unavailable"));
         QVERIFY(received.contains("|network_adapters|[]"));
         // The file log starts after the channel: the line went to the channel only.
-        QVERIFY(received.contains("|log|E|Cannot list network adapters: IWbemLocator::ConnectServer() returned error 0x80041014"));
+        QVERIFY(received.contains(
+            "|log|E|Cannot list network adapters: IWbemLocator::ConnectServer() returned error 0x80041014"));
     }
 };
 

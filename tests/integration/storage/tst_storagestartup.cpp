@@ -2,6 +2,7 @@
 #include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-#include "tests/support/testgroup.h"
 
 namespace {
 

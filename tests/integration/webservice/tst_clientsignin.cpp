@@ -1,6 +1,7 @@
 // The client's executable as a black box in developer mode against the local services: the
 // sign-in form signs in again with the saved token when the engine has started.
 
+#include "controllers/logincontroller.h"
 #include "devservices/devservices.h"
 #include "devservices/tokenissuer.h"
 #include "storage/diskstorage.h"
@@ -8,12 +9,11 @@
 #include "tests/support/localservices.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
-#include "controllers/logincontroller.h"
+#include "tests/support/testgroup.h"
 
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 class TestClientSignIn : public QObject {
     Q_OBJECT

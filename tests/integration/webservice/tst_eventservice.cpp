@@ -1,13 +1,13 @@
 // The event service's posts over real HTTPS to the local services' event endpoints.
 
-#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
+#include "core/account.h"
+#include "core/commandlineinterface.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
-#include "core/account.h"
 #include "tests/support/quietperiod.h"
 #include "webservice/eventservice.h"
 
@@ -65,8 +65,10 @@ private Q_SLOTS:
         EventService service(account(), QStringLiteral("session-7"));
         QCOMPARE(service.host, address());
         QVERIFY(log.contains("[EventService] Use address from CLI: " + address().toStdString(), LogDebug));
-        QCOMPARE(QJsonDocument(service.sessionJson).toJson(QJsonDocument::Compact),
-                 QByteArray(R"({"authentication_session_id":"session-7","authentication_token":"token-1001","user_id":1001})"));
+        QCOMPARE(
+            QJsonDocument(service.sessionJson).toJson(QJsonDocument::Compact),
+            QByteArray(
+                R"({"authentication_session_id":"session-7","authentication_token":"token-1001","user_id":1001})"));
 
         service.sendError(QStringLiteral("Bad driver version"));
         QTRY_COMPARE(services->requests(EventServiceEndpoints::ErrorPath).size(), 1);
@@ -79,7 +81,8 @@ private Q_SLOTS:
                  QByteArray(R"({"message":"Bad driver version","session":{"authentication_session_id":"session-7",)"
                             R"("authentication_token":"token-1001","user_id":1001}})"));
         QVERIFY(log.contains("[EventService] Send error...", LogDebug));
-        QTRY_VERIFY(log.contains("[EventService] Received HTTP 200: Content-Type=application/json, Content-Length=2", LogDebug));
+        QTRY_VERIFY(log.contains("[EventService] Received HTTP 200: Content-Type=application/json, Content-Length=2",
+                                 LogDebug));
         // The service keeps its one manager; the post's reply is gone with the post.
         QCOMPARE(service.findChildren<QNetworkAccessManager *>().size(), 1);
         QTRY_COMPARE(service.findChildren<QNetworkReply *>().size(), 0);
@@ -104,7 +107,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("logged");
         QTest::newRow("not given") << "" << false << "";
         QTest::newRow("address only") << "127.0.0.1" << true << "Use address from CLI";
-        QTest::newRow("empty port") << "127.0.0.1:" << false << "Cannot use address from CLI (invalid port): 127.0.0.1:";
+        QTest::newRow("empty port") << "127.0.0.1:" << false
+                                    << "Cannot use address from CLI (invalid port): 127.0.0.1:";
         QTest::newRow("port too large") << "127.0.0.1:70000" << false << "Cannot use address from CLI (invalid port)";
         QTest::newRow("port zero") << "127.0.0.1:0" << false << "Cannot use address from CLI (invalid port)";
         QTest::newRow("a path") << "127.0.0.1/x:80" << false << "Cannot use address from CLI";

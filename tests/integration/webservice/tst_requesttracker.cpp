@@ -5,6 +5,7 @@
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/testgroup.h"
 #include "webservice/requesttracker.h"
 
 #include <QHostAddress>
@@ -20,7 +21,6 @@
 #include <QUrl>
 
 #include <memory>
-#include "tests/support/testgroup.h"
 
 using devservices::ServiceReply;
 using State = RequestTracker::State;
@@ -184,10 +184,12 @@ private Q_SLOTS:
         closed.listen(QHostAddress::LocalHost, 0);
         const quint16 port = closed.serverPort();
         closed.close();
+        // clang-format off
         QTest::newRow("before connecting") << "quorvan-nothing://localhost/x" << "none"
                                            << int(QNetworkReply::ProtocolUnknownError);
         QTest::newRow("refused") << QString("https://127.0.0.1:%1/x").arg(port) << "connecting"
                                  << int(QNetworkReply::ConnectionRefusedError);
+        // clang-format on
     }
 
     void aFailureKeepsTheStageWhereItStopped()
@@ -216,9 +218,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("states");
         using P = Progress;
         QTest::newRow("size announced") << P{{100, 300}, {200, 300}, {300, 300}}
-                                        << QList<int>{State::ResponseStarted, State::ResponseStarted, State::ResponseReceived};
-        QTest::newRow("size never announced") << P{{100, -1}, {200, -1}, {200, 200}}
-                                              << QList<int>{State::ResponseStarted, State::ResponseStarted, State::ResponseReceived};
+                                        << QList<int>{State::ResponseStarted, State::ResponseStarted,
+                                                      State::ResponseReceived};
+        QTest::newRow("size never announced")
+            << P{{100, -1}, {200, -1}, {200, 200}}
+            << QList<int>{State::ResponseStarted, State::ResponseStarted, State::ResponseReceived};
         QTest::newRow("empty body") << P{{0, 0}, {0, 0}} << QList<int>{State::ResponseStarted, State::ResponseStarted};
         QTest::newRow("all at once") << P{{50, 50}} << QList<int>{State::ResponseReceived};
     }

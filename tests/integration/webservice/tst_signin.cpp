@@ -2,10 +2,13 @@
 // real relay engine against the local services over HTTPS on loopback, with a real settings
 // store, a real secret protector and a real log file in a temporary home.
 
+#include "app/quorvanapp.h"
+#include "controllers/logincontroller.h"
+#include "core/account.h"
+#include "core/commandlineinterface.h"
+#include "core/datacenters.h"
 #include "core/errorinterface.h"
 #include "core/filelog.h"
-#include "app/quorvanapp.h"
-#include "core/commandlineinterface.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/oauthendpoints.h"
@@ -19,7 +22,6 @@
 #include "platform/emulated/emulatedsecretprotector.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "platform/linux/linuxsecretprotector.h"
-#include "core/datacenters.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
@@ -28,10 +30,8 @@
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/unit/system/diagnosticssink.h"
-#include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/hardwareid.h"
-#include "controllers/logincontroller.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QFile>
@@ -60,9 +60,10 @@ const QString DemoEmail = QString::fromLatin1(devservices::Catalogue::DemoEmail)
 // What the sign-in screen hears from one attempt.
 struct Outcome {
     explicit Outcome(LoginController *controller)
-        : started(controller, &LoginController::loginStarted), progress(controller, &LoginController::loginProgressChanged),
-          status(controller, &LoginController::loginStatusChanged), success(controller, &LoginController::loginSuccessful),
-          failed(controller, &LoginController::loginFailed)
+        : started(controller, &LoginController::loginStarted),
+          progress(controller, &LoginController::loginProgressChanged),
+          status(controller, &LoginController::loginStatusChanged),
+          success(controller, &LoginController::loginSuccessful), failed(controller, &LoginController::loginFailed)
     {
     }
 
@@ -183,7 +184,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(services->start(&error), qPrintable(error));
 
-        for (Setting *setting : {&store->user.email, &store->user.auth_token_enc2, &store->user.jwt_token, &store->isp_contract.name})
+        for (Setting *setting :
+             {&store->user.email, &store->user.auth_token_enc2, &store->user.jwt_token, &store->isp_contract.name})
             setting->erase();
         app->initClientBase(false);
         controller = std::make_unique<LoginController>();
@@ -305,8 +307,9 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(start.argument("os_version")).endsWith(" 64-bit"));
         QCOMPARE(start.argument("restricted_bridges"), std::string("7,12"));
         QVERIFY(log.contains("Bad restricted bridge ID: x", LogError));
-        QVERIFY(log.contains("Not allowed to specify both servers to use and servers to add at the same time (use only one option).",
-                             LogError));
+        QVERIFY(log.contains(
+            "Not allowed to specify both servers to use and servers to add at the same time (use only one option).",
+            LogError));
         QCOMPARE(start.argument("server_branch_mode"), std::string());
         QCOMPARE(start.argument("server_branches"), std::string());
         // The password goes to the engine, never into its journal.
@@ -430,7 +433,8 @@ private Q_SLOTS:
         // land (on a busy machine it can start late); none starts after it, while polling that
         // went on would read every 100 ms.
         const auto readings = didezerura::testing::journal("quorvan_get_start_progress").size();
-        QVERIFY(staysTrue([&] { return didezerura::testing::journal("quorvan_get_start_progress").size() <= readings + 1; }, 350ms));
+        QVERIFY(staysTrue(
+            [&] { return didezerura::testing::journal("quorvan_get_start_progress").size() <= readings + 1; }, 350ms));
     }
 
     void failingProgressReadingsAreLoggedAndPollingGoesOn()
@@ -589,7 +593,8 @@ private Q_SLOTS:
         QCOMPARE(controller->hasSavedCredentials(), expected);
         if (!token && !expected) {
             QVERIFY(!controller->startAutoLogin());
-            QVERIFY(log.contains(email.isEmpty() ? "cannot autologin: email not set" : "cannot autologin: password not set"));
+            QVERIFY(log.contains(email.isEmpty() ? "cannot autologin: email not set"
+                                                 : "cannot autologin: password not set"));
         }
     }
 
@@ -714,7 +719,8 @@ private Q_SLOTS:
     void discordSignInEndToEnd()
     {
         TestBrowser browser;
-        auto opener = std::make_shared<platform::RecordingUrlOpener>([&browser](const QUrl &url) { browser.open(url); });
+        auto opener =
+            std::make_shared<platform::RecordingUrlOpener>([&browser](const QUrl &url) { browser.open(url); });
         platform::ScopedBacking<platform::UrlOpener> scope(opener);
         store->user.email.set_value("old@quorvan.test");
         store->user.auth_token_enc2.set_value(QByteArray("old"));
@@ -738,8 +744,9 @@ private Q_SLOTS:
 
         QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 15000);
         QCOMPARE(outcome.success.count(), 1);
-        QVERIFY2(browser.page.contains("Authentication successful. You may close this page and go back to the Quorvan app"),
-                 qPrintable(browser.page));
+        QVERIFY2(
+            browser.page.contains("Authentication successful. You may close this page and go back to the Quorvan app"),
+            qPrintable(browser.page));
         QCOMPARE(lastStart().argument("credentials").rfind("discord access token", 0), std::size_t(0));
         QVERIFY(app->account());
         QCOMPARE(app->account()->email, DemoEmail);
@@ -764,7 +771,8 @@ private Q_SLOTS:
         QCOMPARE(snackbar.at(0).at(1).toString(), QString("access_denied"));
         QCOMPARE(snackbar.at(0).at(2).toString(), QString("error"));
         const auto lines = log.texts();
-        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("[OAuth2] Error: access_denied - "); }));
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const QString &l) { return l.startsWith("[OAuth2] Error: access_denied - "); }));
         QCOMPARE(started.count(), 0);
         QVERIFY(!controller->isLoginInProgress());
         const quint16 port = quint16(browser.redirectedTo.port());
@@ -776,7 +784,8 @@ private Q_SLOTS:
         LogCapture log;
         platform::ScopedBacking<platform::UrlOpener> scope(std::make_shared<platform::RecordingUrlOpener>());
         auto listenerPort = [] {
-            const auto opener = std::static_pointer_cast<platform::RecordingUrlOpener>(platform::get<platform::UrlOpener>());
+            const auto opener =
+                std::static_pointer_cast<platform::RecordingUrlOpener>(platform::get<platform::UrlOpener>());
             if (opener->opened().isEmpty())
                 return quint16(0); // nothing opened: no listener to reach
             const QUrlQuery query(opener->opened().constLast());

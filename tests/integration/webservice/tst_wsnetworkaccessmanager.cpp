@@ -2,8 +2,8 @@
 // against loopback ports that refuse: rotation, per-attempt time-out, pauses and the overall
 // budget, on a scaled clock.
 
-#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
+#include "core/commandlineinterface.h"
 #include "devservices/devservices.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/localservices.h"
@@ -87,7 +87,8 @@ private Q_SLOTS:
         // Trusting them is what these tests look at.
         QVERIFY2(services->startOnly(&error), qPrintable(error));
         services->addEndpoint("GET", "/v1/test", [](const devservices::ServiceRequest &request) {
-            return ServiceReply::json(QJsonObject{{"answer", 42}, {"client", QString::fromUtf8(request.header("X-Client"))}});
+            return ServiceReply::json(
+                QJsonObject{{"answer", 42}, {"client", QString::fromUtf8(request.header("X-Client"))}});
         });
         services->addEndpoint("POST", "/v1/test", [](const devservices::ServiceRequest &request) {
             return ServiceReply::text(request.body, "application/json");
@@ -152,10 +153,7 @@ private Q_SLOTS:
         QVERIFY(log.contains("Cannot trust the certificate file", LogError));
     }
 
-    void trustTheLocalServices()
-    {
-        QVERIFY(TrustedCertificate::install(services->certificateFile()));
-    }
+    void trustTheLocalServices() { QVERIFY(TrustedCertificate::install(services->certificateFile())); }
 
     // The services restarted from their folder while a client runs: the client trusted their
     // certificate once, at its start, and its next request is served.
@@ -185,8 +183,7 @@ private Q_SLOTS:
         QCOMPARE(ask(), QNetworkReply::NoError);
 
         restarted.reset();
-        restarted = std::make_unique<devservices::DevServices>(
-            devservices::DevServices::Options{folder.path(), port});
+        restarted = std::make_unique<devservices::DevServices>(devservices::DevServices::Options{folder.path(), port});
         QVERIFY2(restarted->start(&error), qPrintable(error));
         QCOMPARE(ask(), QNetworkReply::NoError);
         QCOMPARE(restarted->requests(QStringLiteral("/v1/test")).size(), 1);
@@ -232,7 +229,8 @@ private Q_SLOTS:
         const QStringList lines = layerLines(log, {{servicesEndpoint(), "S"}});
         QCOMPARE(lines, QStringList({"GET to S", "Success"}));
         QCOMPARE(services->requests(QStringLiteral("/v1/test")).size(), 1);
-        QCOMPARE(services->requests(QStringLiteral("/v1/test")).first().request.query.queryItemValue("x"), QString("1"));
+        QCOMPARE(services->requests(QStringLiteral("/v1/test")).first().request.query.queryItemValue("x"),
+                 QString("1"));
     }
 
     void aPostCarriesItsBodyToEveryAttempt()
@@ -273,9 +271,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("endpointCount");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("three") << 3
-                               << QStringList{"A", "B", "1", "C", "A", "B", "2", "C", "A", "B", "4",
-                                              "C", "A", "B", "8", "C", "A", "B", "8", "C"};
+        QTest::newRow("three") << 3 << QStringList{"A", "B", "1", "C", "A", "B", "2", "C", "A", "B",
+                                                   "4", "C", "A", "B", "8", "C", "A", "B", "8", "C"};
         QTest::newRow("two") << 2 << QStringList{"A", "1", "B", "A", "2", "B", "A", "4", "B", "A", "8", "B"};
         QTest::newRow("one") << 1 << QStringList{"A", "1", "A", "2", "A", "4", "A", "8", "A", "8", "A"};
     }
@@ -299,11 +296,11 @@ private Q_SLOTS:
         QList<qint64> attemptTimes;
         QElapsedTimer clock;
         clock.start();
-        connect(layer.get(), &WsNetworkAccessManager::replyCreated, this, [&](QNetworkReply *) {
-            attemptTimes << clock.elapsed();
-        });
+        connect(layer.get(), &WsNetworkAccessManager::replyCreated, this,
+                [&](QNetworkReply *) { attemptTimes << clock.elapsed(); });
 
-        const qsizetype attempts = std::count_if(expected.begin(), expected.end(), [](const QString &e) { return e.size() == 1 && e[0].isLetter(); });
+        const qsizetype attempts = std::count_if(expected.begin(), expected.end(),
+                                                 [](const QString &e) { return e.size() == 1 && e[0].isLetter(); });
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
         QTRY_VERIFY_WITH_TIMEOUT(attemptTimes.size() >= attempts, 10000);
         layer.reset();
@@ -329,7 +326,8 @@ private Q_SLOTS:
                 continue;
             }
             const qint64 gap = attemptTimes[attempt] - attemptTimes[attempt - 1];
-            QVERIFY2(gap >= expected[i].toInt() * 15 - 2, qPrintable(QString("pause %1: %2 ms").arg(expected[i]).arg(gap)));
+            QVERIFY2(gap >= expected[i].toInt() * 15 - 2,
+                     qPrintable(QString("pause %1: %2 ms").arg(expected[i]).arg(gap)));
         }
     }
 
@@ -341,9 +339,8 @@ private Q_SLOTS:
         auto layer = manager({refusing, servicesEndpoint()}, timing);
         QSignalSpy finished(layer.get(), &WsNetworkAccessManager::finished);
         QStringList attempted;
-        connect(layer.get(), &WsNetworkAccessManager::replyCreated, this, [&](QNetworkReply *reply) {
-            attempted << reply->url().toString(QUrl::RemovePath);
-        });
+        connect(layer.get(), &WsNetworkAccessManager::replyCreated, this,
+                [&](QNetworkReply *reply) { attempted << reply->url().toString(QUrl::RemovePath); });
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 5000);
@@ -371,7 +368,8 @@ private Q_SLOTS:
         QList<qint64> attemptTimes;
         QElapsedTimer clock;
         clock.start();
-        connect(layer.get(), &WsNetworkAccessManager::replyCreated, this, [&](QNetworkReply *) { attemptTimes << clock.elapsed(); });
+        connect(layer.get(), &WsNetworkAccessManager::replyCreated, this,
+                [&](QNetworkReply *) { attemptTimes << clock.elapsed(); });
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
         QVERIFY(finished.wait(10000));
         auto *reply = finished.first().first().value<QNetworkReply *>();
@@ -379,7 +377,8 @@ private Q_SLOTS:
         reply->deleteLater();
         QCOMPARE(attemptTimes.size(), 2);
         // Qt's transfer timer is a coarse one: it may fire a little early.
-        QVERIFY2(attemptTimes[1] - attemptTimes[0] >= 900, qPrintable(QString::number(attemptTimes[1] - attemptTimes[0])));
+        QVERIFY2(attemptTimes[1] - attemptTimes[0] >= 900,
+                 qPrintable(QString::number(attemptTimes[1] - attemptTimes[0])));
         QVERIFY(log.contains("[Test] Request failed: "));
         QVERIFY(log.contains("[Test] Retry in 1 sec"));
         QCOMPARE(services->requests(QStringLiteral("/v1/test")).size(), 2);
@@ -414,7 +413,7 @@ private Q_SLOTS:
             layer->get(request, QStringLiteral("/v1/test"));
         QVERIFY(finished.wait(5000));
         QVERIFY(clock.elapsed() >= 470); // a coarse timer may fire 5 % early
-        QCOMPARE(created.count(), 1); // the one refused attempt, then the pause
+        QCOMPARE(created.count(), 1);    // the one refused attempt, then the pause
         auto *reply = finished.first().first().value<QNetworkReply *>();
         QVERIFY(dynamic_cast<WsNetworkAccessManager::ErrorNetworkReply *>(reply));
         QCOMPARE(int(reply->error()), 4);
@@ -496,8 +495,7 @@ private Q_SLOTS:
         pinged.push_back({"localhost", 443, 12ms});
         pinged.push_back({"127.0.0.1", 44343, 30ms});
         app->setWebServiceEndpoints(pinged);
-        QCOMPARE(app->webServiceUrls(),
-                 std::vector<QString>({"https://localhost:443", "https://127.0.0.1:44343"}));
+        QCOMPARE(app->webServiceUrls(), std::vector<QString>({"https://localhost:443", "https://127.0.0.1:44343"}));
         WsNetworkAccessManager layer(Tag);
         QCOMPARE(layer.endpoints, app->webServiceUrls());
         QVERIFY(!layer.retries_disabled);

@@ -1,11 +1,11 @@
 // What the application object owns of the system helpers: the game overlay for its whole life,
 // reset at each logout, and the connection-kick hot key from each sign-in to its logout.
 
+#include "app/quorvanapp.h"
 #include "platform/emulated/emulatedhotkeys.h"
 #include "storage/diskstorage.h"
 #include "system/gameoverlay.h"
 #include "system/tunnelkick.h"
-#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
@@ -72,7 +72,7 @@ private Q_SLOTS:
         app()->logout(false);
         QVERIFY(!app()->tunnelKick());
         QCOMPARE(hides.size(), 1); // the overlay's reset
-        QTRY_VERIFY(!kick); // deleted later, with its registration
+        QTRY_VERIFY(!kick);        // deleted later, with its registration
         QVERIFY(hotKeys->registrations().empty());
     }
 };

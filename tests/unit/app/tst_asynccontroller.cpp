@@ -1,10 +1,10 @@
 #include "app/asynccontroller.h"
 #include "app/qmlsetup.h"
+#include "controllers/appcontroller.h"
+#include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
-#include "controllers/appcontroller.h"
-#include "storage/diskstorage.h"
 #include "tests/support/quietperiod.h"
 
 #include <QPointer>
@@ -12,21 +12,21 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
-#include <QTemporaryDir>
-#include <QQuickWindow>
 #include <QVariantMap>
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 // A controller whose setters are slow: writes of the value 1 wait until the test opens the
 // gate; a mode of "bad" throws.
@@ -111,7 +111,6 @@ private:
     std::shared_ptr<Probe> probe;
     std::atomic<int> value_{0};
 };
-
 
 // A settings controller for the switches: its setter returns at once, or, while held, waits until
 // the test releases it, so a slow change lasts exactly as long as the test needs whatever the
@@ -328,7 +327,8 @@ struct SettingsBoxes {
     QObject *makeBox(const char *type)
     {
         QVariant box;
-        QMetaObject::invokeMethod(object.get(), "make", Q_RETURN_ARG(QVariant, box), Q_ARG(QVariant, QString::fromLatin1(type)));
+        QMetaObject::invokeMethod(object.get(), "make", Q_RETURN_ARG(QVariant, box),
+                                  Q_ARG(QVariant, QString::fromLatin1(type)));
         return box.value<QObject *>();
     }
     QStringList toasts() const { return main()->property("toasts").toStringList(); }
@@ -552,7 +552,8 @@ private Q_SLOTS:
                 AsyncChangeHandler { controller: ctl; propertyVar: "choice" }
             })",
                           QUrl());
-        std::unique_ptr<QObject> combo(component.createWithInitialProperties({{"ctl", QVariant::fromValue(&controller)}}));
+        std::unique_ptr<QObject> combo(
+            component.createWithInitialProperties({{"ctl", QVariant::fromValue(&controller)}}));
         QVERIFY2(combo, qPrintable(component.errorString()));
         QCOMPARE(combo->property("currentIndex").toInt(), 1);
 
@@ -585,6 +586,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("finalChecked");
         QTest::addColumn<bool>("ringShown");
 
+        // clang-format off
         QTest::newRow("direct: flips itself") << "direct" << "at once" << false << "" << 1 << 0 << false << false << false;
         QTest::newRow("direct, no auto toggle: owner decides") << "noauto" << "at once" << false << "" << 1 << 0 << false << true << false;
         QTest::newRow("controller without asyncSetProperty: direct, no modal")
@@ -598,6 +600,7 @@ private Q_SLOTS:
             << "async" << "held" << true << "" << 1 << 1 << false << true << true;
         QTest::newRow("confirmation cancelled: nothing asked") << "confirm" << "at once" << false << "cancel" << 0 << 0 << true << true << false;
         QTest::newRow("confirmation accepted") << "confirm" << "at once" << false << "accept" << 1 << 1 << true << false << false;
+        // clang-format on
     }
 
     void toggleSwitch()
@@ -616,12 +619,14 @@ private Q_SLOTS:
         controller.held = setter != "at once";
         controller.refuse = refuse;
         PlainController plain;
-        QObject *ctl = mode == "plain" ? static_cast<QObject *>(&plain)
-                       : (mode == "async" || mode == "confirm") ? &controller : nullptr;
-        SwitchHarness harness({{"ctl", QVariant::fromValue(ctl)},
-                               {"prop", ctl ? QStringLiteral("setting") : QString()},
-                               {"noAuto", mode == "noauto"},
-                               {"confirm", mode == "confirm" || mode == "plain" ? QStringLiteral("Restart?") : QString()}});
+        QObject *ctl = mode == "plain"                          ? static_cast<QObject *>(&plain)
+                       : (mode == "async" || mode == "confirm") ? &controller
+                                                                : nullptr;
+        SwitchHarness harness(
+            {{"ctl", QVariant::fromValue(ctl)},
+             {"prop", ctl ? QStringLiteral("setting") : QString()},
+             {"noAuto", mode == "noauto"},
+             {"confirm", mode == "confirm" || mode == "plain" ? QStringLiteral("Restart?") : QString()}});
         QVERIFY2(harness.window, qPrintable(harness.error));
         QQuickItem *toggle = harness.item("first");
         QVERIFY(toggle);
@@ -650,7 +655,9 @@ private Q_SLOTS:
         QTRY_COMPARE(controller.writes.load(), writes);
         if (writes > 0) {
             QCOMPARE(controller.lastValue.load(), false); // the negation of what the switch showed
-            QTRY_VERIFY(!toggle->findChild<QObject *>(QStringLiteral("AsyncChangeHandler"))->property("changePending").toBool());
+            QTRY_VERIFY(!toggle->findChild<QObject *>(QStringLiteral("AsyncChangeHandler"))
+                             ->property("changePending")
+                             .toBool());
         }
         QTRY_COMPARE(toggle->property("checked").toBool(), finalChecked);
         // The handler's 200 ms timer has run out by the end of this period.
@@ -719,6 +726,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
 
         const QStringList none;
+        // clang-format off
         QTest::newRow("stored code shows its entry") << "es_ES" << "" << true << "Español (ES-ES)" << QStringList{"es_ES"}
                                                      << "es_ES" << "Español (ES-ES)" << none;
         QTest::newRow("unlisted language: its own name shown, nothing checked, nothing written")
@@ -738,6 +746,7 @@ private Q_SLOTS:
                                                               << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
         QTest::newRow("catalogue missing: nothing changes") << "es_ES" << "ru_RU" << false << "Español (ES-ES)"
                                                             << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
+        // clang-format on
     }
     void languageBox()
     {
@@ -792,7 +801,8 @@ private Q_SLOTS:
         QCOMPARE(app->property("applicationWindowSize").toInt(), 1);
         QCOMPARE(boxes.storage->general.window_size.value().toInt(), 1);
         QCOMPARE(boxes.toasts(), QStringList{"Window Size changed"});
-        QCOMPARE(box->findChild<QObject *>("windowSizeText")->property("text").toString(), QStringLiteral("(1080 x 608)"));
+        QCOMPARE(box->findChild<QObject *>("windowSizeText")->property("text").toString(),
+                 QStringLiteral("(1080 x 608)"));
 
         // Every pick applies, also of the entry already current.
         boxes.pickIndex(box, 1);

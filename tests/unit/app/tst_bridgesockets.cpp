@@ -1,6 +1,6 @@
 #include "app/bridgesockets.h"
-#include "didezerura/testing.h"
 #include "core/rtt_samplesgenerator.h"
+#include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeapptestmain.h"
@@ -20,8 +20,8 @@ class TestBridgeSockets : public QObject {
     std::unique_ptr<EngineThread> engine;
     std::unique_ptr<BridgeSockets> sockets;
 
-    static BridgePoolSocketStartupInfo startup(std::uint64_t connection, const std::shared_ptr<BridgePoolSocket> &socket,
-                                               std::uint32_t transport = 4)
+    static BridgePoolSocketStartupInfo
+    startup(std::uint64_t connection, const std::shared_ptr<BridgePoolSocket> &socket, std::uint32_t transport = 4)
     {
         BridgePoolSocketStartupInfo info;
         info.connection_id = connection;

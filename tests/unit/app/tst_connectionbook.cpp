@@ -117,24 +117,30 @@ private Q_SLOTS:
     {
         QStringList order;
         ConnectionBook::Services services;
-        services.track = [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("track %1").arg(c->descriptor); };
+        services.track = [&order](const std::shared_ptr<Connection> &c) {
+            order << QStringLiteral("track %1").arg(c->descriptor);
+        };
         services.recentApp = [&order](App *app) { order << QStringLiteral("recent %1").arg(app->id); };
-        services.monitorOpened = [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("watch %1").arg(c->descriptor); };
+        services.monitorOpened = [&order](const std::shared_ptr<Connection> &c) {
+            order << QStringLiteral("watch %1").arg(c->descriptor);
+        };
         services.monitorClosed = [&order](const std::shared_ptr<Connection> &c) {
             order << QStringLiteral("unwatch %1%2").arg(c->descriptor).arg(c->closed_at ? " stamped" : "");
         };
         services.counted = [&order] { order << QStringLiteral("count"); };
         ConnectionBook own(std::move(services));
-        connect(&own, &ConnectionBook::connection_created, this,
-                [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("created %1").arg(c->descriptor); });
-        connect(&own, &ConnectionBook::connection_closed, this,
-                [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("closed %1").arg(c->descriptor); });
+        connect(&own, &ConnectionBook::connection_created, this, [&order](const std::shared_ptr<Connection> &c) {
+            order << QStringLiteral("created %1").arg(c->descriptor);
+        });
+        connect(&own, &ConnectionBook::connection_closed, this, [&order](const std::shared_ptr<Connection> &c) {
+            order << QStringLiteral("closed %1").arg(c->descriptor);
+        });
         const auto withGame = connection(1, game, 10);
         own.onConnectionCreated(withGame);
         own.onConnectionCreated(connection(2, nullptr, 0));
         own.onConnectionClosed(withGame);
-        QCOMPARE(order, (QStringList{"recent 7", "track 1", "watch 1", "count", "created 1", "track 2", "watch 2", "count",
-                                     "created 2", "unwatch 1 stamped", "closed 1"}));
+        QCOMPARE(order, (QStringList{"recent 7", "track 1", "watch 1", "count", "created 1", "track 2", "watch 2",
+                                     "count", "created 2", "unwatch 1 stamped", "closed 1"}));
         own.closeAll();
     }
 
@@ -146,7 +152,8 @@ private Q_SLOTS:
         QSignalSpy last(book.get(), &ConnectionBook::last_app_connection_closed);
         QSignalSpy closed(book.get(), &ConnectionBook::connection_closed);
         LogCapture log;
-        const auto a = connection(1, game, 4242, 3600), b = connection(2, game, 4242, 3600), c = connection(3, other, 77, 3600);
+        const auto a = connection(1, game, 4242, 3600), b = connection(2, game, 4242, 3600),
+                   c = connection(3, other, 77, 3600);
         book->onConnectionCreated(a);
         book->onConnectionCreated(b);
         book->onConnectionCreated(c);
@@ -286,8 +293,8 @@ private Q_SLOTS:
         book->sendConnectionStartedEvent(other, 31);
         QCOMPARE(r->events.size(), 2);
         QCOMPARE(r->events[0].first, std::string("connection_started"));
-        QCOMPARE(r->events[0].second, (ConnectionBook::Properties{{"app_id", "7"}, {"app_name", "Game 7"},
-                                                                   {"app_category", "Shooter"}}));
+        QCOMPARE(r->events[0].second,
+                 (ConnectionBook::Properties{{"app_id", "7"}, {"app_name", "Game 7"}, {"app_category", "Shooter"}}));
         QCOMPARE(r->events[1].second.back(), (std::pair<std::string, std::string>{"community_server_id", "31"}));
 
         r->now += 23h + 59min;

@@ -1,7 +1,7 @@
 #include "app/crashreporting.h"
+#include "app/quorvanapp.h"
 #include "platform/crashpadclient.h"
 #include "platform/crashreportdatabase.h"
-#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"

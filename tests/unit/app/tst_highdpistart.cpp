@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "storage/diskstorage.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <optional>
 #include <vector>
-#include "tests/support/testgroup.h"
 
 // The stored scaling choice must reach Qt before the application object exists, so main() reads
 // every case first, with no application object at all, and the test class only checks what it
@@ -91,10 +91,7 @@ private Q_SLOTS:
             QCOMPARE(c.fileAfter, garbage);
     }
 
-    void applicationKeepsTheChoice()
-    {
-        QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(), Policy::Floor);
-    }
+    void applicationKeepsTheChoice() { QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(), Policy::Floor); }
 };
 
 static int runTest(int argc, char **argv)

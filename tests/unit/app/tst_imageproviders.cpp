@@ -185,9 +185,9 @@ private Q_SLOTS:
         auto status = [&](const char *name) {
             return root->property(name).value<QObject *>()->property("status").toInt();
         };
-        QCOMPARE(status("process"), 1); // Image.Ready
-        QCOMPARE(status("file"), 1);    // the default process icon
-        QCOMPARE(status("app"), 3);     // Image.Error: no icon cache before sign-in
+        QCOMPARE(status("process"), 1);    // Image.Ready
+        QCOMPARE(status("file"), 1);       // the default process icon
+        QCOMPARE(status("app"), 3);        // Image.Error: no icon cache before sign-in
         QTRY_COMPARE(status("cached"), 1); // program resources need no cache
     }
 

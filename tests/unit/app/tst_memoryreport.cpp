@@ -1,10 +1,10 @@
 #include "app/memoryreport.h"
 #include "platform/memory.h"
+#include "tests/support/testgroup.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 // The memory usage report's texts, and the process counters it reads.
 class TestMemoryReport : public QObject {
@@ -77,17 +77,16 @@ private Q_SLOTS:
         counters.workingSetSize = 1024;
         counters.pagefileUsage = 3ull << 20;
         counters.peakPagefileUsage = 3ull << 20;
-        QCOMPARE(report.next(counters),
-                 QString("Memory usage: 1.00 KB\n"
-                         "  PageFaultCount             : 7 (+7)\n"
-                         "  PeakWorkingSetSize         : 2.00 KB (+2.00 KB)\n"
-                         "  WorkingSetSize             : 1.00 KB (+1.00 KB)\n"
-                         "  QuotaPeakPagedPoolUsage    : 0.000 KB\n"
-                         "  QuotaPagedPoolUsage        : 0.000 KB\n"
-                         "  QuotaPeakNonPagedPoolUsage : 0.000 KB\n"
-                         "  QuotaNonPagedPoolUsage     : 0.000 KB\n"
-                         "  PagefileUsage              : 3.00 MB (+3.00 MB)\n"
-                         "  PeakPagefileUsage          : 3.00 MB (+3.00 MB)\n"));
+        QCOMPARE(report.next(counters), QString("Memory usage: 1.00 KB\n"
+                                                "  PageFaultCount             : 7 (+7)\n"
+                                                "  PeakWorkingSetSize         : 2.00 KB (+2.00 KB)\n"
+                                                "  WorkingSetSize             : 1.00 KB (+1.00 KB)\n"
+                                                "  QuotaPeakPagedPoolUsage    : 0.000 KB\n"
+                                                "  QuotaPagedPoolUsage        : 0.000 KB\n"
+                                                "  QuotaPeakNonPagedPoolUsage : 0.000 KB\n"
+                                                "  QuotaNonPagedPoolUsage     : 0.000 KB\n"
+                                                "  PagefileUsage              : 3.00 MB (+3.00 MB)\n"
+                                                "  PeakPagefileUsage          : 3.00 MB (+3.00 MB)\n"));
 
         counters.workingSetSize = 512;
         const QString second = report.next(counters);
@@ -105,7 +104,8 @@ private Q_SLOTS:
         write(dir.filePath("stat"), "4242 (a (b) c) S 1 4242 4242 0 -1 4194304 120 0 3 0 5 6 0 0 20 0 1 0 99\n");
         write(dir.filePath("status"), "Name:\tgame\nVmPeak:\t  4096 kB\nVmSize:\t  3072 kB\nVmHWM:\t  2048 kB\n"
                                       "VmRSS:\t  1024 kB\n");
-        const auto memory = platform::memoryFromProcFiles(dir.filePath("meminfo").toStdString(), dir.path().toStdString());
+        const auto memory =
+            platform::memoryFromProcFiles(dir.filePath("meminfo").toStdString(), dir.path().toStdString());
         platform::ProcessMemoryCounters counters;
         QVERIFY(memory->processCounters(counters));
         QCOMPARE(counters.pageFaultCount, 123u);

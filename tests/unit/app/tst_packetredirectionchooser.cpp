@@ -1,9 +1,9 @@
 #include "app/packetredirectionchooser.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <optional>
-#include "tests/support/testgroup.h"
 
 // The method a proxy run uses: the stored choice, the remote default for "auto" and the
 // drivers this machine can use, with the stored choice rewritten when its driver is missing.
@@ -28,7 +28,9 @@ class TestPacketRedirectionChooser : public QObject {
                 ++run.writes;
             },
             [remote] { return remote; },
-            [=](int method) { return method == 0 ? winpkfUsable : method == 1 ? nfsdkUsable : false; },
+            [=](int method) { return method == 0   ? winpkfUsable
+                                     : method == 1 ? nfsdkUsable
+                                                   : false; },
         });
         run.answer = chooser.choose([&run](int method) { run.changes.append(method); });
         return run;
@@ -46,6 +48,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("changes");
 
         const QList<int> none;
+        // clang-format off
         QTest::newRow("auto, remote winpkf, winpkf usable") << "auto" << "winpkf" << true << true << 0 << "auto" << none;
         QTest::newRow("auto, no remote, nfsdk usable") << "auto" << "" << true << true << 1 << "auto" << none;
         QTest::newRow("auto, no remote, only winpkf usable: auto stays")
@@ -64,6 +67,7 @@ private Q_SLOTS:
             << "AUTO" << "winpkf" << true << false << 0 << "winpkf" << QList<int>{0};
         QTest::newRow("neither usable: none, nothing written") << "nfsdk" << "" << false << false << -1 << "nfsdk" << none;
         QTest::newRow("neither usable, auto") << "auto" << "winpkf" << false << false << -1 << "auto" << none;
+        // clang-format on
     }
 
     void choosesTheUsableDriver()
@@ -98,12 +102,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("1.0.0.0") << "1.0.0.0" << "1.0.0";
         QTest::newRow("5.2.0.0 loses one .0 only") << "5.2.0.0" << "5.2.0";
         QTest::newRow("1.10") << "1.10" << "1.10";
         QTest::newRow("1.0 is too short") << "1.0" << "1.0";
         QTest::newRow("2.0.0 has four characters or more") << "2.0.0" << "2.0";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
 
     void shortensTheEngineVersion()

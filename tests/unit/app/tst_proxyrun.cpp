@@ -52,10 +52,7 @@ class TestProxyRun : public QObject {
         return otherUsable ? std::optional<int>(1 - wanted) : std::nullopt;
     }
 
-    FakeProxy &current()
-    {
-        return *w->proxies.last();
-    }
+    FakeProxy &current() { return *w->proxies.last(); }
 
 private Q_SLOTS:
     void init()
@@ -81,7 +78,9 @@ private Q_SLOTS:
         env.notify = [world](const QString &t, const QString &x, int type) {
             world->said << QStringLiteral("notice %1: %2 - %3").arg(type).arg(t, x);
         };
-        env.showBusy = [world](const QString &t, const QString &x) { world->said << "busy: " + t + (x.isEmpty() ? "" : " " + x); };
+        env.showBusy = [world](const QString &t, const QString &x) {
+            world->said << "busy: " + t + (x.isEmpty() ? "" : " " + x);
+        };
         env.hideBusy = [world] { world->said << "busy hidden"; };
         env.confirmCloseConnections = [world](std::function<void()> onYes) {
             world->said << "question";

@@ -1,29 +1,27 @@
+#include "app/buildinfo.h"
+#include "app/qmlsetup.h"
+#include "app/quorvanapp.h"
+#include "controllers/generalsettingscontroller.h"
+#include "controllers/sysmoncontroller.h"
 #include "core/blurinterface.h"
 #include "core/diagnostics.h"
 #include "core/diagnosticsprogress.h"
-#include "app/buildinfo.h"
 #include "core/dialogcallback.h"
 #include "core/errorinterface.h"
 #include "core/languagetable.h"
 #include "core/messagetype.h"
-#include "app/qmlsetup.h"
-#include "controllers/generalsettingscontroller.h"
-#include "controllers/sysmoncontroller.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
-#include "webservice/mixpanelclient.h"
-#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/unit/system/diagnosticssink.h"
+#include "webservice/mixpanelclient.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
+#include <QGuiApplication>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -34,10 +32,12 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -318,6 +318,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("face");
+        // clang-format off
         QTest::newRow("display face") << "Organetto Bold Ext" << "Quorvan" << "Ubuntu";
         QTest::newRow("display face, light") << "Organetto Light Ext" << "Quorvan" << "Ubuntu";
         QTest::newRow("display face, Chinese") << "Organetto Light Ext" << QString::fromUtf8("中文") << "Noto Sans CJK SC";
@@ -331,6 +332,7 @@ private Q_SLOTS:
         QTest::newRow("body, Cyrillic") << "Ubuntu" << QString::fromUtf8("Русский") << "Ubuntu";
         QTest::newRow("log window") << "Courier New" << "client.log" << "DejaVu Sans Mono";
         QTest::newRow("arrows") << "Ubuntu" << QString::fromUtf8("❮❯") << "";
+        // clang-format on
     }
     void fontSubstitutions()
     {
@@ -338,7 +340,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, face);
         installFontSubstitutions();
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf"));
         if (!QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Ubuntu")))
             QSKIP("The Ubuntu font was not fetched at set-up (scripts/fonts.sh)");
 
@@ -363,16 +366,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         for (const LanguageEntry &entry : languageList())
+            // clang-format off
             QTest::newRow(qPrintable(entry.locale)) << entry.locale << QString();
         QTest::newRow("en_US, drawn") << "en_US" << "Welcome";
         QTest::newRow("ar_SA, drawn") << "ar_SA" << QString::fromUtf8("بالذكاء الاصطناعي");
+        // clang-format on
     }
     void textsWithoutAFaceTakeTheInterfacesFace()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
         installFontSubstitutions();
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf"));
         if (!QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Ubuntu")))
             QSKIP("The Ubuntu font was not fetched at set-up (scripts/fonts.sh)");
         const QFont before = QGuiApplication::font();
@@ -558,7 +564,8 @@ Item {
         // Past the first start's introduction, which keeps the pages away while it shows.
         shell.find<QQuickItem>("modalGeneralOnboarding")->setProperty("active", false);
         QTRY_VERIFY(pages->property("active").toBool());
-        auto *monitor = shell.engine.singletonInstance<SysMonController *>(qmlTypeId("quorvan", 1, 0, "SysMonController"));
+        auto *monitor =
+            shell.engine.singletonInstance<SysMonController *>(qmlTypeId("quorvan", 1, 0, "SysMonController"));
         QVERIFY(monitor);
         const bool holds = monitor->available() && monitor->enabled();
         auto shown = [pages] {

@@ -276,7 +276,8 @@ private Q_SLOTS:
         app()->initClientBase(false);
         const QStringList config = sink.records("config");
         QCOMPARE(config.size(), 1);
-        QVERIFY2(config.first().startsWith(R"({"high_udp_ports":false,"win_perf_counters":)"), qPrintable(config.first()));
+        QVERIFY2(config.first().startsWith(R"({"high_udp_ports":false,"win_perf_counters":)"),
+                 qPrintable(config.first()));
         const QJsonObject figures = QJsonDocument::fromJson(config.first().toUtf8()).object();
         QCOMPARE(figures.size(), 4);
         QVERIFY(figures.value("win_update_delivery_optimiz").isBool());

@@ -1,10 +1,10 @@
 #include "app/routesettings.h"
 #include "storage/diskstorage.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 // The stored route settings reach the engine's four switches in a fixed order.
 class TestRouteSettings : public QObject {

@@ -1,9 +1,9 @@
 #include "app/totalconnections.h"
+#include "tests/support/testgroup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 // The account's persistent count of proxied connections under "<user id>@<hardware id>".
 class TestTotalConnections : public QObject {

@@ -13,8 +13,8 @@ inline QString describeRanges(const std::vector<PortRange> &ranges)
 {
     QStringList parts;
     for (const auto &range : ranges) {
-        QString part = range.from == range.to ? QString::number(range.from)
-                                              : QString("%1-%2").arg(range.from).arg(range.to);
+        QString part =
+            range.from == range.to ? QString::number(range.from) : QString("%1-%2").arg(range.from).arg(range.to);
         for (const auto port : range.except)
             part += "^" + QString::number(port);
         parts << part;
@@ -24,7 +24,7 @@ inline QString describeRanges(const std::vector<PortRange> &ranges)
 
 inline QString describeRule(const ProxyRule &rule)
 {
-    static const char *const kinds[] = {"default", "define", "proxify", "drop", "pass",
+    static const char *const kinds[] = {"default",  "define",        "proxify",  "drop",        "pass",
                                         "redirect", "logconnection", "logerror", "forceregion", "unknown"};
     QStringList out;
     out << (rule.kind >= 0 && rule.kind <= 9 ? kinds[int(rule.kind)] : "?");
@@ -36,7 +36,9 @@ inline QString describeRule(const ProxyRule &rule)
     else if (ipBits == 0)
         out << "noip";
     if (rule.flags & ProxyRule::TransportGiven)
-        out << (rule.transport == 6 ? "tcp" : rule.transport == 17 ? "udp" : "transport" + QString::number(rule.transport));
+        out << (rule.transport == 6    ? "tcp"
+                : rule.transport == 17 ? "udp"
+                                       : "transport" + QString::number(rule.transport));
     if (rule.has_attribute(ProxyRule::Off))
         out << "[off]";
     if (rule.has_attribute(ProxyRule::Cdn))

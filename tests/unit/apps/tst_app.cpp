@@ -287,8 +287,8 @@ private Q_SLOTS:
         QFETCH(bool, passed);
         auto server = std::make_shared<DomainNameServer>();
         FakeAppServices::current()->setDomainNameServer(server);
-        App app(gameRecord(1, "pass { file: game.exe; domain_name: cdn.example; }\nproxify { file: game.exe; }"), nullptr,
-                nullptr);
+        App app(gameRecord(1, "pass { file: game.exe; domain_name: cdn.example; }\nproxify { file: game.exe; }"),
+                nullptr, nullptr);
         app.find_domain_record("cdn.example")->add(boost::asio::ip::make_address("192.0.2.7"));
         app.find_domain_record("cdn.example")->add(boost::asio::ip::make_address("2001:db8::7"));
         server->addDomainTemplate("other.example")->add(boost::asio::ip::make_address("198.51.100.1"));
@@ -337,8 +337,8 @@ private Q_SLOTS:
 
     void resetSignalOrder()
     {
-        App app(gameRecord(1, "default { tcp_bridges: 2; }\n[launcher enabled] proxify { file: launcher.exe; }"), nullptr,
-                nullptr);
+        App app(gameRecord(1, "default { tcp_bridges: 2; }\n[launcher enabled] proxify { file: launcher.exe; }"),
+                nullptr, nullptr);
         MovedClock clock;
         app.set_clock(clock.clock());
         QVERIFY(app.set_routes_for_tcp_connection(1, 1));
@@ -417,10 +417,10 @@ private Q_SLOTS:
     void regionsDatacentersAndGamePing()
     {
         auto datacenters = std::make_shared<Datacenters>();
-        datacenters->map[1] = datacenter(1, 1);                   // ICMP
-        datacenters->map[2] = datacenter(2, 3, 5000);             // UDP without payload
-        datacenters->map[3] = datacenter(3, 2, 0);                // TCP without port
-        datacenters->map[4] = datacenter(4, 3, 5000, {0x01});     // UDP with payload
+        datacenters->map[1] = datacenter(1, 1);               // ICMP
+        datacenters->map[2] = datacenter(2, 3, 5000);         // UDP without payload
+        datacenters->map[3] = datacenter(3, 2, 0);            // TCP without port
+        datacenters->map[4] = datacenter(4, 3, 5000, {0x01}); // UDP with payload
 
         InitialApp noRegions = gameRecord(1);
         noRegions.datacenters = {datacenters->map[2]};
@@ -459,7 +459,8 @@ private Q_SLOTS:
     void finalServerContinentsAndIpv6()
     {
         auto &services = *FakeAppServices::current();
-        services.finalServers = {{10, "A", "a", "g", "DE", EU, false}, {20, "B", "b", "g", "US", NA, true},
+        services.finalServers = {{10, "A", "a", "g", "DE", EU, false},
+                                 {20, "B", "b", "g", "US", NA, true},
                                  {30, "C", "c", "g", "FR", EU, false}};
         App app(gameRecord(1, QString(), {10, 20, 30}), nullptr, nullptr);
         QCOMPARE(app.final_server_continents(0), (std::vector<QUORVAN_CONTINENT>{EU, NA}));
@@ -493,7 +494,7 @@ private Q_SLOTS:
         app.add_active_connection(7);
         clock.now += 90s;
         app.update_session_stats({30, 40, 50, 4, 40}, nullptr);
-        app.update_session_stats({0, 0, 0, 0, 0}, nullptr); // max 0: nothing
+        app.update_session_stats({0, 0, 0, 0, 0}, nullptr);    // max 0: nothing
         app.update_session_stats({0, 60, 70, 6, 60}, nullptr); // no min: the lowest stays
         app.update_session_stats({25, 30, 35, 2, 30}, nullptr);
         app.update_session_stats({40, 50, 60, 2, 50}, nullptr);

@@ -81,10 +81,10 @@ private Q_SLOTS:
         QTest::newRow("definitions and defaults only")
             << "define { x: a.exe; }\ndefault { file: $x; }" << QStringList{} << false << "";
         QTest::newRow("unknown statement removed") << "foo { }\npass { }" << QStringList{"pass"} << false << "";
-        QTest::newRow("logging rules")
-            << "logconnection { duration: 10s; }\nlogerror { }" << QStringList{"log_conn", "log_err"} << false << "conn err";
-        QTest::newRow("launcher")
-            << "[launcher enabled] proxify tcp { file: l.exe; }" << QStringList{"proxify"} << false << "launcher on";
+        QTest::newRow("logging rules") << "logconnection { duration: 10s; }\nlogerror { }"
+                                       << QStringList{"log_conn", "log_err"} << false << "conn err";
+        QTest::newRow("launcher") << "[launcher enabled] proxify tcp { file: l.exe; }" << QStringList{"proxify"}
+                                  << false << "launcher on";
     }
     void flagsAndCompaction()
     {
@@ -109,8 +109,8 @@ private Q_SLOTS:
 
     void domainNamesAreGathered()
     {
-        const AppRules rules =
-            parse_app_rules(1, "proxify { domain_name: a.example, b.example; }\npass { domain_name: a.example; }", nullptr);
+        const AppRules rules = parse_app_rules(
+            1, "proxify { domain_name: a.example, b.example; }\npass { domain_name: a.example; }", nullptr);
         QCOMPARE(rules.domain_names, (std::unordered_set<std::string>{"a.example", "b.example"}));
     }
 

@@ -63,7 +63,8 @@ class TestAppsRegistry : public QObject {
     {
         std::lock_guard lock(store().mutex());
         QSqlQuery query(store().database());
-        query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=%1 ORDER BY property_name").arg(appId));
+        query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=%1 ORDER BY property_name")
+                       .arg(appId));
         QStringList result;
         while (query.next())
             result << query.value(0).toString() + "=" + query.value(1).toString();
@@ -194,26 +195,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("notices");
         QTest::newRow("nothing stored") << "" << false << "undefined" << false << "";
-        QTest::newRow("continent") << "enabled=1;automatic_fs=1;automatic_fs_continent=EU" << false << "continent 4" << true
-                                   << "";
-        QTest::newRow("older name of automatic") << "use_dynamic_fs=1;automatic_fs_continent=NA" << false << "continent 1"
-                                                 << false << "";
-        QTest::newRow("continent in lower case") << "automatic_fs=1;automatic_fs_continent=eu" << false << "continent 0"
-                                                 << false << "";
+        QTest::newRow("continent") << "enabled=1;automatic_fs=1;automatic_fs_continent=EU" << false << "continent 4"
+                                   << true << "";
+        QTest::newRow("older name of automatic")
+            << "use_dynamic_fs=1;automatic_fs_continent=NA" << false << "continent 1" << false << "";
+        QTest::newRow("continent in lower case")
+            << "automatic_fs=1;automatic_fs_continent=eu" << false << "continent 0" << false << "";
         QTest::newRow("community server first")
             << "enabled=1;community_server_id=5;automatic_fs=1;automatic_fs_continent=EU;fs_alias=fra" << false
             << "community 5" << true << "";
-        QTest::newRow("community server gone")
-            << "enabled=1;community_server_id=6;community_server_name=Old" << false << "undefined" << false
-            << "community Old";
-        QTest::newRow("region") << "enabled=1;automatic_fs=1;automatic_fs_region_id=11" << true << "region 11" << true << "";
+        QTest::newRow("community server gone") << "enabled=1;community_server_id=6;community_server_name=Old" << false
+                                               << "undefined" << false << "community Old";
+        QTest::newRow("region") << "enabled=1;automatic_fs=1;automatic_fs_region_id=11" << true << "region 11" << true
+                                << "";
         QTest::newRow("region gone") << "automatic_fs=1;automatic_fs_region_id=12;automatic_fs_region_name=Gone" << true
                                      << "undefined" << false << "region Gone/";
-        QTest::newRow("group of the game") << "enabled=1;automatic_fs=0;fs_group=eu-west" << false << "static 10" << true
-                                           << "";
+        QTest::newRow("group of the game")
+            << "enabled=1;automatic_fs=0;fs_group=eu-west" << false << "static 10" << true << "";
         QTest::newRow("alias replaces group") << "fs_group=eu-west;fs_alias=chi" << false << "static 20" << false << "";
-        QTest::newRow("group gone, enabled")
-            << "enabled=1;fs_group=nowhere;fs_name=Old;fs_country=XX" << false << "undefined" << false << "region Old/XX";
+        QTest::newRow("group gone, enabled") << "enabled=1;fs_group=nowhere;fs_name=Old;fs_country=XX" << false
+                                             << "undefined" << false << "region Old/XX";
         QTest::newRow("alias outside the game, enabled")
             << "enabled=1;fs_alias=tyo" << false << "undefined" << false << "region Tokyo/JP";
         QTest::newRow("alias outside the game, disabled") << "fs_alias=tyo" << false << "static 30" << false << "";
@@ -250,14 +251,12 @@ private Q_SLOTS:
             actual = QStringLiteral("community %1").arg(app->community_server()->id);
             break;
         case RouteSelectionMethod::Automatic:
-            actual = app->automatic_fs_region_id().value_or(0) ? QStringLiteral("region %1").arg(*app->automatic_fs_region_id())
-                                                               : QStringLiteral("continent %1").arg(app->automatic_fs_continent());
+            actual = app->automatic_fs_region_id().value_or(0)
+                         ? QStringLiteral("region %1").arg(*app->automatic_fs_region_id())
+                         : QStringLiteral("continent %1").arg(app->automatic_fs_continent());
             break;
-        case RouteSelectionMethod::Static:
-            actual = QStringLiteral("static %1").arg(*app->static_fs());
-            break;
-        default:
-            break;
+        case RouteSelectionMethod::Static: actual = QStringLiteral("static %1").arg(*app->static_fs()); break;
+        default: break;
         }
         QCOMPARE(actual, choice);
         QCOMPARE(app->is_enabled(), enabled);
@@ -348,7 +347,8 @@ private Q_SLOTS:
         auto registry = load(data);
         QVERIFY(log.contains("[AppsRegistry] Ignoring duplicate community server #5", LogWarning));
         QVERIFY(log.contains("[AppsRegistry] Ignoring community server #6 due to unknown app #2", LogWarning));
-        QVERIFY(log.contains("[AppsRegistry] Invalid community server 7 rules: Unterminated statement: proxify", LogError));
+        QVERIFY(
+            log.contains("[AppsRegistry] Invalid community server 7 rules: Unterminated statement: proxify", LogError));
         QCOMPARE(registry->communityServers.size(), 2);
         App *app = registry->findApp(1);
         QCOMPARE(app->community_servers().size(), std::size_t(2));

@@ -70,6 +70,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("kind");
+        // clang-format off
         QTest::newRow("invite") << "INVITE sip:a@b SIP/2.0\r\n" << "request 0";
         QTest::newRow("bye") << "BYE sip:a@b SIP/2.0\r\n" << "request 2";
         QTest::newRow("sips uri") << "INVITE sips:a@b SIP/2.0\r\n" << "none";
@@ -80,6 +81,7 @@ private Q_SLOTS:
         QTest::newRow("too large") << "SIP/2.0 70000 OK\r\n" << "none";
         QTest::newRow("no code") << "SIP/2.0 \r\n" << "none";
         QTest::newRow("empty") << "" << "none";
+        // clang-format on
     }
     void sipStartLines()
     {
@@ -97,7 +99,8 @@ private Q_SLOTS:
 
     void sipHeadersAndSdp()
     {
-        const std::string text = "SIP/2.0 200 OK\r\ncall-id: lower\r\nCall-ID  :  abc \r\nCall-IDX: no\r\n\r\nv=0\r\nc=IN";
+        const std::string text =
+            "SIP/2.0 200 OK\r\ncall-id: lower\r\nCall-ID  :  abc \r\nCall-IDX: no\r\n\r\nv=0\r\nc=IN";
         const SipMessage message = SipMessage::parse(text);
         QCOMPARE(std::string(message.header("Call-ID")), std::string("abc"));
         QCOMPARE(std::string(message.header("call-id")), std::string("lower"));
@@ -199,7 +202,8 @@ private Q_SLOTS:
         QCOMPARE(in(game, "127.0.0.5", 6250, response("c2", 486)), QString("pass"));
         QVERIFY(log.contains("[Overwatch] [Call #c2] Close due to bad response code (486)", LogNotice));
         QCOMPARE(in(game, "127.0.0.5", 6250, response("c2", 200, sdp)), QString("-"));
-        QVERIFY(log.contains("[Overwatch] [Call #c2] No associated voice chat session found for inbound message", LogNotice));
+        QVERIFY(log.contains("[Overwatch] [Call #c2] No associated voice chat session found for inbound message",
+                             LogNotice));
 
         out(game, "127.0.0.5", 6250, invite("c3"));
         in(game, "127.0.0.5", 6250, response("c3", 200, "c=IN IP6 ::1\r\nm=audio 5004 RTP/AVP 0\r\n"));

@@ -2,14 +2,14 @@
 #include "apps/parseproxyrules.h"
 #include "apps/ruleexpression.h"
 #include "apps/ruletexterror.h"
-#include "ruledescription.h"
 #include "core/datacenters.h"
+#include "ruledescription.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <stdexcept>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -39,6 +39,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("rules");
+        // clang-format off
         QTest::newRow("empty") << "" << "";
         QTest::newRow("only blanks and lines") << " \r\n\t\n" << "";
         QTest::newRow("commented statement") << "// pass { }" << "";
@@ -114,6 +115,7 @@ private Q_SLOTS:
             << "default { tcp_bridges: 1; }\n[launcher] proxify udp via 1 udp { file: a.exe; }\npass { }\n"
                "redirect x to y;\nlogerror { }\n"
             << "default routes(tcp_bridges=1) / proxify udp [launcher] via udp1 file=[a.exe] / pass / redirect x->y / logerror";
+        // clang-format on
     }
     void compiles()
     {
@@ -139,85 +141,103 @@ private Q_SLOTS:
         QTest::newRow("hash") << "#" << arg << "Cannot parse token: #" << 1 << 1;
         QTest::newRow("no braces") << "pass;" << arg << "Cannot parse token: ;" << 1 << 5;
         QTest::newRow("stray closing brace") << "foo { a { } }" << arg << "Cannot parse token: }" << 1 << 13;
-        QTest::newRow("second transport") << "pass tcp udp { }" << arg << "Protocol has been already defined" << 1 << 10;
-        QTest::newRow("second IP version") << "pass ipv4 ipv6 { }" << arg << "IP version has been already defined" << 1 << 11;
+        QTest::newRow("second transport")
+            << "pass tcp udp { }" << arg << "Protocol has been already defined" << 1 << 10;
+        QTest::newRow("second IP version")
+            << "pass ipv4 ipv6 { }" << arg << "IP version has been already defined" << 1 << 11;
         QTest::newRow("unknown header word") << "pass tls { }" << arg << "Cannot parse token: tls" << 1 << 6;
         QTest::newRow("second via") << "proxify via 2 tcp via 3 udp { }" << arg
                                     << "Number of bridges has been already defined" << 1 << 23;
-        QTest::newRow("unknown bridge protocol") << "proxify via 2 sctp { }" << arg << "Unknown bridge protocol: sctp" << 1 << 15;
-        QTest::newRow("count over 255") << "proxify via 300 tcp { }" << arg << "Cannot convert to 8-bit unsigned" << 1 << 13;
+        QTest::newRow("unknown bridge protocol")
+            << "proxify via 2 sctp { }" << arg << "Unknown bridge protocol: sctp" << 1 << 15;
+        QTest::newRow("count over 255") << "proxify via 300 tcp { }" << arg << "Cannot convert to 8-bit unsigned" << 1
+                                        << 13;
         QTest::newRow("count outside a clause") << "proxify 2 tcp { }" << arg << "Cannot parse token: 2" << 1 << 9;
         QTest::newRow("cut clause") << "proxify via { }" << arg << "Cannot parse token: {" << 1 << 13;
         QTest::newRow("clause without protocol") << "proxify via 2 { }" << arg << "Cannot parse token: {" << 1 << 15;
-        QTest::newRow("two attributes in one group") << "[cdn dns] pass { }" << arg << "Cannot parse token: dns" << 1 << 6;
+        QTest::newRow("two attributes in one group")
+            << "[cdn dns] pass { }" << arg << "Cannot parse token: dns" << 1 << 6;
         QTest::newRow("unknown attribute") << "[fast] pass { }" << arg << "Cannot parse token: fast" << 1 << 2;
         QTest::newRow("attribute twice") << "[cdn][cdn] redirect a.example to b.example;" << logic
                                          << "The rule already has attribute `cdn`" << 1 << 12;
-        QTest::newRow("dns twice") << "[dns]\n[dns] pass { }" << logic << "The rule already has attribute `dns`" << 2 << 7;
+        QTest::newRow("dns twice") << "[dns]\n[dns] pass { }" << logic << "The rule already has attribute `dns`" << 2
+                                   << 7;
         QTest::newRow("launcher twice") << "[launcher][launcher enabled] pass { }" << logic
                                         << "The rule already has attribute `launcher`" << 1 << 30;
-        QTest::newRow("destination after a line feed") << "redirect a.example\nto b.example;" << arg
-                                                       << "Destination domain name is not defined" << 2 << 13;
+        QTest::newRow("destination after a line feed")
+            << "redirect a.example\nto b.example;" << arg << "Destination domain name is not defined" << 2 << 13;
         QTest::newRow("no source") << "redirect to b;" << arg << "Source domain name is not defined" << 1 << 14;
-        QTest::newRow("log connection without duration") << "pass { }\nlogconnection { file: a.exe; }" << arg
-                                                         << "Rule logconnection must have duration" << 2 << 1;
-        QTest::newRow("undefined variable") << "define { c: $nope; }" << runtime << "Variable `$nope` is undefined" << 1 << 13;
-        QTest::newRow("undefined bare dollar") << "pass { file: $; }" << runtime << "Variable `$` is undefined" << 1 << 14;
-        QTest::newRow("second colon in a definition") << "define { a: x:y; }" << arg << "Cannot parse token: :" << 1 << 14;
+        QTest::newRow("log connection without duration")
+            << "pass { }\nlogconnection { file: a.exe; }" << arg << "Rule logconnection must have duration" << 2 << 1;
+        QTest::newRow("undefined variable")
+            << "define { c: $nope; }" << runtime << "Variable `$nope` is undefined" << 1 << 13;
+        QTest::newRow("undefined bare dollar")
+            << "pass { file: $; }" << runtime << "Variable `$` is undefined" << 1 << 14;
+        QTest::newRow("second colon in a definition")
+            << "define { a: x:y; }" << arg << "Cannot parse token: :" << 1 << 14;
         QTest::newRow("key without colon") << "pass {\n  file a.exe; }" << arg << "Cannot parse token: a" << 2 << 8;
         QTest::newRow("item not a word") << "pass { 5: a; }" << arg << "Cannot parse token: 5" << 1 << 8;
-        QTest::newRow("datacenter not a number") << "pass { remote_dc: eu; }" << arg << "Bad datacenter ID: eu" << 1 << 19;
-        QTest::newRow("datacenter over 32 bits") << "pass { remote_dc: 4294967296; }" << arg
-                                                 << "Bad datacenter ID: 4294967296" << 1 << 19;
+        QTest::newRow("datacenter not a number")
+            << "pass { remote_dc: eu; }" << arg << "Bad datacenter ID: eu" << 1 << 19;
+        QTest::newRow("datacenter over 32 bits")
+            << "pass { remote_dc: 4294967296; }" << arg << "Bad datacenter ID: 4294967296" << 1 << 19;
         QTest::newRow("datacenter of many digits") << "pass { remote_dc: 99999999999999999999999; }" << arg
                                                    << "Bad datacenter ID: 99999999999999999999999" << 1 << 19;
         QTest::newRow("datacenter dash") << "pass { remote_dc: 1-2; }" << arg << "Cannot parse token: -" << 1 << 20;
-        QTest::newRow("address range with dash") << "pass { remote_ip: 10.0.0.1-10.0.0.9; }" << arg
-                                                 << "Cannot parse token: -" << 1 << 27;
-        QTest::newRow("bad address") << "pass { remote_ip: 10.0.0.300; }" << arg << "Bad IP-range: 10.0.0.300" << 1 << 29;
-        QTest::newRow("bad address before a comma") << "pass { remote_ip: 1.2.3.4/33, 10.0.0.0/8; }" << arg
-                                                    << "Bad IP-range: 1.2.3.4/33" << 1 << 29;
-        QTest::newRow("port over 16 bits") << "pass { local_port: 70000; }" << arg
-                                           << "Cannot convert port to 16-bit unsigned" << 1 << 20;
+        QTest::newRow("address range with dash")
+            << "pass { remote_ip: 10.0.0.1-10.0.0.9; }" << arg << "Cannot parse token: -" << 1 << 27;
+        QTest::newRow("bad address") << "pass { remote_ip: 10.0.0.300; }" << arg << "Bad IP-range: 10.0.0.300" << 1
+                                     << 29;
+        QTest::newRow("bad address before a comma")
+            << "pass { remote_ip: 1.2.3.4/33, 10.0.0.0/8; }" << arg << "Bad IP-range: 1.2.3.4/33" << 1 << 29;
+        QTest::newRow("port over 16 bits")
+            << "pass { local_port: 70000; }" << arg << "Cannot convert port to 16-bit unsigned" << 1 << 20;
         QTest::newRow("port of many digits") << "pass { remote_port: 1-99999999999999999999999; }" << arg
                                              << "Cannot convert port to 16-bit unsigned" << 1 << 23;
         QTest::newRow("open port range") << "pass { remote_port: 80-; }" << arg << "Cannot parse token: ;" << 1 << 24;
         QTest::newRow("empty ports") << "pass { remote_port: ; }" << arg << "Cannot parse token: ;" << 1 << 21;
-        QTest::newRow("except without port") << "pass { remote_port: 1-9 except; }" << arg << "Cannot parse token: ;" << 1 << 31;
-        QTest::newRow("second bridge number") << "default { tcp_bridges: 2 3; }" << arg
-                                              << "Number of bridge has been already defined" << 1 << 26;
+        QTest::newRow("except without port")
+            << "pass { remote_port: 1-9 except; }" << arg << "Cannot parse token: ;" << 1 << 31;
+        QTest::newRow("second bridge number")
+            << "default { tcp_bridges: 2 3; }" << arg << "Number of bridge has been already defined" << 1 << 26;
         QTest::newRow("two TCP bridge keys") << "pass { }\ndefault { tcp_bridges: 1; tcp_bridges: 2; }" << logic
                                              << "Allow only one default value for number of TCP bridges" << 2 << 1;
         QTest::newRow("two UDP bridge keys") << "default { udp_bridges: 1; udp_bridges: 2; }" << logic
                                              << "Allow only one default value for number of UDP bridges" << 1 << 1;
-        QTest::newRow("routes without number") << "default { tcp_connection_routes: tcp; }" << arg
-                                               << "Number of bridges has not been defined" << 1 << 34;
-        QTest::newRow("routes of unknown protocol") << "default { tcp_connection_routes: 2 sctp; }" << arg
-                                                    << "Unknown protocol" << 1 << 36;
+        QTest::newRow("routes without number")
+            << "default { tcp_connection_routes: tcp; }" << arg << "Number of bridges has not been defined" << 1 << 34;
+        QTest::newRow("routes of unknown protocol")
+            << "default { tcp_connection_routes: 2 sctp; }" << arg << "Unknown protocol" << 1 << 36;
         QTest::newRow("routes with two numbers") << "default { udp_connection_routes: 2 3 tcp; }" << arg
                                                  << "Number of bridges has been already defined" << 1 << 36;
-        QTest::newRow("routes empty") << "default { tcp_connection_routes: ; }" << logic << "No connection routes defined" << 1 << 1;
+        QTest::newRow("routes empty") << "default { tcp_connection_routes: ; }" << logic
+                                      << "No connection routes defined" << 1 << 1;
         QTest::newRow("TCP routes twice") << "default { tcp_connection_routes: 1 tcp; tcp_connection_routes: 2 tcp; }"
                                           << logic << "TCP connection routes has been already defined" << 1 << 1;
         QTest::newRow("UDP routes twice") << "default { udp_connection_routes: 1 tcp; udp_connection_routes: 2 tcp; }"
                                           << logic << "UDP connection routes has been already defined" << 1 << 1;
-        QTest::newRow("bad boolean") << "default { semi_auto_fs: yes; }" << arg << "Invalid boolean value: yes" << 1 << 25;
-        QTest::newRow("duration missing") << "logconnection { duration: ; }" << logic << "No duration to export" << 1 << 1;
-        QTest::newRow("duration over 32 bits") << "logconnection { duration: 4294967296s; }" << arg
-                                               << "Cannot convert to 32-bit unsigned" << 1 << 27;
-        QTest::newRow("duration as a number") << "logconnection { duration: 30; }" << arg << "Cannot parse token: 30" << 1 << 27;
-        QTest::newRow("two asterisks") << "pass { file: *a*; }" << logic << "Multiple asterisk (*) is not supported: *a*" << 1 << 1;
+        QTest::newRow("bad boolean") << "default { semi_auto_fs: yes; }" << arg << "Invalid boolean value: yes" << 1
+                                     << 25;
+        QTest::newRow("duration missing")
+            << "logconnection { duration: ; }" << logic << "No duration to export" << 1 << 1;
+        QTest::newRow("duration over 32 bits")
+            << "logconnection { duration: 4294967296s; }" << arg << "Cannot convert to 32-bit unsigned" << 1 << 27;
+        QTest::newRow("duration as a number")
+            << "logconnection { duration: 30; }" << arg << "Cannot parse token: 30" << 1 << 27;
+        QTest::newRow("two asterisks") << "pass { file: *a*; }" << logic
+                                       << "Multiple asterisk (*) is not supported: *a*" << 1 << 1;
         QTest::newRow("cut drop") << "pass { }\ndrop {" << arg << "Unterminated statement: drop" << 2 << 1;
         QTest::newRow("cut value") << "proxify { file: a.exe" << arg << "Unterminated statement: proxify" << 1 << 1;
         QTest::newRow("cut redirect") << "  redirect a to b" << arg << "Unterminated statement: redirect" << 1 << 3;
         QTest::newRow("cut unknown statement") << "foo { x" << arg << "Unterminated statement: foo" << 1 << 1;
         QTest::newRow("cut header") << "pass tcp" << arg << "Unterminated statement: pass" << 1 << 1;
-        QTest::newRow("unknown key eats the brace") << "pass { colour: red }" << arg << "Unterminated statement: pass" << 1 << 1;
+        QTest::newRow("unknown key eats the brace")
+            << "pass { colour: red }" << arg << "Unterminated statement: pass" << 1 << 1;
         QTest::newRow("trailing attribute") << "pass { }\n  [cdn]" << arg << "Attribute without statement" << 2 << 3;
         QTest::newRow("trailing empty attribute") << "[]" << arg << "Attribute without statement" << 1 << 1;
         QTest::newRow("cut attribute") << "[launcher" << arg << "Attribute without statement" << 1 << 1;
-        QTest::newRow("columns count characters") << QString::fromUtf8("// 😀\n😀 pass") << arg
-                                                  << QString::fromUtf8("Cannot parse token: 😀") << 2 << 1;
+        QTest::newRow("columns count characters")
+            << QString::fromUtf8("// 😀\n😀 pass") << arg << QString::fromUtf8("Cannot parse token: 😀") << 2 << 1;
     }
     void fails()
     {
@@ -252,6 +272,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("tail");
+        // clang-format off
         QTest::newRow("statements") << "pass { }\n" << "" << "";
         QTest::newRow("attribute groups") << "[off]" << "" << "pass { }";
         QTest::newRow("port ranges") << "1," << "pass { remote_port: " << "2; }";
@@ -259,6 +280,7 @@ private Q_SLOTS:
         QTest::newRow("file names") << "a," << "pass { file: " << "b; }";
         QTest::newRow("datacenters") << "all," << "pass { remote_dc: " << "all; }";
         QTest::newRow("address ranges") << "1.2.3.4," << "pass { remote_ip: " << "1.2.3.4; }";
+        // clang-format on
     }
     void textsHaveAnElementBudget()
     {
@@ -278,7 +300,8 @@ private Q_SLOTS:
 
     void addressRangesOfBothFamilies()
     {
-        const auto rules = parse_proxy_rules("define { v: 192.0.2.0/24; } pass { remote_ip: 10.0.0.0/8, 2001:DB8::/32, $v; }", nullptr);
+        const auto rules = parse_proxy_rules(
+            "define { v: 192.0.2.0/24; } pass { remote_ip: 10.0.0.0/8, 2001:DB8::/32, $v; }", nullptr);
         QCOMPARE(rules->size(), std::size_t(2));
         const auto &ranges = rules->at(1)->remote_ranges;
         QVERIFY(ranges);

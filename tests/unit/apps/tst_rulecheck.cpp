@@ -1,6 +1,7 @@
 // The rule-file check of the command line.
 #include "apps/rulecheck.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -8,7 +9,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/support/testgroup.h"
 
 class TestRuleCheck : public QObject {
     Q_OBJECT
@@ -31,27 +31,28 @@ private Q_SLOTS:
         QTest::newRow("one rule") << QByteArray("proxify { file: game.exe; }") << "Success";
         QTest::newRow("empty file") << QByteArray() << "Success";
         QTest::newRow("windows line ends") << QByteArray("pass {\r\n  file: a.exe;\r\n}\r\n") << "Success";
-        QTest::newRow("unknown statement") << QByteArray("foo { }")
-                                           << "Error:\r\nRule was not parsed or parsed incompletely: Unknown rule: foo\r\n";
-        QTest::newRow("unknown keys")
-            << QByteArray("pass { colour: red; size: 2; }\nbar { }")
-            << "Error:\r\nRule was not parsed or parsed incompletely: Unknown key: colour\r\n"
-               "Rule was not parsed or parsed incompletely: Unknown key: size\r\n"
-               "Rule was not parsed or parsed incompletely: Unknown rule: bar\r\n";
+        QTest::newRow("unknown statement")
+            << QByteArray("foo { }") << "Error:\r\nRule was not parsed or parsed incompletely: Unknown rule: foo\r\n";
+        QTest::newRow("unknown keys") << QByteArray("pass { colour: red; size: 2; }\nbar { }")
+                                      << "Error:\r\nRule was not parsed or parsed incompletely: Unknown key: colour\r\n"
+                                         "Rule was not parsed or parsed incompletely: Unknown key: size\r\n"
+                                         "Rule was not parsed or parsed incompletely: Unknown rule: bar\r\n";
         QTest::newRow("two defaults with semi-automatic FS")
             << QByteArray("default { semi_auto_fs: true; }\ndefault { semi_auto_fs: false; }")
             << "Error:\r\nAllow only one default rule\r\nMultiple definitions of value: semi automatic FS\r\n";
-        QTest::newRow("three defaults")
-            << QByteArray("default { tcp_bridges: 1; }\ndefault { semi_auto_fs: true; }\ndefault { udp_bridges: 1; }")
-            << "Error:\r\nAllow only one default rule\r\nAllow only one default rule\r\n";
-        QTest::newRow("default without route keys") << QByteArray("default { tcp_bridges: 1; }\ndefault { file: a.exe; }")
-                                                    << "Success";
+        QTest::newRow("three defaults") << QByteArray(
+            "default { tcp_bridges: 1; }\ndefault { semi_auto_fs: true; }\ndefault { udp_bridges: 1; }")
+                                        << "Error:\r\nAllow only one default rule\r\nAllow only one default rule\r\n";
+        QTest::newRow("default without route keys")
+            << QByteArray("default { tcp_bridges: 1; }\ndefault { file: a.exe; }") << "Success";
         QTest::newRow("all datacenters") << QByteArray("pass { remote_dc: all; }") << "Success";
-        QTest::newRow("refused token")
-            << QByteArray("pass { }\npass;") << "Error:\r\nCannot parse token: ; (line 2, column 5)\r\n";
+        QTest::newRow("refused token") << QByteArray("pass { }\npass;")
+                                       << "Error:\r\nCannot parse token: ; (line 2, column 5)\r\n";
         QTest::newRow("failure while compiling")
-            << QByteArray("  logconnection { }") << "Error:\r\nRule logconnection must have duration (line 1, column 3)\r\n";
-        QTest::newRow("cut statement") << QByteArray("drop {\n") << "Error:\r\nUnterminated statement: drop (line 1, column 1)\r\n";
+            << QByteArray("  logconnection { }")
+            << "Error:\r\nRule logconnection must have duration (line 1, column 3)\r\n";
+        QTest::newRow("cut statement") << QByteArray("drop {\n")
+                                       << "Error:\r\nUnterminated statement: drop (line 1, column 1)\r\n";
         QTest::newRow("bad UTF-8 is a character of its own")
             << QByteArray("pass { }\n\xff") << "Error:\r\nCannot parse token: \xef\xbf\xbd (line 2, column 1)\r\n";
         QTest::newRow("bad UTF-8 inside a value") << QByteArray("proxify { file: g\xc3\x28.exe; }") << "Success";

@@ -5,6 +5,7 @@
 #include "capture/connectioninfo.h"
 #include "core/datacenters.h"
 #include "platform/nfapi.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <random>
 #include <tuple>
-#include "tests/support/testgroup.h"
 
 using boost::asio::ip::make_address;
 
@@ -78,10 +78,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("launcherOn");
         QTest::addColumn<int>("rule"); // index in the list, -1 for none
-        QTest::newRow("UDP to port 53 from any program") << 17 << "192.0.2.1" << 53 << 40000 << "other.exe" << false << 0;
-        QTest::newRow("TCP to port 53 goes past that rule") << 6 << "192.0.2.1" << 53 << 40000 << "other.exe" << false << 9;
-        QTest::newRow("launcher rule while redirection is off") << 6 << "203.0.113.1" << 80 << 40000 << "launcher.exe" << false << -1;
-        QTest::newRow("launcher rule while redirection is on") << 6 << "203.0.113.1" << 80 << 40000 << "launcher.exe" << true << 1;
+        QTest::newRow("UDP to port 53 from any program")
+            << 17 << "192.0.2.1" << 53 << 40000 << "other.exe" << false << 0;
+        QTest::newRow("TCP to port 53 goes past that rule")
+            << 6 << "192.0.2.1" << 53 << 40000 << "other.exe" << false << 9;
+        QTest::newRow("launcher rule while redirection is off")
+            << 6 << "203.0.113.1" << 80 << 40000 << "launcher.exe" << false << -1;
+        QTest::newRow("launcher rule while redirection is on")
+            << 6 << "203.0.113.1" << 80 << 40000 << "launcher.exe" << true << 1;
         QTest::newRow("IPv6 inside the range") << 6 << "2001:db8::5" << 80 << 40000 << "game.exe" << false << 2;
         QTest::newRow("IPv6 skips remote_dc") << 6 << "2001:db9::5" << 80 << 40000 << "game.exe" << false << 6;
         QTest::newRow("local port in range") << 6 << "198.51.100.200" << 443 << 50004 << "game-x64.exe" << false << 4;
@@ -89,7 +93,8 @@ private Q_SLOTS:
         QTest::newRow("local port outside") << 6 << "198.51.100.200" << 443 << 50011 << "game-x64.exe" << false << -1;
         QTest::newRow("other remote port") << 6 << "198.51.100.200" << 80 << 50004 << "game-x64.exe" << false << -1;
         QTest::newRow("address learnt for the name") << 6 << "198.51.100.7" << 80 << 40000 << "game.exe" << false << 5;
-        QTest::newRow("IPv6 address learnt for the name") << 6 << "2001:db7::1" << 80 << 40000 << "game.exe" << false << 5;
+        QTest::newRow("IPv6 address learnt for the name")
+            << 6 << "2001:db7::1" << 80 << 40000 << "game.exe" << false << 5;
         QTest::newRow("address not learnt") << 6 << "198.51.100.8" << 80 << 40000 << "game.exe" << false << -1;
         QTest::newRow("datacenter of the rule") << 6 << "203.0.113.9" << 80 << 40000 << "game.exe" << false << 6;
         // Both ends of the datacenter's range are in it; the address past its end is not.
@@ -98,13 +103,17 @@ private Q_SLOTS:
             << 6 << "203.0.114.0" << 80 << 40000 << "game.exe" << false << -1;
         QTest::newRow("last address of any datacenter of the game")
             << 17 << "192.0.2.255" << 9000 << 40000 << "game.exe" << false << 7;
-        QTest::newRow("datacenter through mapped IPv6") << 6 << "::ffff:203.0.113.9" << 80 << 40000 << "game.exe" << false << 6;
+        QTest::newRow("datacenter through mapped IPv6")
+            << 6 << "::ffff:203.0.113.9" << 80 << 40000 << "game.exe" << false << 6;
         QTest::newRow("any datacenter of the game") << 17 << "192.0.2.77" << 9000 << 40000 << "game.exe" << false << 7;
-        QTest::newRow("outside the game's datacenters") << 17 << "192.0.3.1" << 9000 << 40000 << "game.exe" << false << -1;
+        QTest::newRow("outside the game's datacenters")
+            << 17 << "192.0.3.1" << 9000 << 40000 << "game.exe" << false << -1;
         QTest::newRow("IPv4 range") << 6 << "10.2.3.4" << 80 << 40000 << "game.exe" << false << 8;
         // The stored family decides the IP-version bit; its IPv4 form is what the ranges see.
-        QTest::newRow("mapped IPv6 is not an IPv4 connection") << 6 << "::ffff:10.2.3.4" << 80 << 40000 << "game.exe" << false << -1;
-        QTest::newRow("unknown remote skips ranges and datacenters") << 6 << "0.0.0.0" << 80 << 40000 << "game.exe" << false << 6;
+        QTest::newRow("mapped IPv6 is not an IPv4 connection")
+            << 6 << "::ffff:10.2.3.4" << 80 << 40000 << "game.exe" << false << -1;
+        QTest::newRow("unknown remote skips ranges and datacenters")
+            << 6 << "0.0.0.0" << 80 << 40000 << "game.exe" << false << 6;
         QTest::newRow("log connection rule") << 6 << "192.0.2.1" << 80 << 40000 << "other.exe" << false << 9;
         QTest::newRow("file of no rule") << 6 << "10.0.0.1" << 80 << 40000 << "stranger.exe" << false << -1;
     }
@@ -119,7 +128,8 @@ private Q_SLOTS:
         QFETCH(int, rule);
 
         auto datacenters = std::make_shared<Datacenters>();
-        datacenters->map[12] = datacenter(12, v4(203, 0, 113, 0), v4(203, 0, 113, 255), {{0xFFFFFF00u, v4(203, 0, 113, 0)}});
+        datacenters->map[12] =
+            datacenter(12, v4(203, 0, 113, 0), v4(203, 0, 113, 255), {{0xFFFFFF00u, v4(203, 0, 113, 0)}});
         datacenters->map[13] = datacenter(13, v4(192, 0, 2, 0), v4(192, 0, 2, 255), {{0xFFFFFF00u, v4(192, 0, 2, 0)}});
         const auto rules = parse_proxy_rules(gameRules, datacenters);
         QCOMPARE(rules->size(), std::size_t(10));
@@ -190,14 +200,15 @@ private Q_SLOTS:
                 const ConnectionInfo connection(
                     std::uint8_t(pick({"6", "17", "1"}).toInt()), port().toUShort(), port().toUShort(),
                     make_address("192.168.1.10"),
-                    make_address(pick({"10.1.1.1", "192.0.2.1", "2001:db8::1", "::ffff:10.1.1.1", "0.0.0.0"}).toStdString()));
+                    make_address(
+                        pick({"10.1.1.1", "192.0.2.1", "2001:db8::1", "::ffff:10.1.1.1", "0.0.0.0"}).toStdString()));
                 const std::wstring file = pick({"game.exe", "x.dll", "other.exe"}).toStdWString();
                 const auto walked = match_rule(*rules, connection, file, game);
                 const auto indexed = index.match(connection, file, game);
                 if (walked != indexed)
-                    QFAIL(qPrintable(QString("the index disagrees on %1 for %2 in:\n%3")
-                                         .arg(QString::fromStdString(connection.to_string()),
-                                              QString::fromStdWString(file), text)));
+                    QFAIL(qPrintable(
+                        QString("the index disagrees on %1 for %2 in:\n%3")
+                            .arg(QString::fromStdString(connection.to_string()), QString::fromStdWString(file), text)));
             }
         }
         const RuleIndex empty(nullptr);
@@ -207,7 +218,8 @@ private Q_SLOTS:
     void emptyListMatchesNothing()
     {
         FakeGame game;
-        QVERIFY(!match_rule({}, ConnectionInfo(6, 1, 2, make_address("10.0.0.1"), make_address("10.0.0.2")), L"a", game));
+        QVERIFY(
+            !match_rule({}, ConnectionInfo(6, 1, 2, make_address("10.0.0.1"), make_address("10.0.0.2")), L"a", game));
     }
 
     void datacenterAddressTest_data()
@@ -216,10 +228,12 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("value");
         QTest::addColumn<quint32>("address");
         QTest::addColumn<bool>("holds");
-        QTest::newRow("whole-address block 0: any address of the span") << 0xFFFFFFFFu << 0u << v4(10, 0, 0, 77) << true;
+        QTest::newRow("whole-address block 0: any address of the span")
+            << 0xFFFFFFFFu << 0u << v4(10, 0, 0, 77) << true;
         QTest::newRow("whole-address block 0: not outside the span") << 0xFFFFFFFFu << 0u << v4(10, 0, 1, 0) << false;
         QTest::newRow("whole-address block: that address") << 0xFFFFFFFFu << v4(10, 0, 0, 5) << v4(10, 0, 0, 5) << true;
-        QTest::newRow("whole-address block: another address") << 0xFFFFFFFFu << v4(10, 0, 0, 5) << v4(10, 0, 0, 6) << false;
+        QTest::newRow("whole-address block: another address")
+            << 0xFFFFFFFFu << v4(10, 0, 0, 5) << v4(10, 0, 0, 6) << false;
         QTest::newRow("masked block") << 0xFFFFFFF0u << v4(10, 0, 0, 16) << v4(10, 0, 0, 31) << true;
         QTest::newRow("masked block, other address") << 0xFFFFFFF0u << v4(10, 0, 0, 16) << v4(10, 0, 0, 32) << false;
         QTest::newRow("low end of the span") << 0xFFFFFF00u << v4(10, 0, 0, 0) << v4(10, 0, 0, 0) << true;
@@ -237,7 +251,7 @@ private Q_SLOTS:
 
     void kindNames()
     {
-        const std::vector<std::string> expected = {"default", "define", "proxify", "drop", "pass", "redirect",
+        const std::vector<std::string> expected = {"default",  "define",  "proxify", "drop",    "pass",   "redirect",
                                                    "log_conn", "log_err", "unknown", "unknown", "unknown"};
         for (int kind = 0; kind <= 10; ++kind)
             QCOMPARE(std::string(ProxyRule::kind_name(kind)), expected[std::size_t(kind)]);
@@ -278,8 +292,10 @@ private Q_SLOTS:
         QCOMPARE(mapped.dst_address_v4, make_address("198.51.100.7"));
         QCOMPARE(mapped.src_port_net, std::uint16_t(htons(50000)));
         QCOMPARE(mapped.dst_port_net, std::uint16_t(htons(6250)));
-        QCOMPARE(ConnectionInfo(6, 1, 2, make_address("::"), make_address("::1")).dst_address_v4, make_address("0.0.0.0"));
-        QCOMPARE(ConnectionInfo(6, 1, 2, make_address("::"), make_address("10.0.0.1")).dst_address_v4, make_address("0.0.0.0"));
+        QCOMPARE(ConnectionInfo(6, 1, 2, make_address("::"), make_address("::1")).dst_address_v4,
+                 make_address("0.0.0.0"));
+        QCOMPARE(ConnectionInfo(6, 1, 2, make_address("::"), make_address("10.0.0.1")).dst_address_v4,
+                 make_address("0.0.0.0"));
         QCOMPARE(ConnectionInfo(17, 50000, 6250, make_address("192.168.1.10"), make_address("203.0.113.5")).to_string(),
                  std::string("[UDP] 192.168.1.10:50000 -> 203.0.113.5:6250"));
         QCOMPARE(ConnectionInfo(47, 1, 2, make_address("::1"), make_address("2001:db8::1")).to_string(),

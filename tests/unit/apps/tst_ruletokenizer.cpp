@@ -1,17 +1,18 @@
 // How rule texts are cut into tokens.
 #include "apps/ruletokenizer.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 namespace {
 
 QString typeName(TokenType type)
 {
     static const char *const names[] = {
-        "None", "Comma", "Colon", "Semicolon", "Dot", "Dash", "Underscore", "Asterisk", "Slash",
-        "OpenBrace", "CloseBrace", "OpenParen", "CloseParen", "OpenBracket", "CloseBracket", "Blank",
-        "EscapedBlank", "Reserved", "Comment", "Newline", "Word", "Variable", "Duration", "Number", "Other",
+        "None",         "Comma",    "Colon",        "Semicolon",  "Dot",       "Dash",       "Underscore",
+        "Asterisk",     "Slash",    "OpenBrace",    "CloseBrace", "OpenParen", "CloseParen", "OpenBracket",
+        "CloseBracket", "Blank",    "EscapedBlank", "Reserved",   "Comment",   "Newline",    "Word",
+        "Variable",     "Duration", "Number",       "Other",
     };
     return QString::fromLatin1(names[int(type)]);
 }
@@ -49,7 +50,8 @@ private Q_SLOTS:
         QTest::newRow("duration then word") << "5ms" << QStringList{"Duration(5m)", "Word(s)"};
         QTest::newRow("number, blank, word") << "30 s" << QStringList{"Number(30)", "Blank( )", "Word(s)"};
         QTest::newRow("number then word") << "12ab" << QStringList{"Number(12)", "Word(ab)"};
-        QTest::newRow("long digit run") << "000000000000000000000042" << QStringList{"Number(000000000000000000000042)"};
+        QTest::newRow("long digit run") << "000000000000000000000042"
+                                        << QStringList{"Number(000000000000000000000042)"};
         QTest::newRow("word then semicolon at the end") << "ab;" << QStringList{"Word(ab)", "Semicolon(;)"};
         QTest::newRow("word at the end") << "a pass" << QStringList{"Word(a)", "Blank( )", "Word(pass)"};
         QTest::newRow("slash before a letter") << "/a" << QStringList{"Slash(/)", "Word(a)"};
@@ -64,19 +66,23 @@ private Q_SLOTS:
         QTest::newRow("dollar and digit") << "$1" << QStringList{"Variable($)", "Number(1)"};
         QTest::newRow("dollar and underscore") << "$_a" << QStringList{"Variable($)", "Underscore(_)", "Word(a)"};
         QTest::newRow("address range") << "10.0.0.0/8"
-                                       << QStringList{"Number(10)", "Dot(.)", "Number(0)", "Dot(.)", "Number(0)",
-                                                      "Dot(.)", "Number(0)", "Slash(/)", "Number(8)"};
+                                       << QStringList{"Number(10)", "Dot(.)",    "Number(0)", "Dot(.)",   "Number(0)",
+                                                      "Dot(.)",     "Number(0)", "Slash(/)",  "Number(8)"};
         QTest::newRow("file name") << "Game-x64.EXE"
                                    << QStringList{"Word(game)", "Dash(-)", "Word(x64)", "Dot(.)", "Word(exe)"};
-        QTest::newRow("blanks and line feed") << "\r\n\t " << QStringList{"Blank(\\r)", "Newline(\\n)", "Blank(\\t)", "Blank( )"};
-        QTest::newRow("punctuation")
-            << ",:;.-_*/{}()[]"
-            << QStringList{"Comma(,)", "Colon(:)", "Semicolon(;)", "Dot(.)", "Dash(-)", "Underscore(_)", "Asterisk(*)",
-                           "Slash(/)", "OpenBrace({)", "CloseBrace(})", "OpenParen(()", "CloseParen())",
-                           "OpenBracket([)", "CloseBracket(])"};
-        QTest::newRow("non-ASCII letter") << QString::fromUtf8("Éa") << QStringList{QString::fromUtf8("Other(é)"), "Word(a)"};
-        QTest::newRow("character outside the BMP") << QString::fromUtf8("😀x") << QStringList{QString::fromUtf8("Other(😀)"), "Word(x)"};
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a" << QStringList{QString::fromUtf8("Other(\uFFFD)"), "Word(a)"};
+        QTest::newRow("blanks and line feed")
+            << "\r\n\t " << QStringList{"Blank(\\r)", "Newline(\\n)", "Blank(\\t)", "Blank( )"};
+        QTest::newRow("punctuation") << ",:;.-_*/{}()[]"
+                                     << QStringList{"Comma(,)",       "Colon(:)",       "Semicolon(;)", "Dot(.)",
+                                                    "Dash(-)",        "Underscore(_)",  "Asterisk(*)",  "Slash(/)",
+                                                    "OpenBrace({)",   "CloseBrace(})",  "OpenParen(()", "CloseParen())",
+                                                    "OpenBracket([)", "CloseBracket(])"};
+        QTest::newRow("non-ASCII letter")
+            << QString::fromUtf8("Éa") << QStringList{QString::fromUtf8("Other(é)"), "Word(a)"};
+        QTest::newRow("character outside the BMP")
+            << QString::fromUtf8("😀x") << QStringList{QString::fromUtf8("Other(😀)"), "Word(x)"};
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a"
+                                        << QStringList{QString::fromUtf8("Other(\uFFFD)"), "Word(a)"};
     }
     void cuts()
     {

@@ -6,6 +6,7 @@
 #include "platform/emulated/emulatednativeentrypoints.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Answer {
 QByteArray dns(const std::vector<const char *> &labels, std::uint16_t qtype, const std::vector<Answer> &answers)
 {
     std::vector<std::uint8_t> message{0x12, 0x34, 0x81, 0x80, 0, 1, 0, static_cast<std::uint8_t>(answers.size()),
-                                      0, 0, 0, 0};
+                                      0,    0,    0,    0};
     for (const char *label : labels) {
         message.push_back(static_cast<std::uint8_t>(std::strlen(label)));
         message.insert(message.end(), label, label + std::strlen(label));
@@ -40,9 +40,10 @@ QByteArray dns(const std::vector<const char *> &labels, std::uint16_t qtype, con
     message.insert(message.end(), {0, static_cast<std::uint8_t>(qtype >> 8), static_cast<std::uint8_t>(qtype), 0, 1});
     for (const Answer &answer : answers) {
         message.insert(message.end(), answer.owner.begin(), answer.owner.end());
-        message.insert(message.end(), {static_cast<std::uint8_t>(answer.type >> 8), static_cast<std::uint8_t>(answer.type),
-                                       0, 1, 0, 0, 0, 60, static_cast<std::uint8_t>(answer.rdlength >> 8),
-                                       static_cast<std::uint8_t>(answer.rdlength)});
+        message.insert(message.end(),
+                       {static_cast<std::uint8_t>(answer.type >> 8), static_cast<std::uint8_t>(answer.type), 0, 1, 0, 0,
+                        0, 60, static_cast<std::uint8_t>(answer.rdlength >> 8),
+                        static_cast<std::uint8_t>(answer.rdlength)});
         message.insert(message.end(), answer.rdata.begin(), answer.rdata.end());
     }
     return QByteArray(reinterpret_cast<const char *>(message.data()), static_cast<int>(message.size()));
@@ -131,18 +132,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found"); // the template whose record is found; empty: none
         const QStringList wildcard{"*.games.example"};
+        // clang-format off
         QTest::newRow("subdomain") << wildcard << "eu.games.example" << "*.games.example";
         QTest::newRow("two labels deep") << wildcard << "a.b.games.example" << "*.games.example";
         QTest::newRow("the name itself") << wildcard << "games.example" << "";
+        // clang-format on
         const QStringList both{"*.games.example", "eu.games.example"};
+        // clang-format off
         QTest::newRow("exact wins") << both << "eu.games.example" << "eu.games.example";
         QTest::newRow("wildcard beside exact") << both << "us.games.example" << "*.games.example";
+        // clang-format on
         // The exact label "eu" is followed; there is no going back to the wildcard above it.
         const QStringList deep{"*.games.example", "a.eu.games.example"};
+        // clang-format off
         QTest::newRow("no backtracking") << deep << "b.eu.games.example" << "";
         QTest::newRow("case matters") << QStringList{"games.example"} << "Games.Example" << "";
         QTest::newRow("trailing dot never found") << QStringList{"games.example."} << "games.example" << "";
         QTest::newRow("empty label never found") << QStringList{"a..example"} << "a.example" << "";
+        // clang-format on
     }
     void treeFinds()
     {
@@ -193,8 +200,9 @@ private Q_SLOTS:
             << dns({"games", "example"}, 1,
                    {{{5, 'g', 'a', 'm', 'e', 's', 7, 'e', 'x', 'a', 'm', 'p', 'l', 'e', 0}, 1, 4, {192, 0, 2, 8}}})
             << 53 << QStringList{"192.0.2.8"};
-        QTest::newRow("AAAA") << dns({"games", "example"}, 28, {{{0xc0, 0x0c}, 28, 16, {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0,
-                                                                                       0, 0, 0, 0, 0, 0, 0, 1}}})
+        QTest::newRow("AAAA") << dns(
+            {"games", "example"}, 28,
+            {{{0xc0, 0x0c}, 28, 16, {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}})
                               << 53 << QStringList{"2001:db8::1"};
         QTest::newRow("the same twice") << dns({"games", "example"}, 1, {a7, a7}) << 53 << QStringList{"192.0.2.7"};
         QByteArray cut = dns({"games", "example"}, 1, {a7, a7});
@@ -353,8 +361,8 @@ private Q_SLOTS:
         redirector.record_nat(inet_addr("192.0.2.8"), 5000, inet_addr("198.51.100.1")); // the later one counts
         redirector.record_nat(inet_addr("192.0.2.7"), 6000, inet_addr("198.51.100.9"));
         std::uint32_t found = 0;
-        const bool hit = redirector.find_nat(inet_addr(source.toLatin1().constData()), static_cast<std::uint16_t>(port),
-                                             found);
+        const bool hit =
+            redirector.find_nat(inet_addr(source.toLatin1().constData()), static_cast<std::uint16_t>(port), found);
         QCOMPARE(hit, !server.isEmpty());
         if (hit)
             QCOMPARE(found, std::uint32_t(inet_addr(server.toLatin1().constData())));

@@ -1,11 +1,11 @@
 // Sets of IPv4 and IPv6 prefixes: the texts they accept, longest-prefix lookups, copies.
 #include "capture/ipprefixtree.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <random>
 #include <vector>
-#include "tests/support/testgroup.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "capture/packetheaders.h"
 #include "capture/parsepacket.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <random>
 #include <vector>
-#include "tests/support/testgroup.h"
 
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
@@ -240,8 +240,7 @@ private Q_SLOTS:
         QTest::newRow("ipv6 udp odd payload") << ipv6Frame(ProtocolUdp, 1001) << int(ProtocolUdp);
         // The pseudo header's length counts only from the upper-layer header.
         QTest::newRow("ipv6 udp behind hop-by-hop") << ipv6Frame(ProtocolUdp, 21, {0}) << int(ProtocolUdp);
-        QTest::newRow("ipv6 tcp behind routing, options")
-            << ipv6Frame(ProtocolTcp, 10, {43, 60}) << int(ProtocolTcp);
+        QTest::newRow("ipv6 tcp behind routing, options") << ipv6Frame(ProtocolTcp, 10, {43, 60}) << int(ProtocolTcp);
     }
 
     void transportChecksums()
@@ -659,7 +658,8 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("[Proxy] out: [SYN ACK] SRC=192.0.2.10:50000  DST=198.51.100.7:7777  SEQ=9  "
                                           "ACK=0  WS=64240  PS=5  CHK=513  OPTIONS={ 0x2 0x4 0x5 0xb4 }"));
-        QCOMPARE(lines[1], QStringLiteral("[Proxy] in: SRC=[2001:db8::10]:50000  DST=[2001:db8:1::7]:7777  PS=3  CHK=0"));
+        QCOMPARE(lines[1],
+                 QStringLiteral("[Proxy] in: SRC=[2001:db8::10]:50000  DST=[2001:db8:1::7]:7777  PS=3  CHK=0"));
         QCOMPARE(lines[2], QStringLiteral("[Proxy] ip only: SRC=192.0.2.10  DST=198.51.100.7  ID=4660  FRAG=0  MF=0"));
     }
 };

@@ -1,11 +1,11 @@
 // The one case rule of process file names, on names that are not plain ASCII: the C library's
 // towlower leaves those as they are in the default locale, which is what made two rules differ.
 #include "capture/processname.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <string>
-#include "tests/support/testgroup.h"
 
 class TestProcessName : public QObject {
     Q_OBJECT
@@ -15,6 +15,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("ASCII") << "Game-X64.EXE" << "game-x64.exe";
         QTest::newRow("already lower") << "game.exe" << "game.exe";
         QTest::newRow("empty") << "" << "";
@@ -23,6 +24,7 @@ private Q_SLOTS:
         QTest::newRow("Greek") << QString::fromUtf8("ΠΑΙΧΝΙΔΙ.exe") << QString::fromUtf8("παιχνιδι.exe");
         QTest::newRow("outside the BMP") << QString::fromUtf8("\U00010400.exe") << QString::fromUtf8("\U00010428.exe");
         QTest::newRow("no case") << QString::fromUtf8("游戏.exe") << QString::fromUtf8("游戏.exe");
+        // clang-format on
     }
     void lowers()
     {

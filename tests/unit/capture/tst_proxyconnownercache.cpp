@@ -3,6 +3,7 @@
 #include "platform/emulated/emulatedprocesstable.h"
 #include "platform/lasterror.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <thread>
 #include <unistd.h>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -123,10 +123,7 @@ private Q_SLOTS:
         };
     }
 
-    void cleanup()
-    {
-        processScope.reset();
-    }
+    void cleanup() { processScope.reset(); }
 
     void findsTheOwnerOfBothFamilies()
     {
@@ -174,8 +171,8 @@ private Q_SLOTS:
         QFETCH(int, protocol);
         QFETCH(qint64, ageNs);
         QFETCH(bool, fresh);
-        tables->rows[{Protocol::Udp, Family::IPv4}] = {
-            EmulatedConnectionTables::makeRow("192.0.2.10", 50000, "0.0.0.0", 0, GamePid, ConnectionTables::TcpState::Closed)};
+        tables->rows[{Protocol::Udp, Family::IPv4}] = {EmulatedConnectionTables::makeRow(
+            "192.0.2.10", 50000, "0.0.0.0", 0, GamePid, ConnectionTables::TcpState::Closed)};
         auto cache = makeCache();
         const ConnectionInfo connection = protocol == 6 ? tcp("192.0.2.10", 50000, "198.51.100.7", 7777)
                                                         : udp("192.0.2.10", 50000, "198.51.100.7", 7777);
@@ -234,7 +231,8 @@ private Q_SLOTS:
         auto owner = cache->refresh(tcp("2001:db8::10", 50000, "2001:db8:1::7", 7777));
         QVERIFY(owner);
         QVERIFY(owner->file_name == L"game.exe");
-        QVERIFY(log.contains("[Proxy] Access to process 4242 is denied, used module name from history: Game.EXE", LogDebug));
+        QVERIFY(log.contains("[Proxy] Access to process 4242 is denied, used module name from history: Game.EXE",
+                             LogDebug));
     }
 
     void historyIsNotInheritedAfterPidReuse()
@@ -316,7 +314,8 @@ private Q_SLOTS:
         std::vector<Row> rows;
         for (std::uint32_t pid = 1; pid <= 3; ++pid) {
             tables->processes[pid] = {L"p" + std::to_wstring(pid) + L".exe", false, 5};
-            rows.push_back(EmulatedConnectionTables::makeRow("192.0.2.10", std::uint16_t(2000 + pid), "198.51.100.7", 7777, pid));
+            rows.push_back(
+                EmulatedConnectionTables::makeRow("192.0.2.10", std::uint16_t(2000 + pid), "198.51.100.7", 7777, pid));
         }
         tables->rows[{Protocol::Tcp, Family::IPv4}] = rows;
         auto cache = makeCache({16384, 2});

@@ -1,11 +1,11 @@
 // File-name patterns with at most one asterisk.
 #include "capture/wildcardpattern.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <memory>
 #include <stdexcept>
-#include "tests/support/testgroup.h"
 
 class TestWildcardPattern : public QObject {
     Q_OBJECT
@@ -16,6 +16,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("expected");
+        // clang-format off
         QTest::newRow("star, empty name") << "*" << "" << true;
         QTest::newRow("star, any name") << "*" << "game.exe" << true;
         QTest::newRow("exact") << "game.exe" << "game.exe" << true;
@@ -34,6 +35,7 @@ private Q_SLOTS:
         QTest::newRow("overlap") << "ab*ba" << "aba" << true;
         QTest::newRow("too short for either part") << "ab*ba" << "ab" << false;
         QTest::newRow("non-ASCII") << QString::fromUtf8("spiel*ä.exe") << QString::fromUtf8("spielä.exe") << true;
+        // clang-format on
     }
     void matches()
     {
@@ -72,7 +74,8 @@ private Q_SLOTS:
         assigned = *original;
         WildcardPattern moved(std::move(*original));
         original.reset();
-        for (const WildcardPattern *pattern : std::initializer_list<const WildcardPattern *>{&copy, &assigned, &moved}) {
+        for (const WildcardPattern *pattern :
+             std::initializer_list<const WildcardPattern *>{&copy, &assigned, &moved}) {
             QVERIFY(pattern->matches(std::wstring(L"aba")));
             QVERIFY(pattern->matches(std::wstring(L"abXYba")));
             QVERIFY(!pattern->matches(std::wstring(L"abab")));

@@ -41,11 +41,12 @@ bool makeCatalogue(const QString &directory, const QString &code, const QString 
     QFile file(ts);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"%1\">"
-                              "<context><name>Test</name><message><source>Hello</source><translation>%2</translation>"
-                              "</message></context></TS>\n")
-                   .arg(code, hello)
-                   .toUtf8());
+    file.write(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"%1\">"
+                       "<context><name>Test</name><message><source>Hello</source><translation>%2</translation>"
+                       "</message></context></TS>\n")
+            .arg(code, hello)
+            .toUtf8());
     file.close();
     const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
     if (!QFile::exists(lrelease))
@@ -76,12 +77,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("resetValue");
         QTest::newRow("betaSurveyShown") << QByteArray("betaSurveyShown") << QVariant(true) << QVariant(false);
         QTest::newRow("applicationWindowSize") << QByteArray("applicationWindowSize") << QVariant(2) << QVariant(-1);
-        QTest::newRow("scannerModalShownFlag") << QByteArray("scannerModalShownFlag") << QVariant(true) << QVariant(false);
+        QTest::newRow("scannerModalShownFlag")
+            << QByteArray("scannerModalShownFlag") << QVariant(true) << QVariant(false);
         QTest::newRow("generalOnboardingState") << QByteArray("generalOnboardingState") << QVariant(3) << QVariant(0);
         QTest::newRow("generalOnboardingCreateAccountClicked")
             << QByteArray("generalOnboardingCreateAccountClicked") << QVariant(true) << QVariant(false);
-        QTest::newRow("generalOnboardingSurvey") << QByteArray("generalOnboardingSurvey") << QVariant(QStringLiteral("{\"a\":1}"))
-                                                << QVariant(QString());
+        QTest::newRow("generalOnboardingSurvey")
+            << QByteArray("generalOnboardingSurvey") << QVariant(QStringLiteral("{\"a\":1}")) << QVariant(QString());
         QTest::newRow("discordModalShown") << QByteArray("discordModalShown") << QVariant(true) << QVariant(false);
         QTest::newRow("dontShowCsat") << QByteArray("dontShowCsat") << QVariant(true) << QVariant(false);
     }
@@ -91,7 +93,8 @@ private Q_SLOTS:
         QFETCH(QVariant, value);
         QFETCH(QVariant, resetValue);
         AppController controller;
-        const QMetaProperty meta = controller.metaObject()->property(controller.metaObject()->indexOfProperty(property));
+        const QMetaProperty meta =
+            controller.metaObject()->property(controller.metaObject()->indexOfProperty(property));
         QSignalSpy changed(&controller, meta.notifySignal());
         QVERIFY(meta.reset(&controller));
         QCOMPARE(meta.read(&controller), resetValue);
@@ -159,6 +162,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("address");
         const QString fallback = QStringLiteral("https://discord.com");
+        // clang-format off
         QTest::newRow("default") << fallback << fallback;
         QTest::newRow("another host") << "https://chat.example" << "https://chat.example";
         QTest::newRow("trailing slash") << "https://chat.example/" << "https://chat.example";
@@ -168,6 +172,7 @@ private Q_SLOTS:
         QTest::newRow("with user") << "https://me@chat.example" << fallback;
         QTest::newRow("not an address") << "javascript:alert(1)" << fallback;
         QTest::newRow("empty") << "" << fallback;
+        // clang-format on
     }
     void discordAddressIsABareHttpsHost()
     {
@@ -235,7 +240,9 @@ private Q_SLOTS:
         AppController controller;
         QCOMPARE(controller.openUrl(url), opened);
         QCOMPARE(recorder->opened().size(), browserWorks && opened ? 1 : 0);
-        QCOMPARE(log.contains("Error: Failed - Could not open URL " + url.toStdString() + " in your browser.", LogError), !opened);
+        QCOMPARE(
+            log.contains("Error: Failed - Could not open URL " + url.toStdString() + " in your browser.", LogError),
+            !opened);
     }
 
     void trackReachesTheAnalyticsService()
@@ -263,7 +270,6 @@ private Q_SLOTS:
 private:
     LogCapture log;
 };
-
 
 QUORVAN_APP_TEST(tst_appcontroller, TestAppController)
 #include "tst_appcontroller.moc"

@@ -104,6 +104,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<std::string>("line");
+        // clang-format off
         QTest::newRow("file") << "file:///icons/game.png" << "file:///icons/game.png"
                               << std::string("[AppIconsController] Unsupported icon source: file:///icons/game.png");
         QTest::newRow("not a number") << "image://appicon/x7" << "image://appicon/x7"
@@ -111,6 +112,7 @@ private Q_SLOTS:
         // A picture of the program's own that this build lacks keeps the view's default.
         QTest::newRow("resource this build lacks") << "qrc:/icons/game.png" << QString()
                                                    << std::string("[AppIconsController] No such picture: qrc:/icons/game.png");
+        // clang-format on
     }
     void otherSourcesPassThrough()
     {

@@ -6,7 +6,6 @@
 #include "apps/appsregistry.h"
 #include "controllers/fsselectioncontroller.h"
 #include "controllers/gamepagecontroller.h"
-#include "models/fslistmodel.h"
 #include "core/account.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
@@ -19,6 +18,7 @@
 #include "engine/networkmapcontroller.h"
 #include "engine/pingrulemonitor.h"
 #include "engine/pingtask.h"
+#include "models/fslistmodel.h"
 #include "models/recentapps.h"
 #include "storage/communityserver.h"
 #include "storage/diskstorage.h"
@@ -31,10 +31,10 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <QRegularExpression>
@@ -259,9 +259,10 @@ private Q_SLOTS:
         QCOMPARE(page.supportsTcp(), true);
         QCOMPARE(page.supportsUdp(), true);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 5000);
-        QCOMPARE(order, (QStringList{"appId", "userLocation", "preferIPv6Routes", "preferLocalRoutes", "proxifyLauncher",
-                                     "gameServers", "supportsTcp", "numTcpRoutesForTcp", "numUdpRoutesForTcp",
-                                     "numTcpRoutesForUdp", "numUdpRoutesForUdp", "fsInfoLoaded"}));
+        QCOMPARE(order,
+                 (QStringList{"appId", "userLocation", "preferIPv6Routes", "preferLocalRoutes", "proxifyLauncher",
+                              "gameServers", "supportsTcp", "numTcpRoutesForTcp", "numUdpRoutesForTcp",
+                              "numTcpRoutesForUdp", "numUdpRoutesForUdp", "fsInfoLoaded"}));
 
         // The same id again, an unknown id: nothing changes.
         page.setAppId(7);
@@ -341,8 +342,10 @@ private Q_SLOTS:
                 page.setNumTcpRoutesForUdp(tcp);
                 page.setNumUdpRoutesForUdp(udp);
             }
-            const auto stored = forTcp ? std::pair(int(game->tcp_routes_for_tcp_connection()), int(game->udp_routes_for_tcp_connection()))
-                                       : std::pair(int(game->tcp_routes_for_udp_connection()), int(game->udp_routes_for_udp_connection()));
+            const auto stored =
+                forTcp
+                    ? std::pair(int(game->tcp_routes_for_tcp_connection()), int(game->udp_routes_for_tcp_connection()))
+                    : std::pair(int(game->tcp_routes_for_udp_connection()), int(game->udp_routes_for_udp_connection()));
             if (accepted) {
                 QCOMPARE(stored, std::pair(tcp, udp));
             } else {
@@ -350,7 +353,8 @@ private Q_SLOTS:
                 QVERIFY(!fixture.services()->errorsShown.isEmpty());
                 QCOMPARE(fixture.services()->errorsShown.last().first, QStringLiteral("Routes configuration"));
                 QCOMPARE(fixture.services()->errorsShown.last().second,
-                         forTcp ? QStringLiteral("Bad TCP-connection routes number") : QStringLiteral("Bad UDP-connection routes number"));
+                         forTcp ? QStringLiteral("Bad TCP-connection routes number")
+                                : QStringLiteral("Bad UDP-connection routes number"));
             }
             // The page shows what was written, accepted or not.
             QCOMPARE(forTcp ? page.numUdpRoutesForTcp() : page.numUdpRoutesForUdp(), udp);
@@ -498,7 +502,8 @@ private Q_SLOTS:
         App *first = fixture.addGame(1518);
         App *pair = fixture.addGame(1961);
         GameOverlay overlay;
-        overlay.configure({[](int) { return true; }, [&](int id) {
+        overlay.configure({[](int) { return true; },
+                           [&](int id) {
                                GameOverlay::App game;
                                game.object = id == 1518 ? first : id == 1961 ? pair : nullptr;
                                game.id = id;
@@ -540,8 +545,8 @@ private Q_SLOTS:
         App *game = fixture.addGame(7);
         FsSelectionController list;
         QSignalSpy continents(&list, &FsSelectionController::continentsChanged);
-        QVERIFY(list.loadServers(game, {didezerura::FinalServerID(10), didezerura::FinalServerID(20),
-                                        didezerura::FinalServerID(99)}));
+        QVERIFY(list.loadServers(
+            game, {didezerura::FinalServerID(10), didezerura::FinalServerID(20), didezerura::FinalServerID(99)}));
         QCOMPARE(continents.size(), 1);
         QCOMPARE(list.continents(), (QJsonArray{QJsonObject{{"regionCode", "NA"}}, QJsonObject{{"regionCode", "EU"}}}));
         QVERIFY(list.isContinentAvailable(QStringLiteral("EU")));
@@ -630,14 +635,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ipv6");
         QTest::addColumn<QJsonObject>("element");
         const auto hop = [](const char *name, const char *route, const char *ping, const char *fsPing) {
-            return QJsonObject{{"bsName", name}, {"bsRegion", "EU"}, {"bsRoute", route}, {"bsPing", ping}, {"fsPing", fsPing}};
+            return QJsonObject{
+                {"bsName", name}, {"bsRegion", "EU"}, {"bsRoute", route}, {"bsPing", ping}, {"fsPing", fsPing}};
         };
         QTest::newRow("IPv4 19 against IPv6 20") << QList<int>{1} << false << hop("B1", "IPv4 route", "19", "2");
         QTest::newRow("20 against 20") << QList<int>{2} << false << hop("B2", "IPv6 route", "20", "3");
         QTest::newRow("IPv6 route, IPv4 ping only") << QList<int>{3} << true << hop("B3", "IPv6 route", "timeout", "4");
-        QTest::newRow("nothing measured") << QList<int>{4} << false
-                                          << QJsonObject{{"bsName", "B4"}, {"bsRegion", "NA"}, {"bsRoute", ""},
-                                                         {"bsPing", "timeout"}, {"fsPing", "timeout"}};
+        QTest::newRow("nothing measured")
+            << QList<int>{4} << false
+            << QJsonObject{
+                   {"bsName", "B4"}, {"bsRegion", "NA"}, {"bsRoute", ""}, {"bsPing", "timeout"}, {"fsPing", "timeout"}};
         QJsonObject twoBridges = hop("B1", "IPv4 route", "19", "3");
         twoBridges.insert("bs2Name", "B2");
         twoBridges.insert("bs2Region", "EU");
@@ -744,7 +751,8 @@ private Q_SLOTS:
         QStringList measured;
         for (int row = 0; row < page.fsSelectionController()->model()->rowCount(); ++row) {
             const QModelIndex index = page.fsSelectionController()->model()->index(row, 0);
-            measured << QStringLiteral("%1 %2").arg(index.data().toString()).arg(index.data(FsListModel::RawPing).toInt());
+            measured
+                << QStringLiteral("%1 %2").arg(index.data().toString()).arg(index.data(FsListModel::RawPing).toInt());
         }
         QCOMPARE(measured, (QStringList{"Frankfurt 19", "Dallas 21"}));
         FsSelectionController standalone;
@@ -800,7 +808,8 @@ private Q_SLOTS:
             port = silent->port();
         }
         const auto previous = GamePageController::ipv6TestTarget();
-        GamePageController::setIpv6TestTarget({QStringLiteral("::1"), port, std::chrono::milliseconds(target == "silent" ? 300 : 10000)});
+        GamePageController::setIpv6TestTarget(
+            {QStringLiteral("::1"), port, std::chrono::milliseconds(target == "silent" ? 300 : 10000)});
         Fixture fixture;
         fixture.addGame(7);
         fixture.addGame(8);

@@ -1,9 +1,9 @@
 // The game page's views on the real game page controller: the servers drop-down's final servers
 // come from the controller's selection model, filtered by continent and search text; the advanced
 // settings' route counts and the reset reach the game itself.
+#include "app/qmlsetup.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
-#include "app/qmlsetup.h"
 #include "controllers/fsselectioncontroller.h"
 #include "controllers/gamepagecontroller.h"
 #include "controllers/multiinternetcontroller.h"
@@ -31,8 +31,8 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QtQml/qqml.h>
 #include <QTest>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -225,7 +225,8 @@ private Q_SLOTS:
         const QString error = view.load(host, QStringLiteral("qrc:/tst_gamepageviews/host.qml"), QSize(800, 600));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QObject *root = view.root();
-        auto *page = view.engine().singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        auto *page =
+            view.engine().singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
         QVERIFY(page);
         QSignalSpy loaded(page, &GamePageController::fsInfoLoaded);
         page->setAppId(7);
@@ -283,7 +284,10 @@ private Q_SLOTS:
         GamePageNetworkInterfacesModel connections(&interfaces);
         MultiInternetSwitch multiInternet;
         MultiInternetController::setApplication({&interfaces, &connections,
-                                                 [&multiInternet](bool on) { multiInternet.set(on); return true; },
+                                                 [&multiInternet](bool on) {
+                                                     multiInternet.set(on);
+                                                     return true;
+                                                 },
                                                  [&multiInternet] { return multiInternet.on; }, &multiInternet});
         fixture.controllerServices.setGamePageInterfacesModel(&connections);
         const auto restore = qScopeGuard([&fixture] {
@@ -302,7 +306,8 @@ private Q_SLOTS:
         component.setData(diagramHost, QUrl(QStringLiteral("qrc:/tst_gamepageviews/diagramhost.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
-        auto *controller = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        auto *controller =
+            engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
         QSignalSpy loaded(controller, &GamePageController::fsInfoLoaded);
         controller->setAppId(7);
         QVERIFY(loaded.size() == 1 || loaded.wait(5000));
@@ -362,7 +367,8 @@ private Q_SLOTS:
         component.setData(pageHost, QUrl(QStringLiteral("qrc:/tst_gamepageviews/pagehost.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
-        auto *controller = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        auto *controller =
+            engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
         QSignalSpy loaded(controller, &GamePageController::fsInfoLoaded);
         controller->setAppId(7);
         QVERIFY(loaded.size() == 1 || loaded.wait(5000));
@@ -392,7 +398,6 @@ private Q_SLOTS:
         controller->setAppId(-1);
     }
 };
-
 
 QUORVAN_TEST_FUNCTION(tst_gamepageviews, (::testgroup::runOnFakeApp<TestGamePageViews, QGuiApplication>))
 #include "tst_gamepageviews.moc"

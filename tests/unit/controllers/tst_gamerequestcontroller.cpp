@@ -2,13 +2,13 @@
 // capture switch reaching the packet thread (also one started later), the filter, and the
 // encrypted archive read back with libzip.
 #include "app/quorvanapp.h"
+#include "capture/proxyconnowner.h"
 #include "controllers/gamerequestcontroller.h"
 #include "models/gamerequestmodel.h"
-#include "proxy/protocolcontrolblocks.h"
-#include "capture/proxyconnowner.h"
-#include "proxy/winpkfilterthread.h"
 #include "platform/emulated/emulatediconextractor.h"
 #include "platform/emulated/emulatedprocesstable.h"
+#include "proxy/protocolcontrolblocks.h"
+#include "proxy/winpkfilterthread.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
@@ -30,8 +30,8 @@ using boost::asio::ip::make_address;
 
 std::shared_ptr<WinpkFilterThread> makeThread()
 {
-    return std::make_shared<WinpkFilterThread>(PacketRedirectionMethod::nfsdk, std::make_shared<ProtocolControlBlocks>(),
-                                               WinpkFilterThread::Backing{});
+    return std::make_shared<WinpkFilterThread>(PacketRedirectionMethod::nfsdk,
+                                               std::make_shared<ProtocolControlBlocks>(), WinpkFilterThread::Backing{});
 }
 
 std::shared_ptr<ProxyConnOwner> owner(std::uint32_t pid, const wchar_t *name)
@@ -42,8 +42,8 @@ std::shared_ptr<ProxyConnOwner> owner(std::uint32_t pid, const wchar_t *name)
     return result;
 }
 
-ConnectionInfo connection(std::uint8_t protocol, std::uint16_t local, std::uint16_t remote, const char *localAddress = "127.0.0.1",
-                          const char *remoteAddress = "127.0.0.2")
+ConnectionInfo connection(std::uint8_t protocol, std::uint16_t local, std::uint16_t remote,
+                          const char *localAddress = "127.0.0.1", const char *remoteAddress = "127.0.0.2")
 {
     return ConnectionInfo(protocol, local, remote, make_address(localAddress), make_address(remoteAddress));
 }
@@ -130,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(first->receivedPackets, 1u);
         QCOMPARE(first->receivedBytes, 40u);
         QCOMPARE(model.data(model.index(0, 2), Qt::DisplayRole).toULongLong(), 1u);
-        QCOMPARE(model.data(model.index(0, 0), Qt::DecorationRole).toString(), QStringLiteral("image://processicon/10/game.exe"));
+        QCOMPARE(model.data(model.index(0, 0), Qt::DecorationRole).toString(),
+                 QStringLiteral("image://processicon/10/game.exe"));
         QVERIFY(first->detected.contains(QStringLiteral("  ")));
         QVERIFY(!model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
         QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Packets received"));
@@ -226,7 +227,8 @@ private Q_SLOTS:
         existing.close();
         QVERIFY(controller.saveZip(path, QStringLiteral("Fortress <Run>"), QString()));
         const auto list = entries(path);
-        QCOMPARE(list, (QList<QPair<QString, int>>{{QStringLiteral("pid_%1.png").arg(pid), 257}, {QStringLiteral("report.htm"), 257}}));
+        QCOMPARE(list, (QList<QPair<QString, int>>{{QStringLiteral("pid_%1.png").arg(pid), 257},
+                                                   {QStringLiteral("report.htm"), 257}}));
         QVERIFY(readEntry(path, "report.htm", nullptr).isEmpty());
         const QString report = QString::fromUtf8(readEntry(path, "report.htm", "abcdefghij"));
         QVERIFY(report.contains(QStringLiteral("Official Application Name: <b>Fortress &lt;Run&gt;</b>")));

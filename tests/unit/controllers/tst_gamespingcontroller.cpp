@@ -17,8 +17,8 @@
 #include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QUdpSocket>
 #include <QTest>
+#include <QUdpSocket>
 #include <QtEndian>
 
 #include <unordered_map>
@@ -131,7 +131,8 @@ private Q_SLOTS:
         const QJsonArray servers = result.value("servers").toArray();
         QCOMPARE(servers.size(), 7);
         const QJsonObject first = servers.at(0).toObject();
-        QCOMPARE(first.keys(), (QStringList{"alias", "avgPing", "city", "country", "dcId", "maxPing", "minPing", "region"}));
+        QCOMPARE(first.keys(),
+                 (QStringList{"alias", "avgPing", "city", "country", "dcId", "maxPing", "minPing", "region"}));
         QCOMPARE(first.value("city").toString(), QStringLiteral("Frankfurt"));
         QCOMPARE(first.value("country").toString(), QStringLiteral("DE"));
         QCOMPARE(first.value("alias").toString(), QStringLiteral("dc1"));

@@ -9,16 +9,16 @@
 #include "engine/clientbase.h"
 #include "platform/emulated/emulatedcommandrunner.h"
 #include "platform/emulated/emulatedprocesstable.h"
-#include "platform/filterkeys.h"
 #include "platform/emulated/emulatedtaskscheduler.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "platform/emulated/recordingshutdown.h"
+#include "platform/filterkeys.h"
 #include "storage/diskstorage.h"
 #include "system/fastkeys.h"
 #include "system/tunnelkick.h"
 #include "tests/support/engineglobals.h"
-#include "tests/support/fakecontrollerservices.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/fakecontrollerservices.h"
 #include "tests/support/logcapture.h"
 
 #include <QCoreApplication>
@@ -69,7 +69,9 @@ struct Settings {
     }
     GeneralSettingsController::Drivers drivers()
     {
-        return {[this](int method) { return method == 0 ? winpkf : method == 1 ? nfsdk : false; },
+        return {[this](int method) { return method == 0   ? winpkf
+                                            : method == 1 ? nfsdk
+                                                          : false; },
                 [this] { return ndisDevice; }};
     }
     // The application core's choice of the driver in force, over this store and these drivers;
@@ -80,8 +82,7 @@ struct Settings {
             PacketRedirectionChooser chooser(
                 {[this] { return store.packet_redirection.method2.value().toString(); },
                  [this](const QString &method) { store.packet_redirection.method2.set_value(method); },
-                 [] { return QStringLiteral("nfsdk"); },
-                 [this](int method) { return method == 0 ? winpkf : nfsdk; }});
+                 [] { return QStringLiteral("nfsdk"); }, [this](int method) { return method == 0 ? winpkf : nfsdk; }});
             return chooser.choose([this](int driver) { controllerServices.announceDivertDriver(driver); });
         };
     }
@@ -102,13 +103,24 @@ private Q_SLOTS:
         Settings s;
         auto c = s.controller();
         const QList<QPair<const char *, QVariant>> fresh{
-            {"startAutomatically", false},   {"activateWhenStart", true},     {"minimizeQuorvan", false},
-            {"displayNotification", true},   {"enableHighDPI", false},        {"quickKeys", false},
-            {"realTimeOptimization", false}, {"smartOptimization", true},     {"enableHighPriorityQoS", true},
-            {"allowDualRoutes", true},       {"enableHighUdpPorts", true},    {"accuracyInRoute", "high"},
-            {"upperProtocolForRoutes", "auto"}, {"lowerProtocolForRoutes", "auto"},
-            {"packetRedirectionMethod", "auto"}, {"hotkeyToStop", false},
-            {"hotkeyToStopAllConnections", 0x6000051}, {"ndisRequiresReboot", false},
+            {"startAutomatically", false},
+            {"activateWhenStart", true},
+            {"minimizeQuorvan", false},
+            {"displayNotification", true},
+            {"enableHighDPI", false},
+            {"quickKeys", false},
+            {"realTimeOptimization", false},
+            {"smartOptimization", true},
+            {"enableHighPriorityQoS", true},
+            {"allowDualRoutes", true},
+            {"enableHighUdpPorts", true},
+            {"accuracyInRoute", "high"},
+            {"upperProtocolForRoutes", "auto"},
+            {"lowerProtocolForRoutes", "auto"},
+            {"packetRedirectionMethod", "auto"},
+            {"hotkeyToStop", false},
+            {"hotkeyToStopAllConnections", 0x6000051},
+            {"ndisRequiresReboot", false},
         };
         for (const auto &[name, value] : fresh)
             QVERIFY2(c->property(name) == value, name);
@@ -193,9 +205,9 @@ private Q_SLOTS:
         c->setEnableHighPriorityQoS(false);
         c->setRealTimeOptimization(true);
         QCOMPARE(dual.size(), 1);
-        for (const char *call : {"quorvan_set_allow_multibridge_routes", "quorvan_use_high_udp_ports",
-                                 "quorvan_details_set_qualitative_socket_qos",
-                                 "quorvan_set_background_routes_updating"}) {
+        for (const char *call :
+             {"quorvan_set_allow_multibridge_routes", "quorvan_use_high_udp_ports",
+              "quorvan_details_set_qualitative_socket_qos", "quorvan_set_background_routes_updating"}) {
             QTRY_COMPARE(didezerura::testing::journal(call).size(), std::size_t(1));
             const auto entry = didezerura::testing::journal(call).at(0);
             QCOMPARE(entry.argument("engine_thread"), std::string("true"));
@@ -345,6 +357,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("restarts");
         QTest::addColumn<QString>("error");
 
+        // clang-format off
         QTest::newRow("other driver restarts the proxy")
             << "winpkf" << true << true << true << "nfsdk" << "nfsdk" << QStringList{"nfsdk"} << QList<int>{1} << 1 << "";
         QTest::newRow("same driver again: no restart")
@@ -367,6 +380,7 @@ private Q_SLOTS:
         QTest::newRow("NDIS unavailable")
             << "nfsdk" << false << true << true << "winpkf" << "nfsdk" << QStringList{"nfsdk"} << QList<int>{} << 0
             << "Legacy - NDIS driver is not available";
+        // clang-format on
     }
     void packetRedirectionChoice()
     {
@@ -425,7 +439,8 @@ private Q_SLOTS:
             c->setPacketRedirectionMethod(QStringLiteral("winpkf"));
             QCOMPARE(dialogs.size(), 1);
             QCOMPARE(dialogs.at(0).at(0).toString(), QStringLiteral("Restart needed"));
-            QCOMPARE(dialogs.at(0).at(1).toString(), QStringLiteral("Please restart the system to use the NDIS driver"));
+            QCOMPARE(dialogs.at(0).at(1).toString(),
+                     QStringLiteral("Please restart the system to use the NDIS driver"));
             QCOMPARE(dialogs.at(0).at(3).toString(), QStringLiteral("Cancel"));
             QCOMPARE(dialogs.at(0).at(4).toString(), QStringLiteral("Restart"));
             if (restart)
@@ -460,7 +475,8 @@ private Q_SLOTS:
         QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("winpkf"));
         QCOMPARE(s.store.packet_redirection.method2.value().toString(), QStringLiteral("nfsdk"));
         c->resetPacketRedirectionMethod();
-        QCOMPARE(s.store.packet_redirection.method2.value().toString(), QStringLiteral("nfsdk")); // no driver info: ignored
+        QCOMPARE(s.store.packet_redirection.method2.value().toString(),
+                 QStringLiteral("nfsdk")); // no driver info: ignored
     }
 
     void networkResetIsRelayed()

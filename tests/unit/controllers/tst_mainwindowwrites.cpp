@@ -33,7 +33,8 @@ private slots:
             QVERIFY2(meta, qPrintable(QStringLiteral("%1 written by name: add its class here").arg(object)));
             const int index = meta->indexOfProperty(name.toLatin1().constData());
             QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 has no property \"%2\"").arg(object, name)));
-            QVERIFY2(meta->property(index).isWritable(), qPrintable(QStringLiteral("%1.%2 is read-only").arg(object, name)));
+            QVERIFY2(meta->property(index).isWritable(),
+                     qPrintable(QStringLiteral("%1.%2 is read-only").arg(object, name)));
             ++calls;
         }
         QVERIFY2(calls > 0, "the calls are found");

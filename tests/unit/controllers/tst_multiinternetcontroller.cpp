@@ -94,7 +94,8 @@ struct Setup {
         entry.guid = interfaceGuid("if" + std::to_string(index));
         table->add(entry);
         RegistryHandle key = 0;
-        if (withKey && registry->createKey(RegistryHive::LocalMachine, InterfacesKey + entry.guid, KeyAllAccess, key) == 0)
+        if (withKey
+            && registry->createKey(RegistryHive::LocalMachine, InterfacesKey + entry.guid, KeyAllAccess, key) == 0)
             registry->closeKey(key);
     }
 
@@ -125,9 +126,10 @@ private Q_SLOTS:
         s.addEntry(AfInet, 3, 35);
         s.addEntry(AfInet, 4, 20);
         QSignalSpy finished(s.controller.get(), &MultiInternetController::finished);
-        discover(s.model, {system(2, "hw2", {QHostAddress("10.0.0.2")}), system(3, "hw3", {QHostAddress("2001:db8::3")}),
-                           system(4, "hw4", {QHostAddress("10.0.0.4"), QHostAddress("2001:db8::4")}),
-                           system(5, "hw5", {QHostAddress("10.0.0.5")})});
+        discover(s.model,
+                 {system(2, "hw2", {QHostAddress("10.0.0.2")}), system(3, "hw3", {QHostAddress("2001:db8::3")}),
+                  system(4, "hw4", {QHostAddress("10.0.0.4"), QHostAddress("2001:db8::4")}),
+                  system(5, "hw5", {QHostAddress("10.0.0.5")})});
         QCOMPARE(finished.size(), 1);
         // 10, 20, missing (25), 35.
         QCOMPARE(s.shownIndexes(), QList<int>({2, 4, 5, 3}));
@@ -231,7 +233,8 @@ private Q_SLOTS:
         QVERIFY(!s.table->entry(AfInet6, 3)); // nothing to set for a family it lacks
         QCOMPARE(s.shownIndexes(), QList<int>({2, 3}));
         QCOMPARE(s.controller->networkInterfacesModel()[1].toObject().value("priority").toInt(), 2);
-        const auto stored = s.registry->value(RegistryHive::LocalMachine, InterfacesKey + interfaceGuid("if2"), L"InterfaceMetric");
+        const auto stored =
+            s.registry->value(RegistryHive::LocalMachine, InterfacesKey + interfaceGuid("if2"), L"InterfaceMetric");
         QVERIFY(stored && stored->data.size() == 4);
         QCOMPARE(*reinterpret_cast<const std::uint32_t *>(stored->data.data()), 12u);
         QCOMPARE(renew.size(), 1);
@@ -280,7 +283,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(renew.size(), 1, 30000);
         QVERIFY(!s.controller->ipAddressRenewNeeded());
         QCOMPARE(runner->calls().size(), std::size_t(2));
-        QVERIFY(QString::fromStdString(runner->calls()[0].program).endsWith("\\system32\\ipconfig.exe", Qt::CaseInsensitive));
+        QVERIFY(QString::fromStdString(runner->calls()[0].program)
+                    .endsWith("\\system32\\ipconfig.exe", Qt::CaseInsensitive));
         QCOMPARE(runner->lines().size(), std::size_t(2));
 
         // A failing code keeps the flag and is logged.

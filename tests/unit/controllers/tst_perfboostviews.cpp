@@ -36,8 +36,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtQml/qqml.h>
 #include <QTest>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -217,7 +217,8 @@ private Q_SLOTS:
 
     void profilesReachTheRegistryAndTheStore()
     {
-        auto *controller = view->engine().singletonInstance<FpsBoostController *>(qmlTypeId("quorvan", 1, 0, "FpsBoostController"));
+        auto *controller =
+            view->engine().singletonInstance<FpsBoostController *>(qmlTypeId("quorvan", 1, 0, "FpsBoostController"));
         QVERIFY(controller);
         // Without an adapter the check takes the Energy Efficient Ethernet card away.
         QTRY_VERIFY_WITH_TIMEOUT(!controller->energyEffEthernetSupported(), 10000);
@@ -225,7 +226,8 @@ private Q_SLOTS:
         QVERIFY(tab);
 
         click(find("highPerformanceButton"));
-        QVERIFY2(!find("dialogNetworkConfirmation")->property("visible").toBool(), "nothing to ask without the adapter");
+        QVERIFY2(!find("dialogNetworkConfirmation")->property("visible").toBool(),
+                 "nothing to ask without the adapter");
         QVERIFY(tab->property("isHighPerformanceButtonSelected").toBool());
         QCOMPARE(machine->store.fps_boost.prioritize_games.value().toInt(), 1);
         QCOMPARE(machine->store.fps_boost.deprioritize_system.value().toInt(), 1);
@@ -300,19 +302,22 @@ private Q_SLOTS:
         auto *picker = view->engine().singletonInstance<ProcessPicker *>(qmlTypeId("quorvan", 1, 0, "ProcessPicker"));
         auto *model = qobject_cast<QAbstractItemModel *>(picker->model());
         int row = -1;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (int i = 0; i < model->rowCount(); ++i) {
-                if (model->data(model->index(i, 0), 256).toString() == exe)
-                    row = i;
-            }
-            return row >= 0;
-        }(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int i = 0; i < model->rowCount(); ++i) {
+                    if (model->data(model->index(i, 0), 256).toString() == exe)
+                        row = i;
+                }
+                return row >= 0;
+            }(),
+            5000);
         auto *list = qobject_cast<QQuickItem *>(findObject(drawer, QStringLiteral("processListView")));
         QVERIFY(list);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
         QQuickItem *delegate = nullptr;
-        QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row)),
-                     delegate));
+        QTRY_VERIFY(
+            (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row)),
+             delegate));
         click(findItem(delegate, QStringLiteral("checkbox")));
         QCOMPARE(picker->numSelected(), 1u);
         shot("pcboost-drawer-processes");
@@ -355,8 +360,9 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(&view->window(), &leave);
 
         QMimeData files;
-        files.setUrls({QUrl::fromLocalFile(QStringLiteral("/opt/t/a.exe")), QUrl::fromLocalFile(QStringLiteral("/opt/t/b.txt")),
-                       QUrl::fromLocalFile(QStringLiteral("/opt/t/C.EXE")), QUrl::fromLocalFile(QStringLiteral("/opt/t/a.exe"))});
+        files.setUrls(
+            {QUrl::fromLocalFile(QStringLiteral("/opt/t/a.exe")), QUrl::fromLocalFile(QStringLiteral("/opt/t/b.txt")),
+             QUrl::fromLocalFile(QStringLiteral("/opt/t/C.EXE")), QUrl::fromLocalFile(QStringLiteral("/opt/t/a.exe"))});
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&view->window(), &enter);
         QVERIFY(enter.isAccepted());

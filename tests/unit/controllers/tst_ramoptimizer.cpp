@@ -9,14 +9,14 @@
 #include "tests/support/quietperiod.h"
 #include "tests/unit/system/emulatedmachine.h"
 
-#include <atomic>
-#include <thread>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include <condition_variable>
 #include <fstream>
@@ -275,6 +275,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("path");
+        // clang-format off
         QTest::newRow("blank") << "" << "";
         QTest::newRow("local") << "file:///opt/Tools/app.exe" << "/opt/Tools/app.exe";
         QTest::newRow("escaped blank") << "file:///opt/My%20Tools/app.exe" << "/opt/My Tools/app.exe";
@@ -284,6 +285,7 @@ private Q_SLOTS:
         QTest::newRow("share") << "file://server/share/app.exe" << "//server/share/app.exe";
         QTest::newRow("web address") << "https://example.invalid/app.exe" << "";
         QTest::newRow("relative") << "app.exe" << "";
+        // clang-format on
     }
     void pathFromUrl()
     {

@@ -23,7 +23,8 @@ struct Stage : ScannerStage {
         QJsonArray history;
         for (int i = 0; i < reports; ++i)
             history.append(QJsonObject{{QStringLiteral("n"), i}});
-        store.internet_diagnostic.scanner_result.set_value(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
+        store.internet_diagnostic.scanner_result.set_value(
+            QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
     }
 };
 
@@ -34,8 +35,9 @@ QStringList &record(ScannerController &scanner, QStringList &events)
                      [&events](Test t) { events << "current " + ScannerController::testName(t); });
     QObject::connect(&scanner, &ScannerController::testDone, &scanner,
                      [&events](Test t) { events << "done " + ScannerController::testName(t); });
-    QObject::connect(&scanner, &ScannerController::errorOccurred, &scanner,
-                     [&events](Test t, const QString &e) { events << "error " + ScannerController::testName(t) + ": " + e; });
+    QObject::connect(&scanner, &ScannerController::errorOccurred, &scanner, [&events](Test t, const QString &e) {
+        events << "error " + ScannerController::testName(t) + ": " + e;
+    });
     QObject::connect(&scanner, &ScannerController::finished, &scanner, [&events] { events << "finished"; });
     return events;
 }
@@ -84,7 +86,8 @@ private Q_SLOTS:
         // Chosen as MTR and DNS: DNS runs first whatever the order of the choice.
         QVERIFY(scanner.start(true, false, false, true));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
-        QCOMPARE(events, (QStringList{"current dns", "done dns", "current mtr", "done mtr", "current no-test", "finished"}));
+        QCOMPARE(events,
+                 (QStringList{"current dns", "done dns", "current mtr", "done mtr", "current no-test", "finished"}));
         const QJsonObject report = finished.first().first().toJsonObject();
         QCOMPARE(names(report), (QStringList{"dns", "mtr"}));
         QCOMPARE(report.value("error").toString(), QString());

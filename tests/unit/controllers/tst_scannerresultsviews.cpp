@@ -21,8 +21,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QtQml/qqml.h>
 #include <QTest>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -82,7 +82,9 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
 
 QJsonObject entry(const char *test, const QJsonObject &result)
 {
-    return {{QStringLiteral("test"), QString::fromLatin1(test)}, {QStringLiteral("result"), result}, {QStringLiteral("duration"), 10}};
+    return {{QStringLiteral("test"), QString::fromLatin1(test)},
+            {QStringLiteral("result"), result},
+            {QStringLiteral("duration"), 10}};
 }
 
 } // namespace
@@ -127,7 +129,8 @@ private Q_SLOTS:
     {
         stage = std::make_unique<ScannerStage>();
         view = std::make_unique<ViewHost>();
-        const QString error = view->load(host, QStringLiteral("qrc:/tst_scannerresultsviews/host.qml"), QSize(1300, 1000));
+        const QString error =
+            view->load(host, QStringLiteral("qrc:/tst_scannerresultsviews/host.qml"), QSize(1300, 1000));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(view->exposed());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
@@ -150,7 +153,8 @@ private Q_SLOTS:
 
         // The DNS card shows as soon as its test is done, before the scan ends.
         QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 1, 15000);
-        QTRY_VERIFY(find("dnsServerStatusLoader") && find("dnsServerStatusLoader")->property("item").value<QObject *>());
+        QTRY_VERIFY(find("dnsServerStatusLoader")
+                    && find("dnsServerStatusLoader")->property("item").value<QObject *>());
         QCOMPARE(textOf("dnsServerAddress"), QStringLiteral("127.0.0.1"));
         QVERIFY(!find("lastResultLoader")->property("item").value<QObject *>());
 
@@ -181,15 +185,21 @@ private Q_SLOTS:
         QCOMPARE(find("latencyColumn")->width(), 135.0);
         QQuickItem *lastColumn = find("lastCells")->parentItem();
         QTRY_VERIFY2(qAbs(lastColumn->x() + lastColumn->width() - find("contentColumn")->width()) <= 1,
-                     qPrintable(QStringLiteral("%1 + %2 of %3").arg(lastColumn->x()).arg(lastColumn->width()).arg(find("contentColumn")->width())));
+                     qPrintable(QStringLiteral("%1 + %2 of %3")
+                                    .arg(lastColumn->x())
+                                    .arg(lastColumn->width())
+                                    .arg(find("contentColumn")->width())));
         QVERIFY(qAbs(lastColumn->width() - (find("contentColumn")->width() - 244 - 135) / 7) <= 1);
         shot("scanner-results-scan");
 
         // The report is the history's newest entry, in the store too.
         const QVariantList history = page()->property("historyData").toList();
         QCOMPARE(history.size(), 1);
-        QCOMPARE(history.first().toMap().value(QStringLiteral("timestamp")).toLongLong(), report.value("timestamp").toInteger());
-        const QJsonArray stored = QJsonDocument::fromJson(stage->store.internet_diagnostic.scanner_result.value().toString().toUtf8()).array();
+        QCOMPARE(history.first().toMap().value(QStringLiteral("timestamp")).toLongLong(),
+                 report.value("timestamp").toInteger());
+        const QJsonArray stored =
+            QJsonDocument::fromJson(stage->store.internet_diagnostic.scanner_result.value().toString().toUtf8())
+                .array();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().toObject().value("timestamp"), report.value("timestamp"));
 
@@ -203,12 +213,18 @@ private Q_SLOTS:
 
     void aFreshPageShowsTheNewestCompleteStoredScan()
     {
-        const QJsonObject dns{{"servers", QJsonArray{QJsonObject{{"address", "127.0.0.53"}, {"description", "Stored"},
-                                                                 {"rtt", 18.4}, {"location", "Here"}}}},
-                              {"systemDnsIndex", 0}, {"systemDnsSpeedPerc", 100}};
-        const QJsonObject complete{{"timestamp", 1709629620}, {"isp", "Stored ISP"}, {"ip", "127.0.0.9"}, {"country", "Land"},
-                                   {"error", ""}, {"tests", QJsonArray{entry("dns", dns)}}};
-        const QJsonObject failed{{"timestamp", 1709629700}, {"isp", "Stored ISP"}, {"error", "DNS test failed"},
+        const QJsonObject dns{
+            {"servers",
+             QJsonArray{QJsonObject{
+                 {"address", "127.0.0.53"}, {"description", "Stored"}, {"rtt", 18.4}, {"location", "Here"}}}},
+            {"systemDnsIndex", 0},
+            {"systemDnsSpeedPerc", 100}};
+        const QJsonObject complete{
+            {"timestamp", 1709629620}, {"isp", "Stored ISP"}, {"ip", "127.0.0.9"},
+            {"country", "Land"},       {"error", ""},         {"tests", QJsonArray{entry("dns", dns)}}};
+        const QJsonObject failed{{"timestamp", 1709629700},
+                                 {"isp", "Stored ISP"},
+                                 {"error", "DNS test failed"},
                                  {"tests", QJsonArray{entry("dns", QJsonObject{})}}};
         stage->store.internet_diagnostic.scanner_result.set_value(
             QString::fromUtf8(QJsonDocument(QJsonArray{complete, failed}).toJson(QJsonDocument::Compact)));

@@ -51,10 +51,7 @@ struct Monitor {
         memory->setAvailable(8589934592ull);
         pdh->setSource(L"\\GPU Engine(*)\\Utilization Percentage", [] { return std::vector<double>{20.0, 30.0}; });
     }
-    ~Monitor()
-    {
-        FakeAppServices::current()->setStorage(nullptr);
-    }
+    ~Monitor() { FakeAppServices::current()->setStorage(nullptr); }
 };
 
 Frame frame(double cpu, double cpuClock, double gpuClock)
@@ -72,6 +69,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("warning");
+        // clang-format off
         QTest::newRow("counters off") << "counters" << "[SystemMonitor] Not available, because performance counters are disabled";
         QTest::newRow("virtual machine") << "vm" << "[SystemMonitor] Not available, because virtual machine detected";
         QTest::newRow("session") << "session" << "[SystemMonitor] Not available: status=7";
@@ -79,6 +77,7 @@ private Q_SLOTS:
         QTest::newRow("placeholder cpu") << "placeholder" << "[SystemMonitor] Not available, because of empty cpu name (performance counters unavailable?)";
         QTest::newRow("frame query") << "frame" << "[SystemMonitor] Register frame query failed: status=9";
         QTest::newRow("dynamic query") << "dynamic" << "[SystemMonitor] Register dynamic query failed: status=11";
+        // clang-format on
     }
     void constructionChecksInOrder()
     {
@@ -289,7 +288,8 @@ private Q_SLOTS:
     void followsTheOverlaysProcessWithinOnePeriod()
     {
         Monitor m;
-        m.pdh->setSource(L"\\GPU Engine(pid_77_*engtype_3D)\\Utilization Percentage", [] { return std::vector<double>{250.0}; });
+        m.pdh->setSource(L"\\GPU Engine(pid_77_*engtype_3D)\\Utilization Percentage",
+                         [] { return std::vector<double>{250.0}; });
         SysMonController monitor;
         monitor.setPeriod(std::chrono::milliseconds(20));
         QSignalSpy shows(&monitor, &SysMonController::showOverlay);
@@ -345,7 +345,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("devices");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("debugLines");
-        QTest::newRow("first of three") << QStringList{"Radeon RX 6800", "Intel UHD 770", "Other"} << "Radeon RX 6800" << 3;
+        QTest::newRow("first of three") << QStringList{"Radeon RX 6800", "Intel UHD 770", "Other"} << "Radeon RX 6800"
+                                        << 3;
         QTest::newRow("first unnamed") << QStringList{"", "Intel UHD 770"} << "Intel UHD 770" << 2;
         QTest::newRow("placeholder asks WMI") << QStringList{" GPU "} << "WMI Adapter" << 1;
         QTest::newRow("none") << QStringList{} << "" << 0;
@@ -363,8 +364,9 @@ private Q_SLOTS:
             list.push_back({id++, PmDeviceTypeGraphicsAdapter, 0x1002, device.toStdString()});
         m.service->setDevices(list);
         m.machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_VideoController", {{L"Name", std::wstring(L"Hidden")}});
-        m.machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_VideoController",
-                                   {{L"Name", std::wstring(L"WMI Adapter")}, {L"VideoModeDescription", std::wstring(L"1920 x 1080")}});
+        m.machine.wmi->addInstance(
+            L"ROOT\\CIMV2", L"Win32_VideoController",
+            {{L"Name", std::wstring(L"WMI Adapter")}, {L"VideoModeDescription", std::wstring(L"1920 x 1080")}});
         SysMonController monitor;
         monitor.start();
         QTRY_COMPARE(m.service->calls(PmCall::StartTracking), 1);

@@ -22,7 +22,8 @@ QByteArray token()
 struct Dialogs {
     Dialogs()
     {
-        Diagnostics::setDialogs({{}, [this](const QString &title, const QString &text) { shown << title + ": " + text; }});
+        Diagnostics::setDialogs(
+            {{}, [this](const QString &title, const QString &text) { shown << title + ": " + text; }});
     }
     ~Dialogs() { Diagnostics::setDialogs({}); }
     QStringList shown;
@@ -39,11 +40,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("port");
+        // clang-format off
         QTest::newRow("empty") << "" << "localhost" << "10450";
         QTest::newRow("port only") << "1234" << "localhost" << "1234";
         QTest::newRow("host and colon") << "host:" << "host" << "10450";
         QTest::newRow("colon and port") << ":1234" << "localhost" << "1234";
         QTest::newRow("IPv6 loopback") << "::1:1234" << "::1" << "1234";
+        // clang-format on
     }
     void addresses()
     {
@@ -62,8 +65,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("blank v1") << token() + " v1\n" << true << QString();
         QTest::newRow("hyphen v1.2") << token() + "-v1.2\n" << true << QString();
-        QTest::newRow("no separator") << token() + "v1\n" << false
-                                      << "A protocol error has occurred. Ensure to use a compatible server";
+        QTest::newRow("no separator") << token() + "v1\n"
+                                      << false << "A protocol error has occurred. Ensure to use a compatible server";
         QTest::newRow("wrong token") << QByteArray("NOT-THE-TOKEN v1\n") << false
                                      << "A protocol error has occurred. Ensure to use a compatible server";
         QTest::newRow("short") << QByteArray("x\n") << false
@@ -85,15 +88,16 @@ private Q_SLOTS:
         QCOMPARE(channel->connect(sink.address()), accepted);
         QCOMPARE(channel->isConnected(), accepted);
         if (QByteArray(QTest::currentDataTag()) == "no LF in 32")
-            QCOMPARE(sink.received(), QByteArray());   // no greeting read: no answer either
+            QCOMPARE(sink.received(), QByteArray()); // no greeting read: no answer either
         else
             QTRY_COMPARE(sink.received().left(3), accepted ? QByteArray("OK\n") : QByteArray("KO\n"));
         if (accepted) {
             QVERIFY(dialogs.shown.isEmpty());
-            QVERIFY(channel->connect(sink.address()));   // connected: no second attempt
+            QVERIFY(channel->connect(sink.address())); // connected: no second attempt
         } else {
             QCOMPARE(dialogs.shown.size(), 1);
-            QVERIFY2(dialogs.shown.first().startsWith("Diagnostics connection error: " + error), qPrintable(dialogs.shown.first()));
+            QVERIFY2(dialogs.shown.first().startsWith("Diagnostics connection error: " + error),
+                     qPrintable(dialogs.shown.first()));
         }
     }
 
@@ -195,7 +199,7 @@ private Q_SLOTS:
         DiagnosticsSink sink;
         QVERIFY(sink.listen());
         auto channel = Diagnostics::create();
-        channel->send("early", "before the connection");   // nothing, and no failure
+        channel->send("early", "before the connection"); // nothing, and no failure
         QVERIFY(channel->connect(sink.address()));
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         channel->send("status", "running");

@@ -22,6 +22,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("code");
+        // clang-format off
         QTest::newRow("portuguese") << "pt_BR" << "pt";
         QTest::newRow("simplified chinese") << "zh_CN" << "zh_Hans";
         QTest::newRow("traditional chinese") << "zh_TW" << "zh_Hant";
@@ -30,6 +31,7 @@ private Q_SLOTS:
         QTest::newRow("unknown locale") << "fr_FR" << defaultLanguage().code;
         QTest::newRow("empty") << "" << defaultLanguage().code;
         QTest::newRow("case matters") << "PT_br" << defaultLanguage().code;
+        // clang-format on
     }
     void byLocale()
     {
@@ -42,6 +44,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("locale");
+        // clang-format off
         QTest::newRow("german") << "de_AT" << "de_DE";
         QTest::newRow("french falls back") << "fr_FR" << "en_US";
         QTest::newRow("brazil") << "pt_PT" << "pt_BR";
@@ -49,6 +52,7 @@ private Q_SLOTS:
         QTest::newRow("taiwan") << "zh_TW" << "zh_TW";
         QTest::newRow("hong kong") << "zh_HK" << "zh_TW";
         QTest::newRow("traditional script") << "zh_Hant_SG" << "zh_TW";
+        // clang-format on
     }
     void defaultForSystem()
     {

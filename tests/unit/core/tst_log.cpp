@@ -198,11 +198,11 @@ private Q_SLOTS:
         console->write(-1, "nothing");
         QCOMPARE(first->lines.size(), before);
         std::lock_guard lock(g_qtMutex);
-        QCOMPARE(g_qtOutput, (QStringList{QStringLiteral("%1|from the hub").arg(QtWarningMsg),
-                                          QStringLiteral("%1|info").arg(QtInfoMsg),
-                                          QStringLiteral("%1|notice").arg(QtInfoMsg),
-                                          QStringLiteral("%1|error").arg(QtCriticalMsg),
-                                          QStringLiteral("%1|debug").arg(QtDebugMsg)}));
+        QCOMPARE(
+            g_qtOutput,
+            (QStringList{QStringLiteral("%1|from the hub").arg(QtWarningMsg), QStringLiteral("%1|info").arg(QtInfoMsg),
+                         QStringLiteral("%1|notice").arg(QtInfoMsg), QStringLiteral("%1|error").arg(QtCriticalMsg),
+                         QStringLiteral("%1|debug").arg(QtDebugMsg)}));
     }
 
     void throwingWriterEndsOnlyThatLine()

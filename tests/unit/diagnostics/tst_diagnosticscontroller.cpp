@@ -3,6 +3,7 @@
 #include "storage/storeddiagnosticssettings.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <QTest>
 
 #include <memory>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ private Q_SLOTS:
         if (warned)
             QVERIFY(capture.contains("[Diagnostics] Invalid JSON: " + stored.toStdString(), 1));
         if (!targets.isEmpty())
-            QCOMPARE(controller.addServer(QStringLiteral("a"), QStringLiteral("TCP"), true), controller.getServers().first());
+            QCOMPARE(controller.addServer(QStringLiteral("a"), QStringLiteral("TCP"), true),
+                     controller.getServers().first());
     }
 
     void removingAndRenaming()
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(controller.getServers().isEmpty());
         QCOMPARE(store.customServers(), QStringLiteral("[]"));
         drainPostedEvents();
-        QVERIFY(kept);   // still a child of the controller
+        QVERIFY(kept); // still a child of the controller
 
         store.storage->internet_diagnostic.custom_servers.set_value(QStringLiteral("untouched"));
         controller.removeAllServers();
@@ -165,8 +166,9 @@ private Q_SLOTS:
         QSignalSpy switched(&controller, &DiagnosticsController::enabledChanged);
 
         int seenInLog = -1;
-        connect(&controller, &DiagnosticsController::logMessage, this,
-                [&](const DiagnosticsLogLine *line) { seenInLog = controller.log().contains(const_cast<DiagnosticsLogLine *>(line)); });
+        connect(&controller, &DiagnosticsController::logMessage, this, [&](const DiagnosticsLogLine *line) {
+            seenInLog = controller.log().contains(const_cast<DiagnosticsLogLine *>(line));
+        });
         controller.setEnabled(true);
         controller.setEnabled(true);
         QCOMPARE(switched.count(), 1);

@@ -6,12 +6,12 @@
 #include "platform/emulated/emulatedicmpecho.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/testgroup.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(t.server.maxPing(), 100);
         QCOMPARE(t.server.avgPing(), 100);
         QCOMPARE(t.server.lastPing(), 100);
-        QCOMPARE(jitterChanges.count(), 0);   // the first reply has no jitter
+        QCOMPARE(jitterChanges.count(), 0); // the first reply has no jitter
 
         t.reply(110);
         t.reply(90);
@@ -159,8 +159,8 @@ private Q_SLOTS:
     void lossMessagesAreThrottledAcrossRestarts()
     {
         DiagnosticServer server(QStringLiteral("127.0.0.1"), QStringLiteral("ICMP"), false);
-        DiagnosticServer::setTimeScale(0.02);   // a throttle of 600 ms, probes every 20 ms
-        auto echo = std::make_shared<EmulatedIcmpEcho>();   // answers nothing: every probe is lost
+        DiagnosticServer::setTimeScale(0.02);             // a throttle of 600 ms, probes every 20 ms
+        auto echo = std::make_shared<EmulatedIcmpEcho>(); // answers nothing: every probe is lost
         ScopedBacking<IcmpEcho> scope(echo);
         QSignalSpy log(&server, &DiagnosticServer::logMessage);
         server.start();
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(t.server.maxPing(), 40);
         QCOMPARE(t.server.lostPackets(), 0);
         QCOMPARE(t.series(&t.server), QList<int>{40});
-        t.server.stop();   // stopping twice is harmless
+        t.server.stop(); // stopping twice is harmless
     }
 
     void methods()
@@ -211,12 +211,12 @@ private Q_SLOTS:
         DrivenTarget t;
         QSignalSpy hosts(&t.server, &DiagnosticServer::hostChanged);
         t.reply(30);
-        t.server.setHost(QStringLiteral("127.0.0.1"));   // same text: still a restart
+        t.server.setHost(QStringLiteral("127.0.0.1")); // same text: still a restart
         QCOMPARE(hosts.count(), 1);
         QCOMPARE(t.server.lastPing(), 0);
         QVERIFY(t.server.isRunning());
         QVERIFY(t.server.setProperty("host", QStringLiteral("127.0.0.1")));
-        QCOMPARE(hosts.count(), 1);   // the property only reports a different text
+        QCOMPARE(hosts.count(), 1); // the property only reports a different text
         QVERIFY(t.server.setProperty("host", QStringLiteral("127.0.0.3")));
         QCOMPARE(hosts.count(), 2);
     }
@@ -229,7 +229,8 @@ private Q_SLOTS:
         server.start();
         QTRY_COMPARE(unreachable.count(), 1);
         QCOMPARE(log.count(), 1);
-        QVERIFY2(log.at(0).at(0).toString().startsWith(QStringLiteral("Cannot resolve : ")), qPrintable(log.at(0).at(0).toString()));
+        QVERIFY2(log.at(0).at(0).toString().startsWith(QStringLiteral("Cannot resolve : ")),
+                 qPrintable(log.at(0).at(0).toString()));
         QVERIFY(server.isRunning());
     }
 

@@ -6,6 +6,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -13,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::ScopedBacking;
@@ -135,16 +135,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("events");
         const QHostAddress v4a(QStringLiteral("192.0.2.1")), v4b(QStringLiteral("192.0.2.2"));
         const QHostAddress v6a(QStringLiteral("2001:db8::1")), v6b(QStringLiteral("2001:db8::2"));
-        QTest::newRow("first IPv4") << "both.test" << QList<QHostAddress>{v6a, v4a, v4b} << "192.0.2.1" << QStringList();
+        QTest::newRow("first IPv4") << "both.test" << QList<QHostAddress>{v6a, v4a, v4b} << "192.0.2.1"
+                                    << QStringList();
         QTest::newRow("last IPv6") << "six.test" << QList<QHostAddress>{v6a, v6b} << "2001:db8::2" << QStringList();
         QTest::newRow("literal IPv4") << "198.51.100.3" << QList<QHostAddress>() << "198.51.100.3" << QStringList();
         QTest::newRow("literal IPv6") << "2001:db8::9" << QList<QHostAddress>() << "2001:db8::9" << QStringList();
         QTest::newRow("unknown") << "nowhere.test" << QList<QHostAddress>() << QString()
-                                 << QStringList{QStringLiteral("finished null"),
-                                                QStringLiteral("error Host nowhere.test lookup failed: Host not found")};
+                                 << QStringList{
+                                        QStringLiteral("finished null"),
+                                        QStringLiteral("error Host nowhere.test lookup failed: Host not found")};
         QTest::newRow("no address") << "empty.test" << QList<QHostAddress>() << QString()
-                                    << QStringList{QStringLiteral("finished null"),
-                                                   QStringLiteral("error Host empty.test lookup failed: no addresses found")};
+                                    << QStringList{
+                                           QStringLiteral("finished null"),
+                                           QStringLiteral("error Host empty.test lookup failed: no addresses found")};
     }
     void lookups()
     {
@@ -189,10 +192,13 @@ private Q_SLOTS:
         QStringList events;
         record(&test, events);
         bool called = false;
-        test.whenStarted = [&] { test.resolveHost(QStringLiteral("slow.test"), [&called](const QHostAddress &) { called = true; }); };
+        test.whenStarted = [&] {
+            test.resolveHost(QStringLiteral("slow.test"), [&called](const QHostAddress &) { called = true; });
+        };
         test.start();
         test.stop();
-        QCOMPARE(events, (QStringList{QStringLiteral("finished null"), QStringLiteral("error DNS resolution timed out")}));
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("finished null"), QStringLiteral("error DNS resolution timed out")}));
         QCOMPARE(lookup->aborted.size(), 1);
         QVERIFY(staysTrue([&] { return !called; }, 300ms));
         QVERIFY(!called);

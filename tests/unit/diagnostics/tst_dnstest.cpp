@@ -5,6 +5,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -21,7 +22,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::ScopedBacking;
@@ -58,7 +58,8 @@ struct LoopbackResolvers {
         targets.publicResolvers.clear();
         for (std::size_t i = 0; i < servers.size(); i += 2)
             targets.publicResolvers.append({servers[i]->address().toString(), servers[i + 1]->address().toString(),
-                                            QStringLiteral("Resolver %1").arg(i / 2), QStringLiteral("Place %1").arg(i / 2)});
+                                            QStringLiteral("Resolver %1").arg(i / 2),
+                                            QStringLiteral("Place %1").arg(i / 2)});
         probetargets::set(targets);
     }
     ~LoopbackResolvers() { probetargets::set(saved); }
@@ -104,7 +105,8 @@ private Q_SLOTS:
 
     void scoresByRank()
     {
-        for (const auto &[count, scores] : {std::pair{5, QList<int>{100, 88, 75, 63, 50}}, std::pair{4, QList<int>{100, 84, 67, 50}}}) {
+        for (const auto &[count, scores] :
+             {std::pair{5, QList<int>{100, 88, 75, 63, 50}}, std::pair{4, QList<int>{100, 84, 67, 50}}}) {
             DnsTest::Result result;
             result.servers.assign(static_cast<std::size_t>(count), answered("any", 1, 10));
             for (int rank = 0; rank < count; ++rank) {
@@ -124,8 +126,8 @@ private Q_SLOTS:
 
     void ranksByAverageAndSilentLast()
     {
-        std::vector<DnsTest::Server> servers{answered("silent", 0, 0), answered("slow", 2, 100), answered("fast", 4, 40),
-                                             answered("fast too", 1, 10)};
+        std::vector<DnsTest::Server> servers{answered("silent", 0, 0), answered("slow", 2, 100),
+                                             answered("fast", 4, 40), answered("fast too", 1, 10)};
         DnsTest::rank(servers);
         QStringList order;
         for (const auto &s : servers)
@@ -170,7 +172,8 @@ private Q_SLOTS:
         ScopedBacking<platform::SystemDnsServers> scope(systemServers(servers, error));
         DnsTest test(QStringLiteral("example.org"), 3000, nullptr);
         QStringList events;
-        connect(&test, &DiagnosticTest::finished, this, [&](DiagnosticTest::Result *r) { events << (r ? "result" : "null"); });
+        connect(&test, &DiagnosticTest::finished, this,
+                [&](DiagnosticTest::Result *r) { events << (r ? "result" : "null"); });
         connect(&test, &DiagnosticTest::errorOccurred, this, [&](const QString &e) { events << e; });
         LogCapture log;
         test.start();
@@ -243,7 +246,8 @@ private Q_SLOTS:
         DiagnosticTest::setTimeScale(0.2);
         DnsTest test(QStringLiteral("example.org"), 3000, nullptr);
         QStringList events;
-        connect(&test, &DiagnosticTest::finished, this, [&](DiagnosticTest::Result *r) { events << (r ? "result" : "null"); });
+        connect(&test, &DiagnosticTest::finished, this,
+                [&](DiagnosticTest::Result *r) { events << (r ? "result" : "null"); });
         connect(&test, &DiagnosticTest::errorOccurred, this, [&](const QString &e) { events << e; });
         test.start();
         QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 10000);
@@ -256,10 +260,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("location");
+        // clang-format off
         QTest::newRow("a known one") << QStringList{"R2"} << 4 << "Resolver 2" << "Place 2";
         QTest::newRow("an unknown one") << QStringList{"127.0.0.1"} << 5 << "" << "Unknown";
         QTest::newRow("private alone") << QStringList{"192.168.1.1"} << 5 << "Local DNS server" << "Local Network";
         QTest::newRow("private, then a known one") << QStringList{"192.168.1.1", "R0"} << 4 << "Resolver 0" << "Place 0";
+        // clang-format on
     }
     void namesTheSystemResolver()
     {
@@ -305,7 +311,8 @@ private Q_SLOTS:
     {
         QTemporaryFile file;
         QVERIFY(file.open());
-        file.write("# generated\nsearch example.org\nnameserver 127.0.0.53\n  nameserver\t::1 \nnameserver\noptions edns0\n");
+        file.write(
+            "# generated\nsearch example.org\nnameserver 127.0.0.53\n  nameserver\t::1 \nnameserver\noptions edns0\n");
         file.flush();
         const auto answer = platform::makeResolvConfDnsServers(file.fileName())->servers();
         QCOMPARE(answer.error, 0);

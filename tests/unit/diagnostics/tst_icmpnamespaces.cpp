@@ -5,6 +5,7 @@
 #include "platform/emulated/emulatedhostlookup.h"
 #include "platform/linux/linuxicmpecho.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,7 +18,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include "tests/support/testgroup.h"
 
 using platform::ScopedBacking;
 namespace icmpstatus = platform::icmpstatus;
@@ -36,19 +36,18 @@ const QHostAddress targetAddress(QStringLiteral("10.77.2.2"));
 
 QString setupScript(const QString &r, const QString &t)
 {
-    return QStringLiteral(
-               "set -e; exec >/dev/null 2>&1; "
-               "ip link set lo up; ip netns add %1; ip netns add %2; "
-               "ip link add c0 type veth peer name r0; ip link set r0 netns %1; "
-               "ip link add r1 type veth peer name t0; ip link set r1 netns %1; ip link set t0 netns %2; "
-               "ip addr add 10.77.1.2/24 dev c0; ip link set c0 up; ip route add default via 10.77.1.1; "
-               "ip -n %1 link set lo up; ip -n %1 addr add 10.77.1.1/24 dev r0; ip -n %1 link set r0 up; "
-               "ip -n %1 addr add 10.77.2.1/24 dev r1; ip -n %1 link set r1 up; "
-               "ip netns exec %1 sysctl -qw net.ipv4.ip_forward=1 net.ipv4.icmp_ratelimit=0; "
-               "ip -n %1 route add unreachable 10.77.3.0/24; "
-               "ip -n %2 link set lo up; ip -n %2 addr add 10.77.2.2/24 dev t0; ip -n %2 link set t0 up; "
-               "ip -n %2 route add default via 10.77.2.1; "
-               "echo '0 2147483647' > /proc/sys/net/ipv4/ping_group_range")
+    return QStringLiteral("set -e; exec >/dev/null 2>&1; "
+                          "ip link set lo up; ip netns add %1; ip netns add %2; "
+                          "ip link add c0 type veth peer name r0; ip link set r0 netns %1; "
+                          "ip link add r1 type veth peer name t0; ip link set r1 netns %1; ip link set t0 netns %2; "
+                          "ip addr add 10.77.1.2/24 dev c0; ip link set c0 up; ip route add default via 10.77.1.1; "
+                          "ip -n %1 link set lo up; ip -n %1 addr add 10.77.1.1/24 dev r0; ip -n %1 link set r0 up; "
+                          "ip -n %1 addr add 10.77.2.1/24 dev r1; ip -n %1 link set r1 up; "
+                          "ip netns exec %1 sysctl -qw net.ipv4.ip_forward=1 net.ipv4.icmp_ratelimit=0; "
+                          "ip -n %1 route add unreachable 10.77.3.0/24; "
+                          "ip -n %2 link set lo up; ip -n %2 addr add 10.77.2.2/24 dev t0; ip -n %2 link set t0 up; "
+                          "ip -n %2 route add default via 10.77.2.1; "
+                          "echo '0 2147483647' > /proc/sys/net/ipv4/ping_group_range")
         .arg(r, t);
 }
 
@@ -67,11 +66,14 @@ Outcome echo(platform::IcmpSocketKind kind, const QHostAddress &to, std::uint8_t
         outcome.records.append(platform::parseIcmpEchoRecord(data, size));
         outcome.events << QStringLiteral("record");
     });
-    QObject::connect(&pinger, &Pinger::success, &pinger, [&outcome](int) { outcome.events << QStringLiteral("success"); });
-    QObject::connect(&pinger, &Pinger::failed, &pinger,
-                     [&outcome](QAbstractSocket::SocketError e) { outcome.events << QStringLiteral("failed %1").arg(int(e)); });
+    QObject::connect(&pinger, &Pinger::success, &pinger,
+                     [&outcome](int) { outcome.events << QStringLiteral("success"); });
+    QObject::connect(&pinger, &Pinger::failed, &pinger, [&outcome](QAbstractSocket::SocketError e) {
+        outcome.events << QStringLiteral("failed %1").arg(int(e));
+    });
     pinger.ping(to, 2000ms);
-    QTest::qWaitFor([&outcome] { return outcome.events.size() >= 2 || outcome.events.value(0).startsWith("failed"); }, 5000);
+    QTest::qWaitFor([&outcome] { return outcome.events.size() >= 2 || outcome.events.value(0).startsWith("failed"); },
+                    5000);
     return outcome;
 }
 
@@ -117,7 +119,8 @@ private Q_SLOTS:
             QTest::addRow("%s: the target answers", name)
                 << int(kind) << targetAddress << 64 << "success" << targetAddress << QList<int>{icmpstatus::Success};
             QTest::addRow("%s: TTL 1 expires at the router", name)
-                << int(kind) << targetAddress << 1 << "failed 7" << routerNear << QList<int>{icmpstatus::TtlExpiredTransit};
+                << int(kind) << targetAddress << 1 << "failed 7" << routerNear
+                << QList<int>{icmpstatus::TtlExpiredTransit};
             QTest::addRow("%s: no route beyond the router", name)
                 << int(kind) << QHostAddress(QStringLiteral("10.77.3.3")) << 64 << "failed 7" << routerNear
                 << QList<int>{icmpstatus::DestinationNetUnreachable, icmpstatus::DestinationHostUnreachable};
@@ -141,7 +144,8 @@ private Q_SLOTS:
         QCOMPARE(seen.records.size(), 1);
         QVERIFY(seen.records.first());
         QCOMPARE(seen.records.first()->sender, sender);
-        QVERIFY2(statuses.contains(seen.records.first()->status), qPrintable(QString::number(seen.records.first()->status)));
+        QVERIFY2(statuses.contains(seen.records.first()->status),
+                 qPrintable(QString::number(seen.records.first()->status)));
     }
 
     // The well-known ports on a host behind the router: DNS on 53, HTTPS on 443, 80 and 853
@@ -155,7 +159,8 @@ private Q_SLOTS:
             return server;
         });
         auto dns = insideTarget([](bool entered) {
-            return std::make_unique<LoopbackDnsServer>(entered ? targetAddress : QHostAddress(QHostAddress::LocalHost), 53);
+            return std::make_unique<LoopbackDnsServer>(entered ? targetAddress : QHostAddress(QHostAddress::LocalHost),
+                                                       53);
         });
         QVERIFY(https->isListening());
         QVERIFY(dns->isListening());
@@ -224,7 +229,8 @@ static int runTest(int argc, char **argv)
         status = QTest::qExec(&test, argc, argv);
     }
     // The named namespaces outlive the process unless removed.
-    const QString cleanup = QStringLiteral("ip netns del %1 >/dev/null 2>&1; ip netns del %2 >/dev/null 2>&1").arg(router, target);
+    const QString cleanup =
+        QStringLiteral("ip netns del %1 >/dev/null 2>&1; ip netns del %2 >/dev/null 2>&1").arg(router, target);
     (void)std::system(cleanup.toLocal8Bit().constData());
     if (original >= 0)
         ::close(original);

@@ -254,8 +254,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("kind");
-        for (const auto &[status, kind] : {std::pair{0, 0}, {11013, 11}, {11014, 11}, {11002, 3}, {11005, 3}, {11012, 3},
-                                           {11018, 3}, {11040, 3}, {11010, -1}, {11050, -1}, {13, -1}})
+        for (const auto &[status, kind] : {std::pair{0, 0},
+                                           {11013, 11},
+                                           {11014, 11},
+                                           {11002, 3},
+                                           {11005, 3},
+                                           {11012, 3},
+                                           {11018, 3},
+                                           {11040, 3},
+                                           {11010, -1},
+                                           {11050, -1},
+                                           {13, -1}})
             QTest::addRow("%d", status) << status << kind;
     }
     void classes()
@@ -274,11 +283,12 @@ private Q_SLOTS:
             int answered = 0;
             Start echo(const QHostAddress &address, std::chrono::milliseconds timeout, int ttl, Done done) override
             {
-                return real->echo(address, timeout, ttl, [this, done = std::move(done)](std::optional<platform::IcmpEchoReply> reply) {
-                    const bool came = reply.has_value();
-                    done(std::move(reply));
-                    answered += came ? 1 : 0;
-                });
+                return real->echo(address, timeout, ttl,
+                                  [this, done = std::move(done)](std::optional<platform::IcmpEchoReply> reply) {
+                                      const bool came = reply.has_value();
+                                      done(std::move(reply));
+                                      answered += came ? 1 : 0;
+                                  });
             }
         };
         auto counting = std::make_shared<CountingEcho>();

@@ -9,6 +9,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -20,7 +21,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
@@ -108,7 +108,8 @@ private Q_SLOTS:
         QTest::newRow("no socket") << QHostAddress(QHostAddress::LocalHost) << EPERM << 0
                                    << int(QAbstractSocket::OperationError) << "Cannot create ICMP-ping: error 1";
         QTest::newRow("no route") << QHostAddress(QHostAddress::LocalHost) << 0 << ENETUNREACH
-                                  << int(QAbstractSocket::HostNotFoundError) << "The network location cannot be reached";
+                                  << int(QAbstractSocket::HostNotFoundError)
+                                  << "The network location cannot be reached";
         QTest::newRow("send refused") << QHostAddress(QHostAddress::LocalHost) << 0 << EACCES
                                       << int(QAbstractSocket::OperationError) << "Cannot send ICMP-echo: error 13";
     }
@@ -180,7 +181,8 @@ private Q_SLOTS:
 
     void icmpRecordsRoundTripAndRefuseCutOnes()
     {
-        const platform::IcmpEchoReply reply{icmpstatus::DestinationHostUnreachable, QHostAddress(QStringLiteral("2001:db8::1")), 77};
+        const platform::IcmpEchoReply reply{icmpstatus::DestinationHostUnreachable,
+                                            QHostAddress(QStringLiteral("2001:db8::1")), 77};
         const auto record = platform::makeIcmpEchoRecord(reply);
         const auto read = platform::parseIcmpEchoRecord(record.data(), record.size());
         QVERIFY(read);
@@ -211,8 +213,9 @@ private Q_SLOTS:
         IcmpPinger pinger(nullptr);
         Outcomes outcomes(&pinger);
         QList<std::optional<platform::IcmpEchoReply>> records;
-        connect(&pinger, &IcmpPinger::echoSendCompleted, this,
-                [&](std::uint8_t, void *data, uint size) { records.append(platform::parseIcmpEchoRecord(data, size)); });
+        connect(&pinger, &IcmpPinger::echoSendCompleted, this, [&](std::uint8_t, void *data, uint size) {
+            records.append(platform::parseIcmpEchoRecord(data, size));
+        });
         pinger.ping(address, 2000ms);
         if (outcomes.list == QStringList{failedWith(QAbstractSocket::OperationError)}
             && pinger.errorText().startsWith(QStringLiteral("Cannot create ICMP-ping")))
@@ -231,9 +234,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("peer");
         QTest::addColumn<QString>("outcome");
+        // clang-format off
         QTest::newRow("answered") << "listening" << "success";
         QTest::newRow("refused") << "closed" << failedWith(QAbstractSocket::ConnectionRefusedError);
         QTest::newRow("silent") << "full" << failedWith(QAbstractSocket::SocketTimeoutError);
+        // clang-format on
     }
     void tcpToOnePort()
     {
@@ -303,17 +308,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("peer");
         QTest::addColumn<QString>("outcome");
+        // clang-format off
         QTest::newRow("answered") << "answers" << "success";
         QTest::newRow("silent") << "silent" << failedWith(QAbstractSocket::SocketTimeoutError);
         QTest::newRow("late") << "late" << failedWith(QAbstractSocket::SocketTimeoutError);
         QTest::newRow("foreign sender") << "other port" << failedWith(QAbstractSocket::SocketTimeoutError);
+        // clang-format on
     }
     void udpOutcomes()
     {
         QFETCH(QString, peer);
         QFETCH(QString, outcome);
         UdpPongPeer server;
-        server.reply = [&peer](const QByteArray &ping) { return peer == QLatin1String("silent") ? QByteArray() : ping; };
+        server.reply = [&peer](const QByteArray &ping) {
+            return peer == QLatin1String("silent") ? QByteArray() : ping;
+        };
         server.fromOtherPort = peer == QLatin1String("other port");
         if (peer == QLatin1String("late"))
             server.delay = 400ms;
@@ -341,7 +350,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.list.size(), 1, 5000);
         pinger.ping(QHostAddress(QHostAddress::LocalHost), 2000ms);
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.list.size(), 2, 5000);
-        QCOMPARE(outcomes.list, (QStringList{failedWith(QAbstractSocket::SocketTimeoutError), QStringLiteral("success")}));
+        QCOMPARE(outcomes.list,
+                 (QStringList{failedWith(QAbstractSocket::SocketTimeoutError), QStringLiteral("success")}));
     }
 
     void bridgePongs_data()
@@ -368,8 +378,8 @@ private Q_SLOTS:
         LogCapture log;
         pinger.ping(QHostAddress(QHostAddress::LocalHost), 300ms);
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.list.size(), 1, 5000);
-        QCOMPARE(outcomes.list.first(), logged.isEmpty() ? QStringLiteral("success")
-                                                         : failedWith(QAbstractSocket::SocketTimeoutError));
+        QCOMPARE(outcomes.list.first(),
+                 logged.isEmpty() ? QStringLiteral("success") : failedWith(QAbstractSocket::SocketTimeoutError));
         QCOMPARE(server.pings.size(), 1);
         QCOMPARE(server.pings.first(), UdpBridgePinger::message(1));
         if (!logged.isEmpty())
@@ -464,7 +474,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasIpRecords");
         const QByteArray query = dns::make_query(QStringLiteral("www.example.org"), 0x1234);
         QTest::newRow("query itself") << query << -1 << false;
-        QTest::newRow("11 bytes") << LoopbackDnsServer::respond(query, LoopbackDnsServer::Answer::HeaderOnly).left(11) << -1 << false;
+        QTest::newRow("11 bytes") << LoopbackDnsServer::respond(query, LoopbackDnsServer::Answer::HeaderOnly).left(11)
+                                  << -1 << false;
         QByteArray answer = LoopbackDnsServer::respond(query, LoopbackDnsServer::Answer::A);
         QTest::newRow("A") << answer << 0x1234 << true;
         QTest::newRow("A cut in its data") << answer.left(answer.size() - 1) << 0x1234 << false;

@@ -1,9 +1,9 @@
 #include "diagnostics/probetargets.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 // The scenario of a black-box run replaces the outside targets; what it leaves out keeps the
 // product's value.

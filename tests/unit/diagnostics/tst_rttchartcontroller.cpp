@@ -1,6 +1,7 @@
 #include "diagnostics/rttchartcontroller.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -10,7 +11,6 @@
 #include <QtCharts/QScatterSeries>
 
 #include <memory>
-#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -88,24 +88,24 @@ private Q_SLOTS:
     {
         RttChartController chart;
         RTT_SamplesGenerator generator;
-        QScatterSeries series;   // drawn like a line series
+        QScatterSeries series; // drawn like a line series
         add(generator, base, 5);
         chart.addSeries(&series, &generator);
         QCOMPARE(series.count(), 1);
 
         chart.setXAxisMax(QDateTime::fromMSecsSinceEpoch(base - 1), false);
         chart.setXAxisMin(QDateTime::fromMSecsSinceEpoch(base - 61000), true);
-        QCOMPARE(series.count(), 1);   // at max + 1 ms: drawn
+        QCOMPARE(series.count(), 1); // at max + 1 ms: drawn
         std::optional<time_point> justAfter = atMs(base) + RTT_Sample::duration(1);
         generator.samples.add_sample(6, justAfter);
         chart.setXAxisMax(QDateTime::fromMSecsSinceEpoch(base - 1), false);
         chart.setXAxisMin(QDateTime::fromMSecsSinceEpoch(base - 61000), true);
-        QCOMPARE(series.count(), 1);   // a tenth of a microsecond later: not
+        QCOMPARE(series.count(), 1); // a tenth of a microsecond later: not
 
         // Writing only the right edge changes no point.
         chart.setProperty("xAxisMax", QDateTime::fromMSecsSinceEpoch(base - 100000));
         QCOMPARE(series.count(), 1);
-        chart.setProperty("xAxisMin", QDateTime::fromMSecsSinceEpoch(base + 9000));   // 10 s of slack to the left
+        chart.setProperty("xAxisMin", QDateTime::fromMSecsSinceEpoch(base + 9000)); // 10 s of slack to the left
         QCOMPARE(series.count(), 0);
     }
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
         chart.addSeries(&line, nullptr);
         QVERIFY(capture.contains("Invalid series", 0));
         QVERIFY(capture.contains("Invalid generator", 0));
-        QCOMPARE(line.count(), 0);   // emptied first
+        QCOMPARE(line.count(), 0); // emptied first
 
         // Gone generators and series leave their entries, and nothing breaks.
         auto gone = std::make_unique<RTT_SamplesGenerator>();

@@ -1,8 +1,8 @@
 #include "diagnostics/probetargets.h"
 #include "diagnostics/speedtest.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/speedtesttargets.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/speedtesttargets.h"
 
 #include "devservices/devservices.h"
 
@@ -141,16 +141,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("usable");
         QTest::addColumn<int>("threads");
         QTest::addColumn<QStringList>("ignored");
-        QTest::newRow("minimal") << QByteArray("<s><client ip=\"1.2.3.4\" isp=\"X\"/></s>") << true << 2 << QStringList();
-        QTest::newRow("two clients") << QByteArray("<s><client ip=\"a\" isp=\"X\"/><client ip=\"b\" isp=\"Y\"/></s>") << false << 0
-                                     << QStringList();
+        QTest::newRow("minimal") << QByteArray("<s><client ip=\"1.2.3.4\" isp=\"X\"/></s>") << true << 2
+                                 << QStringList();
+        QTest::newRow("two clients") << QByteArray("<s><client ip=\"a\" isp=\"X\"/><client ip=\"b\" isp=\"Y\"/></s>")
+                                     << false << 0 << QStringList();
         QTest::newRow("no isp") << QByteArray("<s><client ip=\"1.2.3.4\"/></s>") << false << 0 << QStringList();
-        QTest::newRow("not XML") << QByteArray("<s><client ip=\"1.2.3.4\" isp=\"X\"></s>") << false << 0 << QStringList();
+        QTest::newRow("not XML") << QByteArray("<s><client ip=\"1.2.3.4\" isp=\"X\"></s>") << false << 0
+                                 << QStringList();
         for (const auto &[text, threads] : {std::pair{"0", 2}, {"-3", 2}, {"abc", 2}, {"4", 4}})
             QTest::addRow("threads %s", text)
-                << QByteArray("<s><client ip=\"1\" isp=\"X\"/><upload threads=\"") + text + "\"/></s>" << true << threads << QStringList();
-        QTest::newRow("ignored ids") << QByteArray("<s><client ip=\"1\" isp=\"X\"/><server-config ignoreids=\"5,,7\"/></s>") << true
-                                     << 2 << QStringList{"", "5", "7"};
+                << QByteArray("<s><client ip=\"1\" isp=\"X\"/><upload threads=\"") + text + "\"/></s>" << true
+                << threads << QStringList();
+        QTest::newRow("ignored ids") << QByteArray(
+            "<s><client ip=\"1\" isp=\"X\"/><server-config ignoreids=\"5,,7\"/></s>")
+                                     << true << 2 << QStringList{"", "5", "7"};
     }
     void configurations()
     {
@@ -182,13 +186,12 @@ private Q_SLOTS:
     {
         Speedtest::Config config;
         config.ignoreIds.insert(QStringLiteral("9"));
-        const QByteArray body = "<settings><servers>"
-                                + devservices::SpeedtestService::serverEntry("1", "a.example:8080", 0, 1)
-                                + "<server id=\"2\" url=\"http://b/u\" host=\"b\"/>"            // no name
-                                + devservices::SpeedtestService::serverEntry("9", "c.example", 0, 0)          // ignored
-                                + devservices::SpeedtestService::serverEntry("4", "excluded.example", 0, 0)   // excluded host
-                                + "<server id=\"5\" name=\"No host\" url=\"http://d/u\" lat=\"x\"/>"
-                                + "</servers></settings>";
+        const QByteArray body =
+            "<settings><servers>" + devservices::SpeedtestService::serverEntry("1", "a.example:8080", 0, 1)
+            + "<server id=\"2\" url=\"http://b/u\" host=\"b\"/>"                        // no name
+            + devservices::SpeedtestService::serverEntry("9", "c.example", 0, 0)        // ignored
+            + devservices::SpeedtestService::serverEntry("4", "excluded.example", 0, 0) // excluded host
+            + "<server id=\"5\" name=\"No host\" url=\"http://d/u\" lat=\"x\"/>" + "</servers></settings>";
         const auto servers = Speedtest::parseServers(body, config);
         QCOMPARE(servers.size(), std::size_t(2));
         QCOMPARE(servers[0].id, QStringLiteral("1"));
@@ -281,7 +284,8 @@ private Q_SLOTS:
         const auto &upload = uploads.first();
         QCOMPARE(upload.headers.value("content-length"), QByteArray("999999999999"));
         QCOMPARE(upload.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
-        QVERIFY2(upload.headers.value("user-agent").contains(" Quorvan/"), upload.headers.value("user-agent").constData());
+        QVERIFY2(upload.headers.value("user-agent").contains(" Quorvan/"),
+                 upload.headers.value("user-agent").constData());
         QVERIFY(upload.bodyStart.startsWith("abcdefghijklmnopqrstuvwxyz{a"));
         QVERIFY(upload.query.startsWith("x="));
         // Latency probes ran in four passes over both servers; only one of them answered.
@@ -377,7 +381,8 @@ private Q_SLOTS:
         QCOMPARE(run.events, (QStringList{"null", "Could not retrieve the speedtest configuration"}));
         QCOMPARE(run.states, (QList<int>{1, 9}));
         QCOMPARE(scope.service.requestsFor("/speedtest/config.xml").size(), 3);
-        QVERIFY(log.contains("Config fetch request failed[500]: ", -1) || log.texts().filter("Config fetch request failed[500]").size() == 3);
+        QVERIFY(log.contains("Config fetch request failed[500]: ", -1)
+                || log.texts().filter("Config fetch request failed[500]").size() == 3);
     }
 
     void noUsableServers()
@@ -407,8 +412,10 @@ private Q_SLOTS:
         QVERIFY2(services.start(&error), qPrintable(error));
         QTcpServer closed; // the second list's server refuses: the choice is certain
         QVERIFY(closed.listen(QHostAddress::LocalHost));
-        services.speedtest().serverList[1] = "<settings><servers>"
-            + devservices::SpeedtestService::serverEntry("2", QStringLiteral("127.0.0.1:%1").arg(closed.serverPort()), 0, 0.5, "Nearer")
+        services.speedtest().serverList[1] =
+            "<settings><servers>"
+            + devservices::SpeedtestService::serverEntry("2", QStringLiteral("127.0.0.1:%1").arg(closed.serverPort()),
+                                                         0, 0.5, "Nearer")
             + "</servers></settings>";
         closed.close();
         const probetargets::Targets saved = probetargets::current();
@@ -452,7 +459,8 @@ private Q_SLOTS:
         Run run;
         follow(test, run);
         test.start();
-        QTRY_VERIFY2_WITH_TIMEOUT(test.state() == Speedtest::State::DownloadTest || !run.events.isEmpty(), qPrintable(run.events.join(", ")), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(test.state() == Speedtest::State::DownloadTest || !run.events.isEmpty(),
+                                  qPrintable(run.events.join(", ")), 60000);
         QVERIFY2(run.events.isEmpty(), qPrintable(run.events.join(", ")));
         test.stop();
         QCOMPARE(run.events, QStringList{"result"});

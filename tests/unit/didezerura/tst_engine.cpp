@@ -9,6 +9,7 @@
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginestartrecorder.h"
 #include "tests/support/enginethread.h"
+#include "tests/support/testgroup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +27,6 @@
 #include <future>
 #include <memory>
 #include <sstream>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 
@@ -79,7 +79,8 @@ private Q_SLOTS:
         const Error failed("broken");
         QVERIFY(failed);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, failed.throw_if_error());
-        QCOMPARE(QString(quorvan_get_error_string(QUORVAN_ERROR_NOT_INITIALIZED)), QString("The engine is not initialized"));
+        QCOMPARE(QString(quorvan_get_error_string(QUORVAN_ERROR_NOT_INITIALIZED)),
+                 QString("The engine is not initialized"));
         QCOMPARE(QString(quorvan_error_to_string(12345)), QString("Unknown error"));
     }
 
@@ -212,6 +213,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("version"); // "<none>" when absent
         QTest::addColumn<QString>("url");
+        // clang-format off
         QTest::newRow("update") << QByteArray("{\"version\":\"5.17.0\",\"package_url\":\"https://127.0.0.1/q.exe\"}")
                                 << 0 << "5.17.0" << "https://127.0.0.1/q.exe";
         QTest::newRow("no update") << QByteArray("{\"version\":\"5.16.3\",\"package_url\":null}") << 0 << "5.16.3" << "<none>";
@@ -220,6 +222,7 @@ private Q_SLOTS:
         QTest::newRow("array") << QByteArray("[1]") << int(QUORVAN_ERROR_BAD_RESPONSE) << "<none>" << "<none>";
         QTest::newRow("number url") << QByteArray("{\"package_url\":3}") << int(QUORVAN_ERROR_BAD_RESPONSE) << "<none>" << "<none>";
         QTest::newRow("empty body") << QByteArray() << int(QUORVAN_ERROR_BAD_RESPONSE) << "<none>" << "<none>";
+        // clang-format on
     }
 
     void updateReply()
@@ -229,7 +232,8 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, url);
         UpdateAnswer answer;
-        QCOMPARE(quorvan_parse_update_response(body.constData(), std::size_t(body.size()), collectUpdate, &answer), result);
+        QCOMPARE(quorvan_parse_update_response(body.constData(), std::size_t(body.size()), collectUpdate, &answer),
+                 result);
         QCOMPARE(answer.calls, result == 0 ? 1 : 0);
         QCOMPARE(answer.version ? QString::fromStdString(*answer.version) : QString("<none>"), version);
         QCOMPARE(answer.url ? QString::fromStdString(*answer.url) : QString("<none>"), url);
@@ -288,9 +292,10 @@ private Q_SLOTS:
     void aSignInWithASmallServiceKeyFails()
     {
         testing::set_scenario({
-            {"GET /v1/auth/key", {200, QJsonDocument(QJsonObject{{"public_key", QString::fromStdString(rsaPublicKeyPem(1024))}})
-                                           .toJson()
-                                           .toStdString()}},
+            {"GET /v1/auth/key",
+             {200, QJsonDocument(QJsonObject{{"public_key", QString::fromStdString(rsaPublicKeyPem(1024))}})
+                       .toJson()
+                       .toStdString()}},
             {"POST /v1/auth/signin", {200, "{\"user_id\":7,\"account\":{\"token\":\"t\"}}"}},
         });
         EngineThread engine;
@@ -315,13 +320,17 @@ private Q_SLOTS:
             return QJsonDocument(catalogue.document(name, "https://127.0.0.1:1")).toJson().toStdString();
         };
         testing::set_scenario({
-            {"GET /v1/auth/key", {200, QJsonDocument(QJsonObject{{"public_key", QString(vault.publicKeyPem())}}).toJson().toStdString()}},
-            {"POST /v1/auth/signin", {200, "{\"user_id\":7,\"email\":\"s@quorvan.test\",\"account\":{\"token\":\"t\"}}"}},
+            {"GET /v1/auth/key",
+             {200, QJsonDocument(QJsonObject{{"public_key", QString(vault.publicKeyPem())}}).toJson().toStdString()}},
+            {"POST /v1/auth/signin",
+             {200, "{\"user_id\":7,\"email\":\"s@quorvan.test\",\"account\":{\"token\":\"t\"}}"}},
             {"GET /v1/network", {200, doc("network")}},
             {"GET /v1/datacenters", {200, doc("datacenters")}},
             {"GET /v1/apps", {200, doc("apps")}},
             {"GET /v1/community-servers", {200, doc("community_servers")}},
-            {"GET /v1/webservices", {200, "{\"webservices\":[{\"host\":\"127.0.0.9\",\"port\":443,\"ping_ms\":30},{\"host\":\"127.0.0.8\",\"port\":443,\"ping_ms\":10}]}"}},
+            {"GET /v1/webservices",
+             {200,
+              "{\"webservices\":[{\"host\":\"127.0.0.9\",\"port\":443,\"ping_ms\":30},{\"host\":\"127.0.0.8\",\"port\":443,\"ping_ms\":10}]}"}},
         });
 
         EngineThread engine;

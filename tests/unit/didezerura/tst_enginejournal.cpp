@@ -4,9 +4,9 @@
 
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 

@@ -2,13 +2,13 @@
 // own thread keeps a core, an explicit count wins, and a few threads at most.
 
 #include "didezerura/enginepool.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <sched.h>
 
 #include <vector>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura::detail;
 

@@ -2,6 +2,7 @@
 // burst frees goes back to the system but for a small reserve.
 
 #include "didezerura/pagedmemory.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <vector>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 

@@ -3,12 +3,12 @@
 
 #include "didezerura/geolocation.h"
 #include "didezerura/replyparser.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
 #include <functional>
 #include <string>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 using namespace didezerura::detail;
@@ -20,7 +20,8 @@ namespace {
 // skipped with a warning.
 using FieldReader = std::function<std::string(const std::string &literal)>;
 
-std::string applicationField(const std::string &entry, const std::function<std::string(const ApplicationRecord &)> &read)
+std::string applicationField(const std::string &entry,
+                             const std::function<std::string(const ApplicationRecord &)> &read)
 {
     LinkCache links;
     std::vector<std::shared_ptr<ApplicationRecord>> out;
@@ -31,12 +32,14 @@ std::string applicationField(const std::string &entry, const std::function<std::
     return out.size() == 1 ? read(*out.front()) : "refused";
 }
 
-std::string communityField(const std::string &entry, const std::function<std::string(const CommunityServerRecord &)> &read)
+std::string communityField(const std::string &entry,
+                           const std::function<std::string(const CommunityServerRecord &)> &read)
 {
     LinkCache links;
     std::vector<std::shared_ptr<CommunityServerRecord>> out;
     Warnings warnings;
-    const Error error = ReplyParser::community_servers(R"({"community_servers": [)" + entry + "]}", links, out, warnings);
+    const Error error =
+        ReplyParser::community_servers(R"({"community_servers": [)" + entry + "]}", links, out, warnings);
     if (error)
         return "error: " + error.text();
     return out.size() == 1 ? read(*out.front()) : "refused";
@@ -47,9 +50,9 @@ std::string routePings(const std::string &clients, const std::string &finals,
 {
     ParsedRoutePings out;
     Warnings warnings;
-    const Error error = ReplyParser::route_pings(R"({"client_to_bridge": [)" + clients
-                                                     + R"(], "bridge_to_bridge": [], "bridge_to_final": [)" + finals + "]}",
-                                                 out, warnings);
+    const Error error = ReplyParser::route_pings(
+        R"({"client_to_bridge": [)" + clients + R"(], "bridge_to_bridge": [], "bridge_to_final": [)" + finals + "]}",
+        out, warnings);
     return error ? "error: " + error.text() : read(out);
 }
 
@@ -68,12 +71,11 @@ const std::map<QString, FieldReader> &readers()
          }},
         {"region usage (optional int32)",
          [](const std::string &v) {
-             return applicationField(R"({"id": 1, "regions": [{"id": 2, "usage": )" + v + "}]}",
-                                     [](const ApplicationRecord &a) {
-                                         return a.regions.size() == 1 && a.regions[0].usage
-                                                    ? std::to_string(*a.regions[0].usage)
-                                                    : std::string("absent");
-                                     });
+             return applicationField(
+                 R"({"id": 1, "regions": [{"id": 2, "usage": )" + v + "}]}", [](const ApplicationRecord &a) {
+                     return a.regions.size() == 1 && a.regions[0].usage ? std::to_string(*a.regions[0].usage)
+                                                                        : std::string("absent");
+                 });
          }},
         {"community owner_id (uint64)",
          [](const std::string &v) {
@@ -107,15 +109,16 @@ const std::map<QString, FieldReader> &readers()
              return routePings(R"({"bridge": 1, "ipv4": )" + v + "}", {}, [](const ParsedRoutePings &p) {
                  if (p.client_to_bridge.size() != 1)
                      return std::string("refused");
-                 return p.client_to_bridge[0].ipv4 ? std::to_string(*p.client_to_bridge[0].ipv4) : std::string("absent");
+                 return p.client_to_bridge[0].ipv4 ? std::to_string(*p.client_to_bridge[0].ipv4)
+                                                   : std::string("absent");
              });
          }},
         {"web service port (uint16)",
          [](const std::string &v) {
              std::vector<PingedWebService> out;
              Warnings warnings;
-             const Error error = ReplyParser::webservices(R"({"webservices": [{"host": "127.0.0.1", "port": )" + v + "}]}",
-                                                          out, warnings);
+             const Error error = ReplyParser::webservices(
+                 R"({"webservices": [{"host": "127.0.0.1", "port": )" + v + "}]}", out, warnings);
              if (error)
                  return "error: " + error.text();
              return out.size() == 1 ? std::to_string(out[0].port) : std::string("refused");
@@ -144,7 +147,8 @@ private Q_SLOTS:
             {"first": "::1", "last": "::1", "country": "a"},
             "127.0.0.1",
             {"first": "::1", "last": "::2", "country": "", "city": ""}
-        ])", table, warnings, error));
+        ])",
+                                        table, warnings, error));
         QCOMPARE(table.size(), std::size_t(2));
         QCOMPARE(warnings.size(), std::size_t(4));
         QCOMPARE(table[0].family, 4);
@@ -194,7 +198,7 @@ private Q_SLOTS:
         row(uint64, "9223372036854775807", "9223372036854775807");
         // Above 2^63 - 1 Qt reads a literal as a double, which may have rounded it: refused.
         row(uint64, "9223372036854775808", "refused");
-        row(uint64, "18446744073709551616", "refused");            // 2^64
+        row(uint64, "18446744073709551616", "refused"); // 2^64
         row(uint64, "-1", "refused");
 
         const char *uint32 = "app id (uint32)";
@@ -254,11 +258,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("userId");
         QTest::addColumn<QString>("threadsMax");
         QTest::addColumn<QString>("expected"); // user id/threads max, or the error
+        // clang-format off
         QTest::newRow("in range") << "7" << "2147483647" << "7/2147483647";
         QTest::newRow("threads beyond 32 bits are no figure") << "7" << "9223372036854775808" << "7/absent";
         QTest::newRow("user id 2^31") << "2147483648" << "1" << "Malformed sign-in reply: no \"user_id\"";
         QTest::newRow("user id 2^64") << "18446744073709551616" << "1" << "Malformed sign-in reply: no \"user_id\"";
         QTest::newRow("user id -1") << "-1" << "1" << "-1/1";
+        // clang-format on
     }
     void signInNumbersOutOfRangeAreRefused()
     {
@@ -266,10 +272,10 @@ private Q_SLOTS:
         QFETCH(QString, threadsMax);
         QFETCH(QString, expected);
         ParsedSignIn out;
-        const Error error = ReplyParser::sign_in(
-            R"({"user_id": )" + userId.toStdString() + R"(, "account": {"token": "t"}, "ping_rule": {"threadsMax": )"
-                + threadsMax.toStdString() + "}}",
-            out);
+        const Error error = ReplyParser::sign_in(R"({"user_id": )" + userId.toStdString()
+                                                     + R"(, "account": {"token": "t"}, "ping_rule": {"threadsMax": )"
+                                                     + threadsMax.toStdString() + "}}",
+                                                 out);
         if (error) {
             QCOMPARE(QString::fromStdString(error.text()), expected);
             return;

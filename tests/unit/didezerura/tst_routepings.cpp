@@ -6,6 +6,7 @@
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
 
@@ -13,7 +14,6 @@
 
 #include <mutex>
 #include <set>
-#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 
@@ -295,10 +295,10 @@ private Q_SLOTS:
         QTest::newRow("fastest first") << 10 << false << false << 4 << QStringList{"2-0@23", "2-1@29", "1-0@30"};
         QTest::newRow("at most the count") << 10 << false << false << 1 << QStringList{"2-0@23"};
         QTest::newRow("IPv6 preferred") << 10 << false << true << 4 << QStringList{"1-0@35+6", "2-0@23", "2-1@29"};
-        QTest::newRow("two bridges to the far side") << 20 << false << false << 4
-                                                    << QStringList{"3-0@96", "1-3@101", "2-1@123", "1-0@124"};
-        QTest::newRow("IPv6 first, then the rest by ping") << 20 << false << true << 4
-                                                        << QStringList{"1-3@106+6", "1-0@129+6", "3-0@96", "2-1@123"};
+        QTest::newRow("two bridges to the far side")
+            << 20 << false << false << 4 << QStringList{"3-0@96", "1-3@101", "2-1@123", "1-0@124"};
+        QTest::newRow("IPv6 first, then the rest by ping")
+            << 20 << false << true << 4 << QStringList{"1-3@106+6", "1-0@129+6", "3-0@96", "2-1@123"};
         QTest::newRow("none asked for") << 10 << false << false << 0 << QStringList{};
     }
     void bestInitialRoutes()
@@ -324,8 +324,11 @@ private Q_SLOTS:
             QCOMPARE(interfaceId, NetworkInterfaceID(0));
             for (std::size_t i = 0; i < best.count; ++i) {
                 const auto &r = best.routes[i];
-                seen << QStringLiteral("%1-%2@%3%4").arg(r.first_bridge).arg(r.second_bridge).arg(r.ping).arg(
-                    r.flags & BestInitialRoute::FlagIpv6 ? "+6" : "");
+                seen << QStringLiteral("%1-%2@%3%4")
+                            .arg(r.first_bridge)
+                            .arg(r.second_bridge)
+                            .arg(r.ping)
+                            .arg(r.flags & BestInitialRoute::FlagIpv6 ? "+6" : "");
             }
         }
         QCOMPARE(seen, routes);
@@ -347,8 +350,8 @@ private Q_SLOTS:
         runJob(recorder, recorder.options());
         const auto answer = onEngine([&] {
             BestInitialRoutesAnswer answer;
-            const Error error = get_best_initial_routes(RouteTarget(std::in_place_index<0>, 1u), FinalServerID(10), 50000,
-                                                        {false, false, false}, 4, answer);
+            const Error error = get_best_initial_routes(RouteTarget(std::in_place_index<0>, 1u), FinalServerID(10),
+                                                        50000, {false, false, false}, 4, answer);
             return std::make_pair(error, answer);
         });
         QVERIFY2(!answer.first, answer.first.text().c_str());
@@ -356,8 +359,10 @@ private Q_SLOTS:
         const BestInitialRoutes &best = answer.second.begin()->second;
         QStringList seen;
         for (std::size_t i = 0; i < best.count; ++i)
-            seen << QStringLiteral("%1-%2@%3").arg(best.routes[i].first_bridge).arg(best.routes[i].second_bridge).arg(
-                best.routes[i].ping);
+            seen << QStringLiteral("%1-%2@%3")
+                        .arg(best.routes[i].first_bridge)
+                        .arg(best.routes[i].second_bridge)
+                        .arg(best.routes[i].ping);
         // 2^31 - 1 + 1; 2 x (2^31 - 1); 3 x (2^31 - 1) held at the largest 32-bit figure.
         QCOMPARE(seen, (QStringList{"3-0@200", "2-0@2147483648", "1-0@4294967294", "2-1@4294967295"}));
     }
@@ -389,10 +394,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("fault switch") << "fault" << "scripted refusal";
         QTest::newRow("no done callback") << "no done" << "The job has no done callback";
         QTest::newRow("nobody signed in") << "no network" << "Cannot ping routes: nobody is signed in";
         QTest::newRow("engine not running") << "stopped" << "Cannot ping routes: the engine is not running";
+        // clang-format on
     }
     void refusedJobsReportNothing()
     {
@@ -469,7 +476,7 @@ private Q_SLOTS:
  "client_to_bridge": [{"bridge": 1, "probe": true}, {"bridge": 2, "ipv4": 20, "probe": true}],
  "bridge_to_bridge": [],
  "bridge_to_final": [{"bridge": 1, "final_server": 10, "ping": 5}, {"bridge": 2, "final_server": 10, "ping": 3}]})",
-                                                 &error),
+                                               &error),
                  error.c_str());
         testing::set_ping_timeout(std::chrono::milliseconds(2000));
         JobRecorder recorder;

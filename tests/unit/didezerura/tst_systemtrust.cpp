@@ -47,9 +47,10 @@ TestCertificate signedBy(const TestCertificate &issuer)
 // The name OpenSSL's directory lookup looks for: the subject's hash.
 QString hashedName(const TestCertificate &certificate)
 {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(certificate.pem.constData(), int(certificate.pem.size())),
-                                                  BIO_free);
-    std::unique_ptr<X509, decltype(&X509_free)> x509(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr), X509_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(certificate.pem.constData(), int(certificate.pem.size())), BIO_free);
+    std::unique_ptr<X509, decltype(&X509_free)> x509(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr),
+                                                     X509_free);
     return x509 ? QString::asprintf("%08lx.0", X509_subject_name_hash(x509.get())) : QString();
 }
 

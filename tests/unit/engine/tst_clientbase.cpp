@@ -1,8 +1,8 @@
 // The engine host: its I/O thread with the real engine, waits for posted tasks, stopping in the
 // middle of a wait, the web-service override and a fresh host after the last one was joined.
 
-#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
+#include "core/commandlineinterface.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "engine/clientbase.h"
@@ -311,9 +311,10 @@ private Q_SLOTS:
             auto host = std::make_shared<ClientBase>();
             gone = host;
             QVERIFY(!host->init(*cli));
-            QVERIFY(log.contains("[ClientBase] Cannot initialize libquorvan: "
-                                 + std::string(didezerura::quorvan_get_error_string(didezerura::QUORVAN_ERROR_INTERNAL)),
-                                 LogError));
+            QVERIFY(log.contains(
+                "[ClientBase] Cannot initialize libquorvan: "
+                    + std::string(didezerura::quorvan_get_error_string(didezerura::QUORVAN_ERROR_INTERNAL)),
+                LogError));
             host->join();
         }
         QVERIFY(gone.expired());
@@ -469,9 +470,8 @@ private Q_SLOTS:
         app->initClientBase(false);
         AlertsReceiver::pending().clear();
         const std::string script = "alert.title = 'Hi'";
-        QVERIFY(app->clientBase()->wait_for([&] {
-            didezerura::quorvan_webservice_on_alert_received(1700000000, script.data(), script.size());
-        }));
+        QVERIFY(app->clientBase()->wait_for(
+            [&] { didezerura::quorvan_webservice_on_alert_received(1700000000, script.data(), script.size()); }));
         QTRY_COMPARE(AlertsReceiver::pending().size(), qsizetype(1));
         QCOMPARE(AlertsReceiver::pending().first().first, 1700000000LL);
         QCOMPARE(AlertsReceiver::pending().first().second, QString::fromStdString(script));

@@ -4,19 +4,19 @@
 
 #include "app/quorvanapp.h"
 #include "apps/app.h"
-#include "storage/communityserver.h"
+#include "core/initialdata.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "engine/bridgeserver.h"
 #include "engine/clientbase.h"
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
+#include "storage/communityserver.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
-#include "core/initialdata.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -163,7 +163,8 @@ private Q_SLOTS:
         map.load_servers(data);
         QVERIFY(log.contains("Cannot parse BS #2: No valid IP address assigned", LogError));
         QVERIFY(!map.find_bridge_server(BridgeServerID(2)));
-        QVERIFY(map.find_bridge_server(BridgeServerID(1)) && !map.find_bridge_server(BridgeServerID(1))->addresses.empty());
+        QVERIFY(map.find_bridge_server(BridgeServerID(1))
+                && !map.find_bridge_server(BridgeServerID(1))->addresses.empty());
         QCOMPARE(map.find_bridge_server(BridgeServerID(1))->addresses.front().to_string(), std::string("::1"));
         QVERIFY(map.find_final_server(FinalServerID(10)));
         QCOMPARE(map.find_final_server(FinalServerID(10))->alias, std::string("ams"));
@@ -242,8 +243,8 @@ private Q_SLOTS:
         QTest::newRow("INT32_MAX + 1 holds at INT32_MAX") << QList<int>{max, 1} << max;
         QTest::newRow("three hops of INT32_MAX") << QList<int>{max, max, max} << max;
         QTest::newRow("a hop of -1 is no measurement") << QList<int>{20, -1, 10} << -1;
-        QTest::newRow("INT32_MIN is no measurement either") << QList<int>{std::numeric_limits<std::int32_t>::min(), max}
-                                                            << -1;
+        QTest::newRow("INT32_MIN is no measurement either")
+            << QList<int>{std::numeric_limits<std::int32_t>::min(), max} << -1;
     }
     void routePingSums()
     {

@@ -2,14 +2,15 @@
 // progress and status of a run, the continents it pings, nothing to ping, the first map after
 // sign-in and the rate-limit retries.
 
-#include "core/errorinterface.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
+#include "apps/appsregistry.h"
+#include "core/errorinterface.h"
+#include "core/initialdata.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "engine/clientbase.h"
 #include "engine/networkmapcontroller.h"
-#include "apps/appsregistry.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
@@ -17,7 +18,6 @@
 #include "tests/support/networkscenario.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
-#include "core/initialdata.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -55,7 +55,8 @@ std::pair<std::string, std::string> manyRoutes(int routes)
                 + R"(, "ping": 1})";
     }
     return {R"({"cities": [], "bridges": [{"id": 1, "name": "B1", "ipv4": "127.0.0.11", "continent": 4}],
- "final_servers": [)" + finals + "]}",
+ "final_servers": [)"
+                + finals + "]}",
             R"({"client_to_bridge": [{"bridge": 1, "ipv4": 25}], "bridge_to_bridge": [], "bridge_to_final": [)" + hops
                 + "]}"};
 }
@@ -165,9 +166,9 @@ private Q_SLOTS:
             const char *status;
             int progress;
         } checkpoints[] = {
-            {0, "1 / 3  (Routes:  0 / 120)", 0},   {1, "1 / 3  (Routes:  1 / 120)", 0},
-            {4, "1 / 3  (Routes:  4 / 120)", 1},   {119, "1 / 3  (Routes:  119 / 120)", 33},
-            {120, "2 / 3  (Routes:  0 / 120)", 33}, {180, "2 / 3  (Routes:  60 / 120)", 50},
+            {0, "1 / 3  (Routes:  0 / 120)", 0},      {1, "1 / 3  (Routes:  1 / 120)", 0},
+            {4, "1 / 3  (Routes:  4 / 120)", 1},      {119, "1 / 3  (Routes:  119 / 120)", 33},
+            {120, "2 / 3  (Routes:  0 / 120)", 33},   {180, "2 / 3  (Routes:  60 / 120)", 50},
             {359, "3 / 3  (Routes:  119 / 120)", 99}, {360, "3 / 3  (Routes:  0 / 120)", 100},
         };
         QCOMPARE(seen.size(), std::size_t(361));
@@ -209,7 +210,8 @@ private Q_SLOTS:
         int changesAfterwards = 0;
         connect(controller.get(), &NetworkMapController::statusChanged, this,
                 [&](const QString &status) { emptyRanges = emptyRanges || status == "1 / 3  (Routes:  0 / 0)"; });
-        connect(controller.get(), &NetworkMapController::progressChanged, this, [&] { changesAfterwards += emptyRanges; });
+        connect(controller.get(), &NetworkMapController::progressChanged, this,
+                [&] { changesAfterwards += emptyRanges; });
         controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::OptimizeRequest, {4}, 1);
         QTRY_VERIFY(controller->progress() >= 10);
         controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::OptimizeRequest, {16}, 1);
@@ -242,8 +244,9 @@ private Q_SLOTS:
         QSignalSpy started(controller.get(), &NetworkMapController::networkMapStarted);
         QSignalSpy completed(controller.get(), &NetworkMapController::networkMapCompleted);
         LogCapture log;
-        controller->schedule_ping_for_explicit_optimization(static_cast<RoutesOptimizationReason>(reason),
-                                                            std::vector<std::uint8_t>(continents.begin(), continents.end()), 1);
+        controller->schedule_ping_for_explicit_optimization(
+            static_cast<RoutesOptimizationReason>(reason),
+            std::vector<std::uint8_t>(continents.begin(), continents.end()), 1);
         if (reason == 0 && smart) {
             // Without the session's apps nothing happens at all.
             QVERIFY(staysTrue([&] { return started.isEmpty() && completed.isEmpty(); }));
@@ -270,7 +273,8 @@ private Q_SLOTS:
         QList<int> seen;
         for (const auto &change : statuses)
             seen << change.first().toInt();
-        QCOMPARE(seen, (QList<int>{int(AppStatus::loading_apps), int(AppStatus::network_map), int(AppStatus::running)}));
+        QCOMPARE(seen,
+                 (QList<int>{int(AppStatus::loading_apps), int(AppStatus::network_map), int(AppStatus::running)}));
         // No game is enabled yet: nothing was pinged.
         QVERIFY(log.contains("NetworkMap: nothing to ping", LogDebug));
         QVERIFY(log.contains("On initial network map done...", LogDebug));
@@ -288,6 +292,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("pinged");
+        // clang-format off
         QTest::newRow("a fixed server the map knows") << "static 20" << "1";
         QTest::newRow("a fixed server the map does not know") << "static 99" << "none";
         QTest::newRow("automatic in a region") << "region 2" << "8";
@@ -295,6 +300,7 @@ private Q_SLOTS:
         QTest::newRow("automatic in a continent") << "continent 1" << "1";
         QTest::newRow("automatic anywhere") << "continent 0" << "5";
         QTest::newRow("nothing chosen") << "none" << "none";
+        // clang-format on
     }
     void theEnabledGamesGiveTheContinents()
     {
@@ -313,8 +319,7 @@ private Q_SLOTS:
         } else if (words[0] == "region") {
             QVERIFY(chosen->find_region(words[1].toInt()));
             chosen->set_dynamic_fs_region(*chosen->find_region(words[1].toInt()));
-        }
-        else if (words[0] == "continent")
+        } else if (words[0] == "continent")
             chosen->set_dynamic_fs_continent(static_cast<QUORVAN_CONTINENT>(words[1].toInt()));
         chosen->enable();
         registry->findApp(3)->set_static_fs(30); // not enabled: does not count
@@ -373,7 +378,8 @@ private Q_SLOTS:
         const QStringList offers{"TCP", "UDP", "TCP/UDP"};
         for (int attempt = 0; attempt < 3; ++attempt) {
             QTRY_COMPARE(dialogs.size(), attempt + 1);
-            QVERIFY(dialogs.last().at(1).toString().endsWith("Change the method to " + offers[attempt] + " and try again?"));
+            QVERIFY(dialogs.last().at(1).toString().endsWith("Change the method to " + offers[attempt]
+                                                             + " and try again?"));
             answer(true);
         }
         QTRY_COMPARE(rateLimit.size(), 1);

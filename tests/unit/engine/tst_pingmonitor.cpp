@@ -6,22 +6,22 @@
 #include "proxy/connection.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QDateTime>
-#include <QScopeGuard>
 #include <QTest>
-#include "tests/support/testgroup.h"
+#include <QTimer>
 
+using devservices::MonitoringEndpoints;
 using platform::EmulatedIcmpEcho;
 using platform::IcmpEcho;
 using platform::ScopedBacking;
-using devservices::MonitoringEndpoints;
 
 namespace {
 
@@ -167,9 +167,12 @@ private Q_SLOTS:
         const auto byIcmp = [](PingMonitor *m, const std::shared_ptr<Connection> &c) {
             m->start_monitoring(c, {QHostAddress::LocalHost, 1, 0});
         };
-        PingMonitor monitor(nullptr, byIcmp, [&](std::uint64_t id, int rtt, const PingMonitor::MonitoredConnection &r) {
-            reports << Report{id, rtt, r.direct.average(), r.proxy.average(), r.proxy.lost, r.lastPingTime};
-        }, quiet());
+        PingMonitor monitor(
+            nullptr, byIcmp,
+            [&](std::uint64_t id, int rtt, const PingMonitor::MonitoredConnection &r) {
+                reports << Report{id, rtt, r.direct.average(), r.proxy.average(), r.proxy.lost, r.lastPingTime};
+            },
+            quiet());
         auto connection = connectionTo(42);
         monitor.onConnectionOpened(connection);
         QTRY_VERIFY(reports.size() >= 2);
@@ -190,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(capture.contains("[PingMonitor #42] Connection closed, stop monitoring", 4));
         QCOMPARE(monitor.monitoredCount(), 0);
         capture.clear();
-        monitor.onConnectionClosed(connection);   // not monitored any more: nothing
+        monitor.onConnectionClosed(connection); // not monitored any more: nothing
         QVERIFY(capture.lines().empty());
     }
 
@@ -199,8 +202,8 @@ private Q_SLOTS:
         auto echo = std::make_shared<EmulatedIcmpEcho>();
         ScopedBacking<IcmpEcho> scope(echo);
         int reports = 0;
-        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; },
-                            quiet());
+        PingMonitor monitor(
+            nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; }, quiet());
 
         // Gone before the first wait ends: never probed.
         auto early = connectionTo(1);
@@ -215,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(reports, 0);
         for (const auto &request : echo->requests)
             QVERIFY(request.address == QHostAddress::LocalHost);
-        QCOMPARE(echo->requests.size(), 1);   // the first probe of the second connection only
+        QCOMPARE(echo->requests.size(), 1); // the first probe of the second connection only
     }
 
     void monitorsByTcpOnLoopback()
@@ -241,9 +244,9 @@ private Q_SLOTS:
         echo->replies.insert(QHostAddress(QStringLiteral("127.0.0.1")), 5);
         ScopedBacking<IcmpEcho> scope(echo);
         int reports = 0;
-        auto monitor = std::make_unique<PingMonitor>(nullptr, PingMonitor::Detector{},
-                                                     [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; },
-                                                     quiet());
+        auto monitor = std::make_unique<PingMonitor>(
+            nullptr, PingMonitor::Detector{},
+            [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; }, quiet());
         auto connection = connectionTo(9);
         monitor->onConnectionOpened(connection);
         monitor.reset();
@@ -260,7 +263,7 @@ private Q_SLOTS:
     {
         Services services;
         auto echo = std::make_shared<EmulatedIcmpEcho>();
-        echo->queued = {std::nullopt, 0, 20};   // lost, 0 ms, 20 ms
+        echo->queued = {std::nullopt, 0, 20}; // lost, 0 ms, 20 ms
         ScopedBacking<IcmpEcho> scope(echo);
         PingMonitor monitor(nullptr, {}, {}, quiet(services.reportUrl()));
         auto connection = connectionTo(5);
@@ -286,18 +289,20 @@ private Q_SLOTS:
             const auto [stamp, rest] = strip(body);
             QVERIFY(stamp > seconds - 60 && stamp <= seconds);
             reports << rest;
-            QVERIFY(body.startsWith(R"({"direct_avg":)"));   // sorted keys, compact
+            QVERIFY(body.startsWith(R"({"direct_avg":)")); // sorted keys, compact
         }
         for (const auto &recorded : services.local.requests(QLatin1String(MonitoringEndpoints::ReportsPath)))
             QVERIFY(recorded.request.header("Content-Type").startsWith("application/json"));
         // A lost first probe, then 0 ms: no "direct_rtt" in either, and no relay figure yet.
-        QCOMPARE(reports.count(QByteArray(R"({"direct_avg":0,"direct_jitter":0,"direct_packet_loss":true,"direct_spiked":false,)"
-                                          R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
-                                          R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")),
+        QCOMPARE(reports.count(
+                     QByteArray(R"({"direct_avg":0,"direct_jitter":0,"direct_packet_loss":true,"direct_spiked":false,)"
+                                R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
+                                R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")),
                  2);
-        QVERIFY(reports.contains(QByteArray(R"({"direct_avg":10,"direct_jitter":0,"direct_packet_loss":true,"direct_rtt":20,"direct_spiked":false,)"
-                                            R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
-                                            R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")));
+        QVERIFY(reports.contains(QByteArray(
+            R"({"direct_avg":10,"direct_jitter":0,"direct_packet_loss":true,"direct_rtt":20,"direct_spiked":false,)"
+            R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
+            R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")));
     }
 
     void failedUploadsAreTriedThreeTimes()
@@ -310,8 +315,9 @@ private Q_SLOTS:
         ScopedBacking<IcmpEcho> scope(echo);
         std::shared_ptr<Connection> connection;
         // The connection goes with its first result: one report, whatever else was in flight.
-        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { connection.reset(); },
-                            quiet(services.reportUrl()));
+        PingMonitor monitor(
+            nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { connection.reset(); },
+            quiet(services.reportUrl()));
         connection = connectionTo(6);
         QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
         QTRY_VERIFY(capture.contains("[PingMonitor #6] Abort report upload", 0));
@@ -357,7 +363,7 @@ private Q_SLOTS:
 
         // A failure after a gateway was found schedules nothing: the probes go on.
         Q_EMIT searches.finders.at(2)->failed(QStringLiteral("again"));
-        QTRY_COMPARE(searches.finders.size(), 4);   // after five more losses
+        QTRY_COMPARE(searches.finders.size(), 4); // after five more losses
         QVERIFY(!echo->requests.isEmpty());
         QCOMPARE(echo->requests.last().address, QHostAddress(QStringLiteral("127.0.0.9")));
     }
@@ -368,26 +374,34 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("echoAnswered");
         QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("protocol");   // of the monitoring that began; 0: none
+        QTest::addColumn<int>("protocol"); // of the monitoring that began; 0: none
         QTest::addColumn<QString>("target");
-        QTest::newRow("empty array") << 200 << QByteArray("[]") << true << "[PingMonitor #8] No ipfix in reply" << 1 << "127.0.0.1";
-        QTest::newRow("object") << 200 << QByteArray("{}") << true << "[PingMonitor #8] Invalid ipfix JSON: " << 1 << "127.0.0.1";
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << true << "[PingMonitor #8] No ipfix in reply" << 1
+                                     << "127.0.0.1";
+        QTest::newRow("object") << 200 << QByteArray("{}") << true << "[PingMonitor #8] Invalid ipfix JSON: " << 1
+                                << "127.0.0.1";
         QTest::newRow("lower-case protocol")
             << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"tcp"}}])") << true
             << "[PingMonitor #8] Invalid ipfix protocol: tcp" << 1 << "127.0.0.1";
-        QTest::newRow("ICMP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"ICMP"}}])")
-                                           << false << "[PingMonitor #8] Ipfix reply received" << 1 << "127.0.0.5";
-        QTest::newRow("TCP with port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"TCP"}},7])")
+        QTest::newRow("ICMP without port")
+            << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"ICMP"}}])") << false
+            << "[PingMonitor #8] Ipfix reply received" << 1 << "127.0.0.5";
+        QTest::newRow("TCP with port") << 200
+                                       << QByteArray(
+                                              R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"TCP"}},7])")
                                        << false << "[PingMonitor #8] Ipfix reply received" << 6 << "127.0.0.5";
-        QTest::newRow("TCP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"TCP"}}])") << true
-                                          << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
+        QTest::newRow("TCP without port")
+            << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"TCP"}}])") << true
+            << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
         for (const char *port : {"70000", "1e60", "-9", "9.5"})
             QTest::addRow("TCP with port %s", port)
-                << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":)") + port + R"(,"protocol":"TCP"}}])"
+                << 200
+                << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":)") + port + R"(,"protocol":"TCP"}}])"
                 << true << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
         QTest::newRow("HTTP error, echo answered")
             << 500 << QByteArray() << true << "[PingMonitor #8] Getting ipfix failed[500]: " << 1 << "127.0.0.1";
-        QTest::newRow("nothing answers") << 500 << QByteArray() << false << "[PingMonitor #8] No ping method available" << 0 << "";
+        QTest::newRow("nothing answers") << 500 << QByteArray() << false << "[PingMonitor #8] No ping method available"
+                                         << 0 << "";
     }
     void detection()
     {

@@ -2,7 +2,9 @@
 // network's reachability.
 
 #include "app/quorvanapp.h"
+#include "core/account.h"
 #include "didezerura/pingprotocols.h"
+#include "engine/clientbase.h"
 #include "engine/pingprotocolsettings.h"
 #include "engine/pingrulemonitor.h"
 #include "platform/emulated/emulatednetworkinformation.h"
@@ -12,8 +14,6 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
-#include "engine/clientbase.h"
-#include "core/account.h"
 
 #include <QTest>
 
@@ -48,7 +48,8 @@ class TestPingRules : public QObject {
 
     TempDataDir home;
     DiskStorage *storage = nullptr;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
+    std::shared_ptr<platform::EmulatedNetworkInformation> network =
+        std::make_shared<platform::EmulatedNetworkInformation>();
     std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
 
 private Q_SLOTS:
@@ -157,16 +158,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("lower");
         QTest::addColumn<QString>("log");
         // The previous rule left remote codes 3 and 1, rate limit 10 and threads 1..2.
-        QTest::newRow("ICMP over IPv4") << "tff" "tf" << true << 1 << 1
+        QTest::newRow("ICMP over IPv4") << "tff"
+                                           "tf"
+                                        << true << 1 << 1
                                         << "Applied new ping rule: ICMP/IPv4, rate limit is 50%, threads is 5..15";
-        QTest::newRow("TCP and UDP over both") << "-tt" "tt" << true << 4 << 2
-                                               << "Applied new ping rule: TCP/UDP/IPv4/IPv6, rate limit is 50%, threads is 5..15";
-        QTest::newRow("only TCP false: automatic") << "-f-" "--" << true << 0 << 0
-                                                   << "Applied new ping rule: Automatic/Automatic, rate limit is 50%, threads is 5..15";
-        QTest::newRow("ICMP with UDP is refused") << "t-t" "t-" << false << 3 << 1
-                                                  << "Bad combination of upper layer ping protocols";
-        QTest::newRow("IPv6 without IPv4 is refused") << "-t-" "-t" << false << 3 << 1
-                                                      << "Bad combination of lower layer ping protocols.";
+        QTest::newRow("TCP and UDP over both")
+            << "-tt"
+               "tt"
+            << true << 4 << 2 << "Applied new ping rule: TCP/UDP/IPv4/IPv6, rate limit is 50%, threads is 5..15";
+        QTest::newRow("only TCP false: automatic")
+            << "-f-"
+               "--"
+            << true << 0 << 0 << "Applied new ping rule: Automatic/Automatic, rate limit is 50%, threads is 5..15";
+        QTest::newRow("ICMP with UDP is refused") << "t-t"
+                                                     "t-"
+                                                  << false << 3 << 1 << "Bad combination of upper layer ping protocols";
+        QTest::newRow("IPv6 without IPv4 is refused")
+            << "-t-"
+               "-t"
+            << false << 3 << 1 << "Bad combination of lower layer ping protocols.";
     }
     void applyingRules()
     {
@@ -176,7 +186,8 @@ private Q_SLOTS:
         QFETCH(int, lower);
         QFETCH(QString, log);
         PingRuleMonitor monitor(std::nullopt, nullptr);
-        PingRule previous = ruleOf("--t" "t-");
+        PingRule previous = ruleOf("--t"
+                                   "t-");
         previous.rateLimit = 10;
         previous.threadsMin = 1;
         previous.threadsMax = 2;
@@ -204,10 +215,11 @@ private Q_SLOTS:
         first.pingOnlyBridgesInFsContinent = true;
         LogCapture capture;
         PingRuleMonitor monitor(first, nullptr);
-        QVERIFY(capture.contains("Flag 'Ping bridges in FS continent only' is not processed yet due to unclear requirements",
-                                 LogWarning));
-        QVERIFY(capture.contains("Applied new ping rule: Automatic/Automatic, rate limit is 30%, ping bridges only in FS "
-                                 "continent"));
+        QVERIFY(capture.contains(
+            "Flag 'Ping bridges in FS continent only' is not processed yet due to unclear requirements", LogWarning));
+        QVERIFY(
+            capture.contains("Applied new ping rule: Automatic/Automatic, rate limit is 30%, ping bridges only in FS "
+                             "continent"));
         QVERIFY(monitor.apply_ping_rule(PingRule()));
         QVERIFY(!monitor.rateLimit && !monitor.threadsMin && !monitor.threadsMax);
         QVERIFY(!monitor.pingOnlyBridgesInFsContinent);
@@ -267,7 +279,8 @@ private Q_SLOTS:
             QVERIFY(!monitor.request_ping_rule());
         }
         QuorvanApp::setInstance(app);
-        QVERIFY(capture.contains("Ping rules will not be updated because network information is not available", LogError));
+        QVERIFY(
+            capture.contains("Ping rules will not be updated because network information is not available", LogError));
         QVERIFY(capture.contains("Global app context is not created", LogError));
         QCOMPARE(int(UpperPingProtocols::m_remote_protocols.load()), int(UpperPingProtocols::Tcp));
     }

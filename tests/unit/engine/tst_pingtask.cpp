@@ -2,6 +2,7 @@
 // and the user ping report it fills.
 
 #include "app/quorvanapp.h"
+#include "core/account.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "engine/clientbase.h"
@@ -15,7 +16,6 @@
 #include "tests/support/networkscenario.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
-#include "core/account.h"
 #include "webservice/eventservice.h"
 
 #include <QJsonDocument>
@@ -301,7 +301,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("made without a report") << false << true << true << "";
         QTest::newRow("no pings") << true << true << false << "";
-        QTest::newRow("no event service") << true << false << true << "Cannot send the report because event service is not defined";
+        QTest::newRow("no event service")
+            << true << false << true << "Cannot send the report because event service is not defined";
     }
     void reportsThatStayWithTheTask()
     {
@@ -358,8 +359,8 @@ private Q_SLOTS:
         QuorvanApp::instance()->clientBase()->join();
         QTRY_COMPARE(done.size(), 1);
         QCOMPARE(done.first().first().toBool(), false);
-        QVERIFY(log.contains("Task to update network map completed with error: The engine stopped before the work ended",
-                             LogError));
+        QVERIFY(log.contains(
+            "Task to update network map completed with error: The engine stopped before the work ended", LogError));
         // The engine has gone: whatever it still reported waits on the queue.
         drainPostedEvents();
         QCOMPARE(done.size(), 1);
@@ -384,8 +385,9 @@ private Q_SLOTS:
         EventService service(demoAccount(), QStringLiteral("s-1"));
         // Serialised in the thread pool: heard here on this thread.
         QList<QByteArray> serialized;
-        connect(&report, &UserPingReport::json_serialized, this, [&](const QByteArray &json) { serialized << json; },
-                Qt::QueuedConnection);
+        connect(
+            &report, &UserPingReport::json_serialized, this, [&](const QByteArray &json) { serialized << json; },
+            Qt::QueuedConnection);
         QSignalSpy finished(&report, &UserPingReport::finished);
         report.finalize_and_send(&service);
         report.add_ping(12, 1, 4, 99); // too late
@@ -397,24 +399,29 @@ private Q_SLOTS:
         QTRY_COMPARE(finished.size(), 1); // no event service of the application: nothing posted
         QTRY_COMPARE(serialized.size(), 1);
         QString json = QString::fromUtf8(serialized.first());
-        const QRegularExpression uuid(R"re("networkmap_id":"([0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12})")re");
+        const QRegularExpression uuid(
+            R"re("networkmap_id":"([0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12})")re");
         const auto match = uuid.match(json);
         QVERIFY2(match.hasMatch(), qPrintable(json));
         json.replace(match.captured(1), "UUID");
-        QCOMPARE(json, QString(R"({"elapsed_seconds":90,"items":[)"
-                               R"({"bridge_id":9,"pings2":[{"ip_version":4,"ping":20}],"protocol":0},)"
-                               R"({"bridge_id":12,"pings2":[{"ip_version":4,"ping":30},{"ip_version":6,"ping":35}],"protocol":1},)"
-                               R"({"bridge_id":12,"pings2":[{"ip_version":4,"ping":41}],"protocol":3}],)"
-                               R"("networkmap_id":"UUID","ping_attempts__success":4,"ping_attempts__total":5,)"
-                               R"("pings_per_bridge":3,"protocols":[1,2,3],)"
-                               R"("session":{"authentication_session_id":"s-1","authentication_token":"token-1001","user_id":1001},)"
-                               R"("smart_optimization":true,"threads":30})"));
+        QCOMPARE(
+            json,
+            QString(
+                R"({"elapsed_seconds":90,"items":[)"
+                R"({"bridge_id":9,"pings2":[{"ip_version":4,"ping":20}],"protocol":0},)"
+                R"({"bridge_id":12,"pings2":[{"ip_version":4,"ping":30},{"ip_version":6,"ping":35}],"protocol":1},)"
+                R"({"bridge_id":12,"pings2":[{"ip_version":4,"ping":41}],"protocol":3}],)"
+                R"("networkmap_id":"UUID","ping_attempts__success":4,"ping_attempts__total":5,)"
+                R"("pings_per_bridge":3,"protocols":[1,2,3],)"
+                R"("session":{"authentication_session_id":"s-1","authentication_token":"token-1001","user_id":1001},)"
+                R"("smart_optimization":true,"threads":30})"));
         QVERIFY(nothingMoreArrives(finished));
 
         UserPingReport other;
         QList<QByteArray> otherSerialized;
-        connect(&other, &UserPingReport::json_serialized, this, [&](const QByteArray &json) { otherSerialized << json; },
-                Qt::QueuedConnection);
+        connect(
+            &other, &UserPingReport::json_serialized, this, [&](const QByteArray &json) { otherSerialized << json; },
+            Qt::QueuedConnection);
         other.finalize_and_send(&service);
         QTRY_COMPARE(otherSerialized.size(), 1);
         const QString otherJson = QString::fromUtf8(otherSerialized.first());

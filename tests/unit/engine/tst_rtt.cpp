@@ -1,11 +1,11 @@
 #include "core/rtt_samplesgenerator.h"
 #include "proxy/rttspikedetector.h"
+#include "tests/support/testgroup.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
-#include "tests/support/testgroup.h"
 
 using tp = RTT_Samples::time_point;
 using ticks = RTT_Sample::duration;
@@ -44,17 +44,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("samples");
         QTest::addColumn<QList<bool>>("spikes");
-        QTest::newRow("flat then just above the margin") << QList<int>{50, 50, 50, 50, 54} << QList<bool>{0, 0, 0, 0, 1};
+        QTest::newRow("flat then just above the margin")
+            << QList<int>{50, 50, 50, 50, 54} << QList<bool>{0, 0, 0, 0, 1};
         QTest::newRow("flat then at the margin") << QList<int>{50, 50, 50, 50, 53} << QList<bool>{0, 0, 0, 0, 0};
         QTest::newRow("spread, below threshold") << QList<int>{999, 40, 50, 60, 77} << QList<bool>{0, 0, 0, 0, 0};
         QTest::newRow("spread, above threshold") << QList<int>{999, 40, 50, 60, 78} << QList<bool>{0, 0, 0, 0, 1};
         // A stored spike widens the window for the next test.
-        QTest::newRow("spike raises the bar") << QList<int>{50, 50, 50, 50, 100, 100}
-                                              << QList<bool>{0, 0, 0, 0, 1, 0};
+        QTest::newRow("spike raises the bar") << QList<int>{50, 50, 50, 50, 100, 100} << QList<bool>{0, 0, 0, 0, 1, 0};
         // The oldest sample leaves the window after ten.
-        QTest::newRow("window of ten")
-            << QList<int>{0, 500, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 14}
-            << QList<bool>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        QTest::newRow("window of ten") << QList<int>{0, 500, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 14}
+                                       << QList<bool>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     }
     void spikes()
     {
@@ -233,7 +232,8 @@ private Q_SLOTS:
     {
         RTT_Samples s;
         std::size_t seen = 0;
-        connect(&s, &RTT_Samples::sampleAdded, this, [&] { seen = s.size(); }, Qt::DirectConnection);
+        connect(
+            &s, &RTT_Samples::sampleAdded, this, [&] { seen = s.size(); }, Qt::DirectConnection);
         add(s, 9, 0);
         QCOMPARE(seen, std::size_t(1));
     }

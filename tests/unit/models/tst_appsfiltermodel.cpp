@@ -126,10 +126,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("created, newest first") << int(AppsFilterModel::CreatedAt) << false
-                                              << QStringList{"newest", "new", "old"};
-        QTest::newRow("created, oldest first") << int(AppsFilterModel::CreatedAt) << true
-                                              << QStringList{"old", "new", "newest"};
+        QTest::newRow("created, newest first")
+            << int(AppsFilterModel::CreatedAt) << false << QStringList{"newest", "new", "old"};
+        QTest::newRow("created, oldest first")
+            << int(AppsFilterModel::CreatedAt) << true << QStringList{"old", "new", "newest"};
         QTest::newRow("id") << int(AppsFilterModel::Id) << true << QStringList{"old", "new", "newest"};
     }
     void numbersCompareAsNumbers()
@@ -138,7 +138,8 @@ private Q_SLOTS:
         QFETCH(bool, ascending);
         QFETCH(QStringList, expected);
         QStandardItemModel source;
-        fill(source, {{"new", "", "", false, false, 1000}, {"old", "", "", false, false, 999},
+        fill(source, {{"new", "", "", false, false, 1000},
+                      {"old", "", "", false, false, 999},
                       {"newest", "", "", false, false, 20000}});
         for (int row = 0; row < source.rowCount(); ++row)
             source.item(row)->setData(source.item(row)->data(AppsModel::CreatedAt), AppsModel::Id);

@@ -163,6 +163,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("regions");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<QList<int>>("expected");
+        // clang-format off
         QTest::newRow("oldest first") << "" << "" << QStringList{} << true << QList<int>{9, 7, 12};
         QTest::newRow("newest first") << "" << "" << QStringList{} << false << QList<int>{12, 7, 9};
         QTest::newRow("capitals") << "NORTH" << "" << QStringList{} << true << QList<int>{12};
@@ -170,6 +171,7 @@ private Q_SLOTS:
         QTest::newRow("genre exact") << "" << "rpg" << QStringList{} << true << QList<int>{12};
         QTest::newRow("regions") << "" << "" << QStringList{"NA", "SA"} << true << QList<int>{7};
         QTest::newRow("unknown region") << "" << "" << QStringList{"TODO"} << true << QList<int>{};
+        // clang-format on
     }
     void filterAndOrder()
     {

@@ -59,7 +59,9 @@ private Q_SLOTS:
         sockets_ = {socketOf(9, 2, 4)};
         auto *fake = FakeAppServices::current();
         fake->findConnectionHook = [this](std::uint64_t d) { return d == 9 ? connection_ : nullptr; };
-        fake->connectionSocketsHook = [this](std::uint64_t d) { return d == 9 ? sockets_ : std::vector<std::shared_ptr<Socket>>{}; };
+        fake->connectionSocketsHook = [this](std::uint64_t d) {
+            return d == 9 ? sockets_ : std::vector<std::shared_ptr<Socket>>{};
+        };
     }
     void cleanup()
     {
@@ -131,12 +133,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("ipv4");
         QTest::addColumn<QString>("gameServer");
+        // clang-format off
         QTest::newRow("in the table") << "127.0.0.1" << "" << "127.0.0.1 (Germany Frankfurt am Main)";
         QTest::newRow("two empty texts") << "127.0.1.7" << "" << "127.0.1.7 ( )";
         QTest::newRow("not in the table") << "127.0.9.9" << "" << "127.0.9.9 (Unknown)";
         QTest::newRow("mapped: shown as IPv4, placed as IPv6")
             << "::ffff:192.0.2.10" << "192.0.2.10" << "192.0.2.10 (Mapped Town)";
         QTest::newRow("IPv6 outside the table") << "::1" << "" << "::1 (Unknown)";
+        // clang-format on
     }
 
     void gameServerIsPlacedByTheEngine()

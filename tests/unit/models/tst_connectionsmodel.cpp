@@ -1,12 +1,12 @@
 // The tree of live connections by game, fed as the application feeds it: rows added and
 // removed, the busiest connection on its game's row, the remote text, the ping column, the
 // survey after long sessions with its 48-hour pause, and the connection that stands for a game.
+#include "core/errorinterface.h"
 #include "didezerura/geolocation.h"
 #include "enginehost.h"
 #include "modelfixture.h"
 #include "models/connectionsmodel.h"
 #include "proxy/connection.h"
-#include "core/errorinterface.h"
 #include "tests/support/fakeapptestmain.h"
 
 #include <QAbstractItemModelTester>
@@ -247,11 +247,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("unknown v4") << "192.0.2.1" << "" << "Unknown\n192.0.2.1:443";
         QTest::newRow("mapped") << "::ffff:192.0.2.10" << "Paris FR" << "Paris FR\n192.0.2.10:443";
         QTest::newRow("loopback v6") << "::1" << "" << "Unknown\n[::1]:443";
         QTest::newRow("short v6") << "2001:db8::1" << "" << "Unknown\n[2001:db8::1]:443";
         QTest::newRow("long v6") << "2001:db8:85a3::8a2e:370:7334" << "" << "Unknown\n[2001:db...70:7334]:443";
+        // clang-format on
     }
     void remoteTextTable()
     {
@@ -279,8 +281,10 @@ private Q_SLOTS:
         elsewhere->remote_address = boost::asio::ip::make_address("127.0.0.2");
         model.onConnectionCreated(elsewhere);
         const QModelIndex top = model.index(0, 2);
-        QCOMPARE(model.data(top, Qt::DisplayRole), QVariant(QStringLiteral("Germany Frankfurt am Main\n127.0.0.1:443")));
-        QCOMPARE(model.data(model.index(0, 2, model.index(0, 0)), Qt::DisplayRole), QVariant(QStringLiteral("Unknown\n127.0.0.2:443")));
+        QCOMPARE(model.data(top, Qt::DisplayRole),
+                 QVariant(QStringLiteral("Germany Frankfurt am Main\n127.0.0.1:443")));
+        QCOMPARE(model.data(model.index(0, 2, model.index(0, 0)), Qt::DisplayRole),
+                 QVariant(QStringLiteral("Unknown\n127.0.0.2:443")));
     }
 
     void surveyAfterLongSessionsThenPausedFor48Hours()

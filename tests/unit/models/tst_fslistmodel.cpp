@@ -12,7 +12,8 @@
 
 namespace {
 
-std::shared_ptr<FinalServer> server(std::int32_t id, const char *name, const char *country, didezerura::QUORVAN_CONTINENT continent)
+std::shared_ptr<FinalServer> server(std::int32_t id, const char *name, const char *country,
+                                    didezerura::QUORVAN_CONTINENT continent)
 {
     InitialFinalServer record;
     record.id = id;

@@ -38,7 +38,8 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QCOMPARE(names(model), QStringList({"All"}));
-        QCOMPARE(model.roleNames().value(GamePageNetworkInterfacesModel::ConnectionNameRole), QByteArray("connectionName"));
+        QCOMPARE(model.roleNames().value(GamePageNetworkInterfacesModel::ConnectionNameRole),
+                 QByteArray("connectionName"));
         QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
         QVERIFY(model.interfaceAt(0) && std::get<int>(*model.interfaceAt(0)) == 0);
         QVERIFY(!model.interfaceAt(-1));

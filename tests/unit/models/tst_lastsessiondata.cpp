@@ -57,9 +57,10 @@ private Q_SLOTS:
             QSignalSpy changed(&data, &LastSessionData::changed);
             data.set(session(5, 3599));
             QCOMPARE(changed.size(), 1);
-            QCOMPARE(stored.value().toString(),
-                     QStringLiteral(R"({"appId":5,"avgJitter":3,"avgPing":33,"connectionId":"conn-42","duration":"59:59",)"
-                                    R"("maxPing":90,"minPing":10,"pktLossPerc":0})"));
+            QCOMPARE(
+                stored.value().toString(),
+                QStringLiteral(R"({"appId":5,"avgJitter":3,"avgPing":33,"connectionId":"conn-42","duration":"59:59",)"
+                               R"("maxPing":90,"minPing":10,"pktLossPerc":0})"));
         }
         LastSessionData next(stored);
         QStringList order;

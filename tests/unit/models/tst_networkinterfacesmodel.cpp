@@ -148,17 +148,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("pings");
 
         const QStringList both{"eth", "wifi"};
-        QTest::newRow("no stored choice: all in use") << "" << false << QStringList() << both << QStringList{"hw1", "hw2"}
-                                                      << QStringList{"hw1", "hw2"} << "hw1,hw2" << 1 << QList<int>{2, 3} << 1;
+        QTest::newRow("no stored choice: all in use")
+            << "" << false << QStringList() << both << QStringList{"hw1", "hw2"} << QStringList{"hw1", "hw2"}
+            << "hw1,hw2" << 1 << QList<int>{2, 3} << 1;
         QTest::newRow("stored one of two") << "hw2" << false << QStringList() << both << QStringList{"hw1", "hw2"}
                                            << QStringList{"hw2"} << "hw2" << 0 << QList<int>{3} << 1;
-        QTest::newRow("enable_found rewrites the choice") << "hw2" << true << QStringList() << both << QStringList{"hw1", "hw2"}
-                                                          << QStringList{"hw1", "hw2"} << "hw1,hw2" << 1 << QList<int>{2, 3} << 1;
-        QTest::newRow("unchanged set: no ping, no engine call") << "hw1,hw2" << false << both << both << QStringList{"hw1", "hw2"}
-                                                                << QStringList{"hw1", "hw2"} << "hw1,hw2" << 0 << QList<int>{-1} << 0;
-        QTest::newRow("reordered counts as a change") << "hw1,hw2" << false << both << QStringList{"wifi", "eth"}
-                                                      << QStringList{"hw2", "hw1"} << QStringList{"hw2", "hw1"} << "hw1,hw2" << 0
-                                                      << QList<int>{3, 2} << 1;
+        QTest::newRow("enable_found rewrites the choice")
+            << "hw2" << true << QStringList() << both << QStringList{"hw1", "hw2"} << QStringList{"hw1", "hw2"}
+            << "hw1,hw2" << 1 << QList<int>{2, 3} << 1;
+        QTest::newRow("unchanged set: no ping, no engine call")
+            << "hw1,hw2" << false << both << both << QStringList{"hw1", "hw2"} << QStringList{"hw1", "hw2"} << "hw1,hw2"
+            << 0 << QList<int>{-1} << 0;
+        QTest::newRow("reordered counts as a change")
+            << "hw1,hw2" << false << both << QStringList{"wifi", "eth"} << QStringList{"hw2", "hw1"}
+            << QStringList{"hw2", "hw1"} << "hw1,hw2" << 0 << QList<int>{3, 2} << 1;
         QTest::newRow("temporary-only IPv6, index 0, link-local, unreachable: not listed")
             << "hw1" << false << QStringList() << QStringList{"eth", "tmp6", "idx0", "ll", "dead"} << QStringList{"hw1"}
             << QStringList{"hw1"} << "hw1" << 0 << QList<int>{2} << 1;

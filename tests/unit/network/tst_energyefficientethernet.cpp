@@ -4,9 +4,9 @@
 #include "platform/lasterror.h"
 #include "system/registrykey.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 

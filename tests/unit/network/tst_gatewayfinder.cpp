@@ -64,6 +64,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failed");
 
         using V = std::vector<AdapterAddresses>;
+        // clang-format off
         QTest::newRow("owner's first gateway")
             << V{{"eth0", {address("10.0.0.2")}, {address("10.0.0.1")}},
                  {"lo", {address("127.0.0.1")}, {address("127.0.0.254"), address("127.0.0.253")}}}
@@ -79,6 +80,7 @@ private Q_SLOTS:
         QTest::newRow("unsupported gateway family") << V{{"lo", {address("127.0.0.1")}, {unixAddress()}}} << 0u << false
                                                     << "" << "Unsupported address familty";
         QTest::newRow("listing fails") << V{} << 87u << false << "" << "Cannot get adapters addresses, error 87";
+        // clang-format on
     }
 
     void walk()

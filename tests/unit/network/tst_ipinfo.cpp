@@ -17,7 +17,8 @@ using devservices::Fault;
 using namespace std::chrono_literals;
 
 namespace {
-const QByteArray okJson = R"({"ip":"198.51.100.7","region":"R","countryCode":"CC","country":"C","city":"T","asn":"AS1","isp":"P"})";
+const QByteArray okJson =
+    R"({"ip":"198.51.100.7","region":"R","countryCode":"CC","country":"C","city":"T","asn":"AS1","isp":"P"})";
 QByteArray lengthReply(const QByteArray &body, const QByteArray &status = "200 OK")
 {
     return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: "
@@ -110,17 +111,22 @@ private Q_SLOTS:
         const QByteArray body = okJson;
         const QByteArray whole = lengthReply(body);
         const qsizetype cut = whole.indexOf("\r\n\r\n") - 5;
+        // clang-format off
         QTest::newRow("header in two pieces") << QList<QByteArray>{whole.left(cut), whole.mid(cut)} << "198.51.100.7" << "";
         QTest::newRow("header names in any case, blanks trimmed")
             << QList<QByteArray>{"HTTP/1.1 200 OK\r\ncontent-LENGTH :  " + QByteArray::number(body.size()) + " \r\n\r\n" + body}
             << "198.51.100.7" << "";
+        // clang-format on
         const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTRANSFER-ENCODING: CHUNKED\r\n\r\n";
         const QByteArray chunks = QByteArray::number(10, 16) + "\r\n" + body.left(10) + "\r\n"
                                   + QByteArray::number(body.size() - 10, 16) + "\r\n" + body.mid(10) + "\r\n0\r\n\r\n";
+        // clang-format off
         QTest::newRow("chunks in one read") << QList<QByteArray>{chunkedHead + chunks} << "198.51.100.7" << "";
+        // clang-format on
         QList<QByteArray> split{chunkedHead};
         for (qsizetype i = 0; i < chunks.size(); i += 7)
             split.append(chunks.mid(i, 7));
+        // clang-format off
         QTest::newRow("chunks over many reads") << split << "198.51.100.7" << "";
         QTest::newRow("chunked wins over a length")
             << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks}
@@ -129,7 +135,9 @@ private Q_SLOTS:
             << QList<QByteArray>{whole + "trailing garbage"} << "198.51.100.7" << "";
         QTest::newRow("largest length") << QList<QByteArray>{lengthReply(body + QByteArray(65535 - body.size(), ' '))}
                                         << "198.51.100.7" << "";
+        // clang-format on
 
+        // clang-format off
         QTest::newRow("non-2xx status") << QList<QByteArray>{lengthReply(body, "404 Not Found")} << ""
                                         << "[IpInfo][127.0.0.1] Unexpected status: HTTP/1.1 404 Not Found";
         QTest::newRow("length over 16 bits")
@@ -151,6 +159,7 @@ private Q_SLOTS:
                                             << "[IpInfo][127.0.0.1] Invalid response";
         QTest::newRow("ip not a string") << QList<QByteArray>{lengthReply(R"({"ip":1,"isp":"P"})")} << ""
                                          << "[IpInfo][127.0.0.1] Parsed successfully";
+        // clang-format on
     }
 
     void framing()

@@ -1,4 +1,5 @@
 #include "network/localaddresses.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QTest>
 
 #include <stdexcept>
-#include "tests/support/testgroup.h"
 
 class TestLocalAddresses : public QObject {
     Q_OBJECT
@@ -20,8 +20,8 @@ private Q_SLOTS:
 
         QFile file(root.filePath("proc/net/if_inet6"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("20010db8000000000000000000000001 02 40 00 80   eth0\n" // permanent
-                   "20010db8000000001234567890abcdef 02 40 00 01   eth0\n" // temporary
+        file.write("20010db8000000000000000000000001 02 40 00 80   eth0\n"  // permanent
+                   "20010db8000000001234567890abcdef 02 40 00 01   eth0\n"  // temporary
                    "20010db800000000aaaaaaaaaaaaaaaa 03 40 00 81   wlan0\n" // temporary, permanent bit too
                    "fe800000000000000000000000000001 02 40 20 80   eth0\n"
                    "garbage line\n");

@@ -1,11 +1,11 @@
 #include "network/physicalnetworkadapters.h"
 #include "platform/emulated/emulatedwmi.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -18,13 +18,17 @@ private Q_SLOTS:
         auto wmi = EmulatedWmi::withStandardClasses();
         const std::wstring ns = L"ROOT\\CIMV2";
         wmi->addInstance(ns, L"Win32_NetworkAdapter",
-                         {{L"DeviceID", std::wstring(L"7")}, {L"ProductName", std::wstring(L"Intel(R) Ethernet")},
-                          {L"MACAddress", std::wstring(L"00:11:22:33:44:55")}, {L"PhysicalAdapter", true}});
+                         {{L"DeviceID", std::wstring(L"7")},
+                          {L"ProductName", std::wstring(L"Intel(R) Ethernet")},
+                          {L"MACAddress", std::wstring(L"00:11:22:33:44:55")},
+                          {L"PhysicalAdapter", true}});
         wmi->addInstance(ns, L"Win32_NetworkAdapter",
-                         {{L"DeviceID", std::wstring(L"2")}, {L"ProductName", std::wstring(L"WAN Miniport")},
+                         {{L"DeviceID", std::wstring(L"2")},
+                          {L"ProductName", std::wstring(L"WAN Miniport")},
                           {L"PhysicalAdapter", false}});
-        wmi->addInstance(ns, L"Win32_NetworkAdapter",
-                         {{L"DeviceID", std::wstring(L"3")}, {L"ProductName", std::wstring(L"Wi-Fi")}, {L"PhysicalAdapter", true}});
+        wmi->addInstance(
+            ns, L"Win32_NetworkAdapter",
+            {{L"DeviceID", std::wstring(L"3")}, {L"ProductName", std::wstring(L"Wi-Fi")}, {L"PhysicalAdapter", true}});
         ScopedBacking<Wmi> scope(wmi);
 
         const auto adapters = PhysicalNetworkAdapters::list();
@@ -35,8 +39,9 @@ private Q_SLOTS:
         QCOMPARE(adapters[1].device_id, std::wstring(L"3"));
         QCOMPARE(adapters[1].mac_address, std::wstring()); // none in WMI
         QVERIFY(!wmi->queries().empty());
-        QCOMPARE(wmi->queries().back(),
-                 std::wstring(L"SELECT DeviceID,ProductName,MACAddress FROM Win32_NetworkAdapter WHERE PhysicalAdapter=1"));
+        QCOMPARE(
+            wmi->queries().back(),
+            std::wstring(L"SELECT DeviceID,ProductName,MACAddress FROM Win32_NetworkAdapter WHERE PhysicalAdapter=1"));
 
         wmi->clearInstances(ns, L"Win32_NetworkAdapter");
         QVERIFY(PhysicalNetworkAdapters::list().empty());
@@ -48,8 +53,7 @@ private Q_SLOTS:
     {
         auto wmi = EmulatedWmi::withStandardClasses();
         const std::wstring ns = L"ROOT\\CIMV2";
-        wmi->addInstance(ns, L"Win32_NetworkAdapter",
-                         {{L"DeviceID", std::wstring(L"7")}, {L"PhysicalAdapter", true}});
+        wmi->addInstance(ns, L"Win32_NetworkAdapter", {{L"DeviceID", std::wstring(L"7")}, {L"PhysicalAdapter", true}});
         wmi->addInstance(ns, L"Win32_NetworkAdapter",
                          {{L"DeviceID", std::wstring(L"odd\"\\id")}, {L"PhysicalAdapter", true}});
         ScopedBacking<Wmi> scope(wmi);

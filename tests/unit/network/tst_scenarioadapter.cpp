@@ -6,9 +6,9 @@
 #include "platform/nativeentrypoints.h"
 #include "platform/provider.h"
 #include "platform/scenario.h"
+#include "tests/support/testgroup.h"
 
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 class TestScenarioAdapter : public QObject {
     Q_OBJECT

@@ -82,10 +82,10 @@ private Q_SLOTS:
         ScopedBacking<Wmi> wmiScope(wmi);
         const auto runner = DefaultBacking<CommandRunner>::create();
         // "net" may well exist here (Samba's); it must not be run.
-        for (const auto &[program, arguments] :
-             std::vector<std::pair<std::string, std::vector<std::string>>>{{"sc", {"config", "winmgmt", "start=", "disabled"}},
-                                                                           {"NET.EXE", {"stop", "winmgmt", "/y"}},
-                                                                           {"winmgmt", {"/resetrepository"}}}) {
+        for (const auto &[program, arguments] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"sc", {"config", "winmgmt", "start=", "disabled"}},
+                 {"NET.EXE", {"stop", "winmgmt", "/y"}},
+                 {"winmgmt", {"/resetrepository"}}}) {
             const auto result = runner->run(program, arguments, 1s);
             QVERIFY(result.started);
             QCOMPARE(result.exitCode, 0);

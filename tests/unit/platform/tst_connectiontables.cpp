@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QUdpSocket>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -79,22 +79,23 @@ private Q_SLOTS:
                           "3 0000000000000000")
             << false << true << "127.0.0.1" << 8080 << "127.0.0.1" << 50000 << 6 << 0ull;
         // clang-format on
-        const QByteArray good = "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000  0 5129";
+        const QByteArray good =
+            "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000  0 5129";
         QTest::newRow("heading") << QByteArray("  sl  local_address rem_address   st tx_queue rx_queue tr tm->when "
                                                "retrnsmt   uid  timeout inode")
                                  << false << false << "" << 0 << "" << 0 << 0 << 0ull;
         QTest::newRow("empty") << QByteArray() << false << false << "" << 0 << "" << 0 << 0 << 0ull;
-        QTest::newRow("cut before inode") << good.left(good.size() - 5) << false << false << "" << 0 << "" << 0 << 0
-                                          << 0ull;
+        QTest::newRow("cut before inode")
+            << good.left(good.size() - 5) << false << false << "" << 0 << "" << 0 << 0 << 0ull;
         QTest::newRow("ipv4 line read as ipv6") << good << true << false << "" << 0 << "" << 0 << 0 << 0ull;
-        QTest::newRow("not hex") << QByteArray(good).replace("0100007F", "0100007G") << false << false << "" << 0
-                                 << "" << 0 << 0 << 0ull;
-        QTest::newRow("short port") << QByteArray(good).replace(":1F90", ":F90") << false << false << "" << 0 << ""
-                                    << 0 << 0 << 0ull;
+        QTest::newRow("not hex") << QByteArray(good).replace("0100007F", "0100007G") << false << false << "" << 0 << ""
+                                 << 0 << 0 << 0ull;
+        QTest::newRow("short port") << QByteArray(good).replace(":1F90", ":F90") << false << false << "" << 0 << "" << 0
+                                    << 0 << 0ull;
         QTest::newRow("inode overflows") << QByteArray(good).replace("5129", "99999999999999999999999") << false
                                          << false << "" << 0 << "" << 0 << 0 << 0ull;
-        QTest::newRow("no slot colon") << QByteArray(good).replace("   0:", "   0 ") << false << false << "" << 0 << "" << 0
-                                       << 0 << 0ull;
+        QTest::newRow("no slot colon") << QByteArray(good).replace("   0:", "   0 ") << false << false << "" << 0 << ""
+                                       << 0 << 0 << 0ull;
     }
 
     void socketLines()
@@ -102,7 +103,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         QFETCH(bool, ipv6);
         QFETCH(bool, ok);
-        const auto parsed = procnet::parseSocketLine(std::string_view(line.constData(), std::size_t(line.size())), ipv6);
+        const auto parsed =
+            procnet::parseSocketLine(std::string_view(line.constData(), std::size_t(line.size())), ipv6);
         QCOMPARE(parsed.has_value(), ok);
         if (!ok)
             return;

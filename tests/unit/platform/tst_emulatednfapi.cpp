@@ -1,5 +1,5 @@
-#include "platform/emulated/emulatedndisapi.h"
 #include "platform/emulated/emulatednamedmutexes.h"
+#include "platform/emulated/emulatedndisapi.h"
 #include "platform/emulated/emulatednfapi.h"
 #include "tests/support/testgroup.h"
 

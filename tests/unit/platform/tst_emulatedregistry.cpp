@@ -50,18 +50,24 @@ private Q_SLOTS:
         const QString file = dir.filePath("registry.json");
         {
             EmulatedRegistry registry(file);
-            put(registry, RegistryHive::LocalMachine, KeyWow64_64Key, L"SOFTWARE\\Maker", L"Wide", RegSz, {'x', 0, 0, 0});
-            put(registry, RegistryHive::LocalMachine, KeyWow64_32Key, L"SOFTWARE\\Maker", L"Narrow", RegDword, {1, 0, 0, 0});
+            put(registry, RegistryHive::LocalMachine, KeyWow64_64Key, L"SOFTWARE\\Maker", L"Wide", RegSz,
+                {'x', 0, 0, 0});
+            put(registry, RegistryHive::LocalMachine, KeyWow64_32Key, L"SOFTWARE\\Maker", L"Narrow", RegDword,
+                {1, 0, 0, 0});
             put(registry, RegistryHive::CurrentUser, 0, L"Software\\Quorvan", L"", RegBinary, {0, 255, 0});
         }
         QVERIFY(QFile::exists(file));
-        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
 
         EmulatedRegistry again(file);
-        QCOMPARE(again.value(RegistryHive::LocalMachine, L"SOFTWARE\\MAKER", L"wide")->data, std::vector<std::uint8_t>({'x', 0, 0, 0}));
+        QCOMPARE(again.value(RegistryHive::LocalMachine, L"SOFTWARE\\MAKER", L"wide")->data,
+                 std::vector<std::uint8_t>({'x', 0, 0, 0}));
         QVERIFY(!again.value(RegistryHive::LocalMachine, L"SOFTWARE\\Maker", L"Narrow"));
-        QCOMPARE(again.value(RegistryHive::LocalMachine, L"SOFTWARE\\Maker", L"Narrow", RegistryViewBits::View32)->type, RegDword);
-        QCOMPARE(again.value(RegistryHive::CurrentUser, L"Software\\Quorvan", L"")->data, std::vector<std::uint8_t>({0, 255, 0}));
+        QCOMPARE(again.value(RegistryHive::LocalMachine, L"SOFTWARE\\Maker", L"Narrow", RegistryViewBits::View32)->type,
+                 RegDword);
+        QCOMPARE(again.value(RegistryHive::CurrentUser, L"Software\\Quorvan", L"")->data,
+                 std::vector<std::uint8_t>({0, 255, 0}));
         QCOMPARE(again.value(RegistryHive::LocalMachine, L"SOFTWARE\\Maker", L"Wide")->name, std::wstring(L"Wide"));
     }
 

@@ -17,7 +17,8 @@ std::shared_ptr<EmulatedWmi> sample()
     auto wmi = std::make_shared<EmulatedWmi>();
     wmi->addClass(L"ROOT\\Test", L"Thing", {L"Name", L"Size", L"Active"});
     wmi->addInstance(L"ROOT\\Test", L"Thing", {{L"Name", std::wstring(L"Alpha")}, {L"Size", 7}, {L"Active", true}});
-    wmi->addInstance(L"ROOT\\Test", L"Thing", {{L"Name", std::wstring(L"it's \\ beta")}, {L"Size", -3}, {L"Active", false}});
+    wmi->addInstance(L"ROOT\\Test", L"Thing",
+                     {{L"Name", std::wstring(L"it's \\ beta")}, {L"Size", -3}, {L"Active", false}});
     wmi->addInstance(L"ROOT\\Test", L"Thing", {{L"Size", 0}});
     return wmi;
 }
@@ -71,23 +72,29 @@ private Q_SLOTS:
                                  "Name=null|Size=0|Active=null"};
         QTest::newRow("star") << "SELECT * FROM Thing" << 0 << all;
         QTest::newRow("named, any case") << "select size,NAME from thing" << 0
-                                         << QStringList({"Size=7|Name=Alpha", "Size=-3|Name=it's \\ beta", "Size=0|Name=null"});
+                                         << QStringList(
+                                                {"Size=7|Name=Alpha", "Size=-3|Name=it's \\ beta", "Size=0|Name=null"});
         QTest::newRow("blanks") << "  SELECT  Name ,  Size  FROM   Thing  " << 0
                                 << QStringList({"Name=Alpha|Size=7", "Name=it's \\ beta|Size=-3", "Name=null|Size=0"});
-        QTest::newRow("string, case-insensitive") << "SELECT Size FROM Thing WHERE Name='ALPHA'" << 0 << QStringList({"Size=7"});
-        QTest::newRow("double quotes") << "SELECT Size FROM Thing WHERE Name = \"alpha\"" << 0 << QStringList({"Size=7"});
-        QTest::newRow("escapes") << "SELECT Size FROM Thing WHERE Name='it\\'s \\\\ beta'" << 0 << QStringList({"Size=-3"});
-        QTest::newRow("negative number") << "SELECT Name FROM Thing WHERE Size=-3" << 0 << QStringList({"Name=it's \\ beta"});
+        QTest::newRow("string, case-insensitive")
+            << "SELECT Size FROM Thing WHERE Name='ALPHA'" << 0 << QStringList({"Size=7"});
+        QTest::newRow("double quotes") << "SELECT Size FROM Thing WHERE Name = \"alpha\"" << 0
+                                       << QStringList({"Size=7"});
+        QTest::newRow("escapes") << "SELECT Size FROM Thing WHERE Name='it\\'s \\\\ beta'" << 0
+                                 << QStringList({"Size=-3"});
+        QTest::newRow("negative number") << "SELECT Name FROM Thing WHERE Size=-3" << 0
+                                         << QStringList({"Name=it's \\ beta"});
         QTest::newRow("boolean as 1") << "SELECT Name FROM Thing WHERE Active=1" << 0 << QStringList({"Name=Alpha"});
-        QTest::newRow("boolean as FALSE") << "SELECT Name FROM Thing WHERE Active=false" << 0
-                                          << QStringList({"Name=it's \\ beta"});
+        QTest::newRow("boolean as FALSE")
+            << "SELECT Name FROM Thing WHERE Active=false" << 0 << QStringList({"Name=it's \\ beta"});
         QTest::newRow("null never matches") << "SELECT Size FROM Thing WHERE Active=0" << 0 << QStringList({"Size=-3"});
         QTest::newRow("no match") << "SELECT Name FROM Thing WHERE Name='gamma'" << 0 << QStringList();
         QTest::newRow("unknown class") << "SELECT * FROM Nothing" << int(WbemE_InvalidClass) << QStringList();
-        for (const char *bad : {"SELECT FROM Thing", "SELECT Name Thing", "SELECT Name, FROM Thing", "SELECT Color FROM Thing",
-                                "SELECT * FROM Thing WHERE Color='x'", "SELECT * FROM Thing WHERE Name='open",
-                                "SELECT * FROM Thing WHERE Name LIKE 'a%'", "SELECT * FROM Thing WHERE Size=1 AND Name='x'",
-                                "SELECT * FROMThing", "DELETE FROM Thing", ""})
+        for (const char *bad :
+             {"SELECT FROM Thing", "SELECT Name Thing", "SELECT Name, FROM Thing", "SELECT Color FROM Thing",
+              "SELECT * FROM Thing WHERE Color='x'", "SELECT * FROM Thing WHERE Name='open",
+              "SELECT * FROM Thing WHERE Name LIKE 'a%'", "SELECT * FROM Thing WHERE Size=1 AND Name='x'",
+              "SELECT * FROMThing", "DELETE FROM Thing", ""})
             QTest::newRow(bad) << bad << int(WbemE_InvalidQuery) << QStringList();
     }
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         installer->close(*handle);
 
         QVERIFY(!installer->open((folder + "/link.bin").toStdWString())); // a link is not followed
-        QVERIFY(!installer->open(folder.toStdWString()));                // a folder is no package
+        QVERIFY(!installer->open(folder.toStdWString()));                 // a folder is no package
         QVERIFY(!installer->open((folder + "/missing.bin").toStdWString()));
     }
 

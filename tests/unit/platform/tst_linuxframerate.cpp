@@ -28,7 +28,8 @@ struct Tree {
     QString sys = dir.filePath(QStringLiteral("sys"));
     Tree()
     {
-        write(proc + "/cpuinfo", "processor\t: 0\nmodel name\t: Intel(R) Core(TM) i7-9700K CPU @ 3.60GHz\ncpu MHz\t\t: 3600.000\n");
+        write(proc + "/cpuinfo",
+              "processor\t: 0\nmodel name\t: Intel(R) Core(TM) i7-9700K CPU @ 3.60GHz\ncpu MHz\t\t: 3600.000\n");
         write(proc + "/stat", "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 1 2 3\n");
         QDir().mkpath(proc + "/4242");
         write(sys + "/class/drm/card0/device/vendor", "0x1002\n");
@@ -42,8 +43,8 @@ struct Tree {
 struct Session {
     LinuxFrameRateService &service;
     PmHandle session = 0, query = 0;
-    std::vector<PmQueryElement> elements{{PmMetricCpuUtilization, 1, 0, 0}, {PmMetricCpuFrequency, 1, 0, 0},
-                                         {PmMetricGpuFrequency, 1, 0, 0}};
+    std::vector<PmQueryElement> elements{
+        {PmMetricCpuUtilization, 1, 0, 0}, {PmMetricCpuFrequency, 1, 0, 0}, {PmMetricGpuFrequency, 1, 0, 0}};
     std::uint32_t blobSize = 0;
     explicit Session(LinuxFrameRateService &s) : service(s)
     {
@@ -115,7 +116,8 @@ private Q_SLOTS:
         const QByteArray cut = "processor\t: 0\nflags\t\t: " + QByteArray(2048 - 31, 'x') + "\ncpu MHz\t\t: 3600.000\n";
         QVERIFY(cut.indexOf("cpu MHz") < 2048 && cut.indexOf("3600") > 2048);
         QTest::newRow("line cut by the head") << cut << 3600.0;
-        QTest::newRow("after the head") << "processor\t: 0\nflags\t\t: " + QByteArray(5000, 'x') + "\ncpu MHz\t\t: 2900.5\n"
+        QTest::newRow("after the head") << "processor\t: 0\nflags\t\t: " + QByteArray(5000, 'x')
+                                               + "\ncpu MHz\t\t: 2900.5\n"
                                         << 2900.0;
     }
 

@@ -1,9 +1,9 @@
 #include "platform/emulated/answeringmessagebox.h"
 #include "platform/widgetmessagebox.h"
+#include "tests/support/testgroup.h"
 
 #include <QApplication>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -28,7 +28,8 @@ private Q_SLOTS:
     void answersInOrderThenDefaults()
     {
         std::vector<AnsweringMessageBox::Shown> observed;
-        AnsweringMessageBox box({MessageBoxAnswer::Yes}, [&](const AnsweringMessageBox::Shown &s) { observed.push_back(s); });
+        AnsweringMessageBox box({MessageBoxAnswer::Yes},
+                                [&](const AnsweringMessageBox::Shown &s) { observed.push_back(s); });
         QVERIFY(box.show("T", "first", MessageBoxIcon::Warning, MessageBoxButtons::YesNo) == MessageBoxAnswer::Yes);
         QVERIFY(box.show("T", "second", MessageBoxIcon::Question, MessageBoxButtons::YesNo) == MessageBoxAnswer::No);
         QVERIFY(box.show("T", "third", MessageBoxIcon::Error, MessageBoxButtons::Ok) == MessageBoxAnswer::Ok);

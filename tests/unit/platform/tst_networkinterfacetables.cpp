@@ -55,8 +55,8 @@ private Q_SLOTS:
         information.refresh();
         QCOMPARE(information.reachability(), R::Local); // up, but no default route
         write(r + "/proc/net/ipv6_route",
-                  "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                  "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n");
+              "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+              "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n");
         information.refresh();
         QCOMPARE(information.reachability(), R::Online);
         QCOMPARE(changed.size(), 3);
@@ -67,9 +67,9 @@ private Q_SLOTS:
         char name[IF_NAMESIZE] = {};
         QVERIFY(if_indextoname(1, name)); // the loopback interface
         QTemporaryDir root;
-        write(root.path() + "/proc/net/route",
-              routeTitle + QByteArray(name) + "\t00000000\tFE00007F\t0003\t0\t0\t42\t00000000\t0\t0\t0\n"
-                  + "nosuch0\t00000000\tFE00007F\t0003\t0\t0\t7\t00000000\t0\t0\t0\n");
+        write(root.path() + "/proc/net/route", routeTitle + QByteArray(name)
+                                                   + "\t00000000\tFE00007F\t0003\t0\t0\t42\t00000000\t0\t0\t0\n"
+                                                   + "nosuch0\t00000000\tFE00007F\t0003\t0\t0\t7\t00000000\t0\t0\t0\n");
         const auto table = ipInterfacesOfThisMachine(root.path().toStdString());
         std::vector<IpInterfaceEntry> rows;
         QCOMPARE(table->table(AfInet, rows), 0u);

@@ -27,13 +27,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <thread>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -543,8 +543,8 @@ private slots:
                                    << QStringLiteral("malformed message of type 4");
         nfpreload::Message verdict;
         verdict.header = {nfpreload::SendVerdict, 0, 2};
-        QTest::newRow("client's message") << greeting + bytesOf(nfpreload::encode(verdict))
-                                          << QStringLiteral("message of type 103");
+        QTest::newRow("client's message")
+            << greeting + bytesOf(nfpreload::encode(verdict)) << QStringLiteral("message of type 103");
     }
 
     void badPeersAreEnded()
@@ -592,8 +592,9 @@ private slots:
         const QString output = game.waitFor(QStringLiteral("received "));
         QVERIFY2(output.contains(QStringLiteral("received %1").arg(Count)), qPrintable(output));
         for (int n = 0; n < Count; ++n) {
-            const QString line = QStringLiteral("got echo ping %1 from %2").arg(n).arg(
-                tellsSender ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("?:0"));
+            const QString line = QStringLiteral("got echo ping %1 from %2")
+                                     .arg(n)
+                                     .arg(tellsSender ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("?:0"));
             QVERIFY2(output.contains(line), qPrintable(line + QLatin1Char('\n') + output));
         }
         // A connected socket still names its server as its peer.
@@ -843,8 +844,7 @@ private slots:
         LoopbackUdp target;
         Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
                    QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("recvfrom")},
-                  {{QStringLiteral("QUORVAN_NFSDK_SOCKET"), QString::fromUtf8(path)}},
-                  [] {
+                  {{QStringLiteral("QUORVAN_NFSDK_SOCKET"), QString::fromUtf8(path)}}, [] {
                       if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
                           ::_exit(3);
                   });

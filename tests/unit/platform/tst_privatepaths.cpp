@@ -42,10 +42,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("existing"); // "" none, else the mode of an existing folder
         QTest::addColumn<QString>("mode");
+        // clang-format off
         QTest::newRow("missing, with missing parents") << "" << "700";
         QTest::newRow("existing 755") << "755" << "700";
         QTest::newRow("existing 777") << "777" << "700";
         QTest::newRow("existing 500 keeps the owner's bits") << "500" << "500";
+        // clang-format on
     }
     void folders()
     {
@@ -70,10 +72,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("mode");
+        // clang-format off
         QTest::newRow("missing") << "" << "600";
         QTest::newRow("existing 644") << "644" << "600";
         QTest::newRow("existing 666") << "666" << "600";
         QTest::newRow("existing 400") << "400" << "400";
+        // clang-format on
     }
     void files()
     {

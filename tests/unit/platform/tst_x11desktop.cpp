@@ -1,9 +1,9 @@
 // The X11 backings of the desktop and the hot keys against a real X server (Xvfb): what they read
 // of the windows, processes and monitors that other clients set up, the hot keys that a key
 // press (xdotool) reaches, and the "none" answers of windows and servers that went away.
+#include "platform/emulated/emulatedframerate.h"
 #include "platform/lasterror.h"
 #include "platform/linux/x11desktop.h"
-#include "platform/emulated/emulatedframerate.h"
 #include "platform/linux/x11framecounter.h"
 #include "platform/linux/x11hotkeys.h"
 #include "tests/support/testgroup.h"
@@ -18,8 +18,8 @@
 
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 

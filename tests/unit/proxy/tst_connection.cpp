@@ -142,7 +142,8 @@ private Q_SLOTS:
         a.reset();
         QCOMPARE(Connection::live_count(), base + 1);
         const QStringList texts = log.texts();
-        QVERIFY2(texts.contains(QString("Constructed Connection (total: %1)").arg(base + 1)), qPrintable(texts.join('\n')));
+        QVERIFY2(texts.contains(QString("Constructed Connection (total: %1)").arg(base + 1)),
+                 qPrintable(texts.join('\n')));
         QVERIFY(texts.contains(QString("Constructed Connection (total: %1)").arg(base + 2)));
         QVERIFY(texts.contains(QString("Destructed Connection (total: %1)").arg(base + 1)));
     }

@@ -101,10 +101,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("lifetime"); // -1: none
         QTest::newRow("no logconnection rule") << "proxify { }" << 6 << "127.0.0.9" << -1;
         QTest::newRow("any connection") << "logconnection { duration: 45s; }" << 6 << "127.0.0.9" << 45;
-        QTest::newRow("first match wins") << "logconnection udp { duration: 2m; }\nlogconnection { duration: 30s; }"
-                                          << 17 << "127.0.0.9" << 120;
-        QTest::newRow("other transport skipped") << "logconnection udp { duration: 2m; }\nlogconnection { duration: 30s; }"
-                                                 << 6 << "127.0.0.9" << 30;
+        QTest::newRow("first match wins")
+            << "logconnection udp { duration: 2m; }\nlogconnection { duration: 30s; }" << 17 << "127.0.0.9" << 120;
+        QTest::newRow("other transport skipped")
+            << "logconnection udp { duration: 2m; }\nlogconnection { duration: 30s; }" << 6 << "127.0.0.9" << 30;
         QTest::newRow("only transport rules") << "logconnection udp { duration: 2m; }" << 6 << "::1" << -1;
     }
 

@@ -26,18 +26,22 @@ struct Answer {
 Bytes response(std::uint16_t qtype, const std::vector<Answer> &answers, std::uint8_t flags3 = 0x80,
                std::uint16_t authorities = 0)
 {
-    Bytes message{0xab, 0xcd, 0x81, flags3, 0, 1, 0, static_cast<std::uint8_t>(answers.size()), 0,
-                  static_cast<std::uint8_t>(authorities), 0, 0};
+    Bytes message{0xab, 0xcd,
+                  0x81, flags3,
+                  0,    1,
+                  0,    static_cast<std::uint8_t>(answers.size()),
+                  0,    static_cast<std::uint8_t>(authorities),
+                  0,    0};
     for (const char *label : {"eu", "games", "example"}) {
         message.push_back(static_cast<std::uint8_t>(std::strlen(label)));
         message.insert(message.end(), label, label + std::strlen(label));
     }
     message.insert(message.end(), {0, static_cast<std::uint8_t>(qtype >> 8), static_cast<std::uint8_t>(qtype), 0, 1});
     for (const Answer &answer : answers) {
-        message.insert(message.end(), {0xc0, 0x0c, static_cast<std::uint8_t>(answer.type >> 8),
-                                       static_cast<std::uint8_t>(answer.type), 0, 1, 0, 0, 0x0e, 0x10,
-                                       static_cast<std::uint8_t>(answer.rdata.size() >> 8),
-                                       static_cast<std::uint8_t>(answer.rdata.size())});
+        message.insert(message.end(),
+                       {0xc0, 0x0c, static_cast<std::uint8_t>(answer.type >> 8), static_cast<std::uint8_t>(answer.type),
+                        0, 1, 0, 0, 0x0e, 0x10, static_cast<std::uint8_t>(answer.rdata.size() >> 8),
+                        static_cast<std::uint8_t>(answer.rdata.size())});
         message.insert(message.end(), answer.rdata.begin(), answer.rdata.end());
     }
     return message;
@@ -84,7 +88,7 @@ private Q_SLOTS:
     void replacements_data()
     {
         QTest::addColumn<int>("qtype");
-        QTest::addColumn<QByteArray>("answer"); // the message handed in
+        QTest::addColumn<QByteArray>("answer");   // the message handed in
         QTest::addColumn<QByteArray>("expected"); // the replacement; empty: not handled
         auto bytes = [](const Bytes &b) { return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size())); };
         const Bytes aaaa = response(28, {{28, Bytes(16, 0x20)}}, 0x80);
@@ -97,7 +101,8 @@ private Q_SLOTS:
         made[3] = 0x80;
         made[7] = 1;
         made[9] = 0;
-        made.insert(made.end(), {0xC0, 0x0C, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x03, 0x84, 0x00, 0x04, 127, 0, 0, 77});
+        made.insert(made.end(),
+                    {0xC0, 0x0C, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x03, 0x84, 0x00, 0x04, 127, 0, 0, 77});
         QTest::newRow("ANCOUNT 0 becomes one A") << 1 << bytes(empty) << bytes(made);
         const Bytes cnameOnly = response(1, {{5, {1, 'x', 0xc0, 0x0c}}});
         Bytes madeForCname(cnameOnly.begin(), cnameOnly.begin() + QuestionLength);

@@ -100,7 +100,6 @@ int countLines(const LogCapture &log, const QString &prefix)
     return count;
 }
 
-
 } // namespace
 
 class TestProxy : public QObject {
@@ -135,10 +134,11 @@ private Q_SLOTS:
             QVERIFY(relay && !relay->is_stopped());
             QVERIFY(!proxy->winpkf_thread()->started());
         });
-        connect(proxy.get(), &Proxy::winpkf_thread_is_about_to_start, this, [&](std::shared_ptr<WinpkFilterThread> thread) {
-            order << "thread";
-            QVERIFY(thread && !thread->started());
-        });
+        connect(proxy.get(), &Proxy::winpkf_thread_is_about_to_start, this,
+                [&](std::shared_ptr<WinpkFilterThread> thread) {
+                    order << "thread";
+                    QVERIFY(thread && !thread->started());
+                });
         QVERIFY(proxy->start(nfsdk));
         QCOMPARE(order, QStringList({"relay", "thread"}));
         QVERIFY(proxy->winpkf_thread()->started());

@@ -79,7 +79,8 @@ private Q_SLOTS:
             db.setDatabaseName(QDir(f.dir.path()).filePath(QStringLiteral("storage.db")));
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("SELECT value FROM traffic_shaper__integer WHERE name = 'downstream_limit'")));
+            QVERIFY(query.exec(
+                QStringLiteral("SELECT value FROM traffic_shaper__integer WHERE name = 'downstream_limit'")));
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toLongLong(), 10485760);
         }
@@ -170,9 +171,8 @@ private Q_SLOTS:
         controller.addException(extra);
         controller.addException(exception("Other Skype", "/opt/other/skype.exe"));
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(f.stored(),
-                 QStringLiteral(R"([{"name":"Skype","path":"C:\\Apps\\Skype.exe","type":"app"},)"
-                                R"({"name":"Other Skype","path":"/opt/other/skype.exe","type":"app"}])"));
+        QCOMPARE(f.stored(), QStringLiteral(R"([{"name":"Skype","path":"C:\\Apps\\Skype.exe","type":"app"},)"
+                                            R"({"name":"Other Skype","path":"/opt/other/skype.exe","type":"app"}])"));
         // Both paths end in the same file name: one entry, folded as the packet thread names owners.
         QVERIFY(f.log.contains("[TrafficShaper] 1 exceptions applied", LogInfo));
         QVERIFY(f.excepted(L"skype.exe"));
@@ -205,8 +205,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("loaded");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("array") << QString(R"([{"name":"a","type":"app","path":"C:/a.exe","x":1}])") << 1
-                               << QString();
+        QTest::newRow("array") << QString(R"([{"name":"a","type":"app","path":"C:/a.exe","x":1}])") << 1 << QString();
         QTest::newRow("element missing a key")
             << QString(R"([{"name":"a","path":"C:/a.exe"},{"name":"b","type":"t","path":"b.exe"},3])") << 1
             << QString("[TrafficShaper] invalid exception data: missing type");

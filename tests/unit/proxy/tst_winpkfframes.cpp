@@ -3,11 +3,10 @@
 // adapter wrapper, the firewall detector and the firewall allow rule.
 #include "apps/app.h"
 #include "apps/parseproxyrules.h"
+#include "capture/domainnameserver.h"
 #include "capture/firewalldetector.h"
-#include "proxy/firewallrules.h"
 #include "capture/gameredirector.h"
 #include "capture/hardwareaddresscache.h"
-#include "capture/domainnameserver.h"
 #include "capture/winpkfilter.h"
 #include "core/commandlineinterface.h"
 #include "core/initialdata.h"
@@ -15,6 +14,7 @@
 #include "platform/emulated/emulatedconnectiontables.h"
 #include "platform/emulated/emulatedndisapi.h"
 #include "platform/emulated/emulatedthreading.h"
+#include "proxy/firewallrules.h"
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
@@ -22,6 +22,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/madeuppid.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxy>
@@ -36,7 +37,6 @@
 #include <arpa/inet.h>
 
 #include <cstring>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 using Bytes = std::vector<std::uint8_t>;
@@ -100,9 +100,18 @@ Bytes ipv4(const Ip4 &h, const Bytes &payload)
     const std::uint16_t total = static_cast<std::uint16_t>(20 + payload.size());
     const auto s = v4(h.source);
     const auto d = v4(h.destination);
-    Bytes ip{0x45, 0, static_cast<std::uint8_t>(total >> 8), static_cast<std::uint8_t>(total),
-             static_cast<std::uint8_t>(h.id >> 8), static_cast<std::uint8_t>(h.id),
-             static_cast<std::uint8_t>(h.fragment >> 8), static_cast<std::uint8_t>(h.fragment), 64, h.protocol, 0, 0};
+    Bytes ip{0x45,
+             0,
+             static_cast<std::uint8_t>(total >> 8),
+             static_cast<std::uint8_t>(total),
+             static_cast<std::uint8_t>(h.id >> 8),
+             static_cast<std::uint8_t>(h.id),
+             static_cast<std::uint8_t>(h.fragment >> 8),
+             static_cast<std::uint8_t>(h.fragment),
+             64,
+             h.protocol,
+             0,
+             0};
     ip.insert(ip.end(), s.begin(), s.end());
     ip.insert(ip.end(), d.begin(), d.end());
     const std::uint16_t c = fold(sum16(ip.data(), 20));
@@ -122,12 +131,26 @@ std::uint32_t pseudo(const std::uint8_t *ip, std::uint8_t protocol, std::size_t 
 Bytes tcpSegment(std::uint16_t sport, std::uint16_t dport, std::uint32_t seq, std::uint32_t ack, std::uint8_t flags,
                  const std::string &data = {})
 {
-    Bytes t{static_cast<std::uint8_t>(sport >> 8), static_cast<std::uint8_t>(sport), static_cast<std::uint8_t>(dport >> 8),
+    Bytes t{static_cast<std::uint8_t>(sport >> 8),
+            static_cast<std::uint8_t>(sport),
+            static_cast<std::uint8_t>(dport >> 8),
             static_cast<std::uint8_t>(dport),
-            static_cast<std::uint8_t>(seq >> 24), static_cast<std::uint8_t>(seq >> 16), static_cast<std::uint8_t>(seq >> 8),
+            static_cast<std::uint8_t>(seq >> 24),
+            static_cast<std::uint8_t>(seq >> 16),
+            static_cast<std::uint8_t>(seq >> 8),
             static_cast<std::uint8_t>(seq),
-            static_cast<std::uint8_t>(ack >> 24), static_cast<std::uint8_t>(ack >> 16), static_cast<std::uint8_t>(ack >> 8),
-            static_cast<std::uint8_t>(ack), 0x50, flags, 0xFF, 0xFF, 0, 0, 0, 0};
+            static_cast<std::uint8_t>(ack >> 24),
+            static_cast<std::uint8_t>(ack >> 16),
+            static_cast<std::uint8_t>(ack >> 8),
+            static_cast<std::uint8_t>(ack),
+            0x50,
+            flags,
+            0xFF,
+            0xFF,
+            0,
+            0,
+            0,
+            0};
     t.insert(t.end(), data.begin(), data.end());
     return t;
 }
@@ -149,8 +172,14 @@ Bytes tcp4(const char *source, std::uint16_t sport, const char *destination, std
 Bytes udpDatagram(std::uint16_t sport, std::uint16_t dport, const Bytes &payload)
 {
     const std::uint16_t length = static_cast<std::uint16_t>(8 + payload.size());
-    Bytes u{static_cast<std::uint8_t>(sport >> 8), static_cast<std::uint8_t>(sport), static_cast<std::uint8_t>(dport >> 8),
-            static_cast<std::uint8_t>(dport), static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 0, 0};
+    Bytes u{static_cast<std::uint8_t>(sport >> 8),
+            static_cast<std::uint8_t>(sport),
+            static_cast<std::uint8_t>(dport >> 8),
+            static_cast<std::uint8_t>(dport),
+            static_cast<std::uint8_t>(length >> 8),
+            static_cast<std::uint8_t>(length),
+            0,
+            0};
     u.insert(u.end(), payload.begin(), payload.end());
     return u;
 }
@@ -182,9 +211,9 @@ std::vector<Bytes> fragments(const char *source, std::uint16_t sport, const char
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
         const bool more = i + 2 < bounds.size();
         const std::uint16_t field = static_cast<std::uint16_t>((more ? 0x2000 : 0) | (bounds[i] / 8));
-        result.push_back(ipv4({source, destination, 17, id, field},
-                              Bytes(datagram.begin() + static_cast<long>(bounds[i]),
-                                    datagram.begin() + static_cast<long>(bounds[i + 1]))));
+        result.push_back(
+            ipv4({source, destination, 17, id, field}, Bytes(datagram.begin() + static_cast<long>(bounds[i]),
+                                                             datagram.begin() + static_cast<long>(bounds[i + 1]))));
     }
     return result;
 }
@@ -286,8 +315,9 @@ struct Run {
         auto row = EmulatedConnectionTables::makeRow("127.0.0.1", localPort, udp ? "0.0.0.0" : "127.0.131.1",
                                                      udp ? 0 : 7777, GamePid);
         std::lock_guard lock(tables->mutex);
-        tables->rows[{udp ? ConnectionTables::Protocol::Udp : ConnectionTables::Protocol::Tcp,
-                      ConnectionTables::Family::IPv4}]
+        tables
+            ->rows[{udp ? ConnectionTables::Protocol::Udp : ConnectionTables::Protocol::Tcp,
+                    ConnectionTables::Family::IPv4}]
             .push_back(row);
     }
 
@@ -317,7 +347,8 @@ struct Run {
     }
 
     // Runs frames through the dispatchers as one read of adapter 1, without the loop.
-    std::vector<EmulatedNdisApi::Sent> process(WinpkFilterThread &thread, const std::vector<std::pair<std::uint32_t, Bytes>> &frames)
+    std::vector<EmulatedNdisApi::Sent> process(WinpkFilterThread &thread,
+                                               const std::vector<std::pair<std::uint32_t, Bytes>> &frames)
     {
         const std::size_t before = ndis->sentCount();
         std::vector<ndis::IntermediateBuffer> buffers(frames.size());
@@ -352,11 +383,14 @@ struct Run {
 struct Heard {
     explicit Heard(WinpkFilterThread &thread)
     {
-        QObject::connect(&thread, &WinpkFilterThread::generic_error_occurred, &context,
-                         [this](const QString &text) { generic.append(text); }, Qt::QueuedConnection);
-        QObject::connect(&thread, &WinpkFilterThread::specific_error_occurred, &context,
-                         [this](ProxyErrorCode) { ++specific; }, Qt::QueuedConnection);
-        QObject::connect(&thread, &WinpkFilterThread::stopped, &context, [this] { ++stopped; }, Qt::QueuedConnection);
+        QObject::connect(
+            &thread, &WinpkFilterThread::generic_error_occurred, &context,
+            [this](const QString &text) { generic.append(text); }, Qt::QueuedConnection);
+        QObject::connect(
+            &thread, &WinpkFilterThread::specific_error_occurred, &context, [this](ProxyErrorCode) { ++specific; },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &thread, &WinpkFilterThread::stopped, &context, [this] { ++stopped; }, Qt::QueuedConnection);
     }
     QObject context;
     QStringList generic;
@@ -382,7 +416,8 @@ private Q_SLOTS:
         auto thread = run.make();
         QVERIFY(run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x02, 500)}})[0].toStack);
         run.process(*thread, {{Out, tcp4("127.0.0.1", RelayTcp, "127.0.131.1", 40000, 0x12, 9000, 501)}});
-        QVERIFY(run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x10, 501, 9001)}})[0].toStack);
+        QVERIFY(
+            run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x10, 501, 9001)}})[0].toStack);
         // The game closes its socket: the tables name no process for it any more, and the owner
         // the loop found for it grows stale.
         {
@@ -543,8 +578,8 @@ private Q_SLOTS:
         QVERIFY(seen.checksumsValid);
         {
             std::lock_guard lock(run.pcb->udp_lock);
-            const auto found = run.pcb->udp_records.find(
-                UdpRecordKey{50000, boost::asio::ip::make_address("127.0.131.1")});
+            const auto found =
+                run.pcb->udp_records.find(UdpRecordKey{50000, boost::asio::ip::make_address("127.0.131.1")});
             QVERIFY(found != run.pcb->udp_records.end());
             QCOMPARE(found->second.connection.dst_port, 7777);
         }
@@ -607,7 +642,8 @@ private Q_SLOTS:
         std::uint8_t pseudoIp[20] = {};
         const std::uint8_t *ip0 = sent[0].frame.bytes.data() + 14;
         std::memcpy(pseudoIp + 12, ip0 + 12, 8);
-        QCOMPARE(fold(sum16(datagram.data(), datagram.size(), pseudo(pseudoIp, 17, datagram.size()))), std::uint16_t(0));
+        QCOMPARE(fold(sum16(datagram.data(), datagram.size(), pseudo(pseudoIp, 17, datagram.size()))),
+                 std::uint16_t(0));
         QCOMPARE(thread->pending_fragments(), std::size_t(0));
     }
 
@@ -655,7 +691,8 @@ private Q_SLOTS:
         QCOMPARE((datagram[2] << 8) | datagram[3], 50005);
         std::uint8_t pseudoIp[20] = {};
         std::memcpy(pseudoIp + 12, all[before].frame.bytes.data() + 14 + 12, 8);
-        QCOMPARE(fold(sum16(datagram.data(), datagram.size(), pseudo(pseudoIp, 17, datagram.size()))), std::uint16_t(0));
+        QCOMPARE(fold(sum16(datagram.data(), datagram.size(), pseudo(pseudoIp, 17, datagram.size()))),
+                 std::uint16_t(0));
     }
 
     void dnsAnswersOnTheFramePath()
@@ -677,9 +714,13 @@ private Q_SLOTS:
         auto answer = [](const char *label, std::uint8_t last) {
             Bytes message{0x12, 0x34, 0x81, 0x80, 0, 1, 0, 1, 0, 0, 0, 0, 2};
             message.insert(message.end(), label, label + 2);
-            for (const char *part : {"\x05" "games", "\x07" "example"})
+            for (const char *part : {"\x05"
+                                     "games",
+                                     "\x07"
+                                     "example"})
                 message.insert(message.end(), part, part + std::strlen(part));
-            message.insert(message.end(), {0, 0, 1, 0, 1, 0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 127, 0, 131, last});
+            message.insert(message.end(),
+                           {0, 0, 1, 0, 1, 0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 127, 0, 131, last});
             return message;
         };
         // To the game's port: learnt as sent, delivered rewritten with a fresh checksum.
@@ -933,7 +974,8 @@ private Q_SLOTS:
         auto api = std::make_shared<EmulatedNdisApi>();
         auto threading = std::make_shared<EmulatedThreading>();
         api->driverLoaded = true;
-        api->adapters = {ndis::Adapter{1, "a", {2, 0, 0, 0, 0, 1}, 1500}, ndis::Adapter{2, "b", {2, 0, 0, 0, 0, 2}, 1500},
+        api->adapters = {ndis::Adapter{1, "a", {2, 0, 0, 0, 0, 1}, 1500},
+                         ndis::Adapter{2, "b", {2, 0, 0, 0, 0, 2}, 1500},
                          ndis::Adapter{3, "c", {2, 0, 0, 0, 0, 3}, 9000}};
         LogCapture log;
         {
@@ -1049,7 +1091,8 @@ private Q_SLOTS:
             FirewallDetector detector(RelayTcp);
             detector.set_timeout(std::chrono::milliseconds(30));
             detector.set_interfaces([] {
-                return std::vector<InterfaceAddresses>{{QStringLiteral("02:00:00:00:00:01"), {QHostAddress("127.0.0.1")}}};
+                return std::vector<InterfaceAddresses>{
+                    {QStringLiteral("02:00:00:00:00:01"), {QHostAddress("127.0.0.1")}}};
             });
             QSignalSpy detected(&detector, &FirewallDetector::firewall_detected);
             const std::size_t before = api->sentCount();
@@ -1098,8 +1141,9 @@ private Q_SLOTS:
         QCOMPARE(directions, (std::set<std::string>{"dir=in", "dir=out"}));
         const QStringList lines = log.texts().filter(QStringLiteral("Adding firewall rule: "));
         QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].endsWith(QStringLiteral("advfirewall firewall add rule name=\"Quorvan %1\" "
-                                                 "program=\"\\opt\\quorvan\\quorvan\" dir=in action=allow enable=yes")));
+        QVERIFY(
+            lines[0].endsWith(QStringLiteral("advfirewall firewall add rule name=\"Quorvan %1\" "
+                                             "program=\"\\opt\\quorvan\\quorvan\" dir=in action=allow enable=yes")));
         QVERIFY(lines[1].endsWith(QStringLiteral("dir=out action=allow enable=yes")));
         // A tool that cannot run costs no error line.
         QVERIFY(!log.contains("netsh", LogWarning) && !log.contains("netsh", LogError));

@@ -22,8 +22,8 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/madeuppid.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/madeuppid.h"
 #include "tests/support/relayharness.h"
 
 #include <QCoreApplication>
@@ -33,10 +33,10 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QTcpServer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -179,9 +179,8 @@ struct Run {
         app->set_dynamic_fs_continent(0);
         app->enable();
         services()->setTrafficShaper(shaper);
-        services()->setEnginePoster([io = relay.io](std::function<void()> task) {
-            boost::asio::post(*io, std::move(task));
-        });
+        services()->setEnginePoster(
+            [io = relay.io](std::function<void()> task) { boost::asio::post(*io, std::move(task)); });
     }
     ~Run() { services()->setEnginePoster(nullptr); }
 
@@ -302,6 +301,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("errorCode"); // -1: none
         QTest::addColumn<QString>("errorText");
         QTest::addColumn<QString>("logLine");
+        // clang-format off
         QTest::newRow("driver 1.7.0.20") << "version 1.7.0.20" << int(BadDriverVersion) << ""
                                          << "Nfsdk bad driver version detected. Expected 1.7.0.2 (extensions v1)";
         QTest::newRow("extensions 2") << "extensions 2" << int(BadDriverVersion) << ""
@@ -322,6 +322,7 @@ private Q_SLOTS:
                "belongs to uid 1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then "
                "enable the proxy again."
             << "Failed to connect to nfsdk driver: -4 / ";
+        // clang-format on
     }
     void failedStartsReportAndStopOnce()
     {
@@ -415,7 +416,8 @@ private Q_SLOTS:
         QVERIFY(log.contains("[Proxy] Notifications about intercepted packets is enabled"));
         // The stop thread emits; a counter, not a spy, since the spy is not for other threads.
         std::atomic<int> stops{0};
-        connect(thread.get(), &WinpkFilterThread::stopped, thread.get(), [&stops] { ++stops; }, Qt::DirectConnection);
+        connect(
+            thread.get(), &WinpkFilterThread::stopped, thread.get(), [&stops] { ++stops; }, Qt::DirectConnection);
         std::weak_ptr<WinpkFilterThread> weak = thread;
         thread->stop(false);
         thread.reset();
@@ -445,18 +447,23 @@ private Q_SLOTS:
         QVERIFY(thread->start());
 
         // Own connections are never touched.
-        const auto own = run.nfapi->connectRequest(1, std::uint32_t(::getpid()), at("127.0.0.1", 40001),
-                                                   at("127.0.131.1", 7777));
+        const auto own =
+            run.nfapi->connectRequest(1, std::uint32_t(::getpid()), at("127.0.0.1", 40001), at("127.0.131.1", 7777));
         QVERIFY(own);
         QCOMPARE(own->remoteAddress.toString(), std::string("127.0.131.1:7777"));
         QCOMPARE(own->filteringFlag, 0u);
 
         // The game opens one connection per family on threads of the driver.
         std::optional<nf::TcpConnInfo> v4, v6, dropped, passed;
-        std::thread a([&] { v4 = run.nfapi->connectRequest(2, GamePid, at("127.0.0.1", 40002), at("127.0.131.1", 7777)); });
-        std::thread b([&] { v6 = run.nfapi->connectRequest(3, GamePid, at("::ffff:127.0.0.1", 40003), at("::ffff:127.0.131.1", 7777)); });
-        std::thread c([&] { dropped = run.nfapi->connectRequest(4, GamePid, at("127.0.0.1", 40004), at("127.0.131.1", 6666)); });
-        std::thread d([&] { passed = run.nfapi->connectRequest(5, 31, at("127.0.0.1", 40005), at("127.0.131.1", 80)); });
+        std::thread a(
+            [&] { v4 = run.nfapi->connectRequest(2, GamePid, at("127.0.0.1", 40002), at("127.0.131.1", 7777)); });
+        std::thread b([&] {
+            v6 = run.nfapi->connectRequest(3, GamePid, at("::ffff:127.0.0.1", 40003), at("::ffff:127.0.131.1", 7777));
+        });
+        std::thread c(
+            [&] { dropped = run.nfapi->connectRequest(4, GamePid, at("127.0.0.1", 40004), at("127.0.131.1", 6666)); });
+        std::thread d(
+            [&] { passed = run.nfapi->connectRequest(5, 31, at("127.0.0.1", 40005), at("127.0.131.1", 80)); });
         a.join();
         b.join();
         c.join();
@@ -466,7 +473,8 @@ private Q_SLOTS:
         QCOMPARE(v6->remoteAddress.toString(), "[::1]:" + std::to_string(run.relay.tcpPortV6()));
         QCOMPARE(dropped->filteringFlag, nf::TcpBlock);
         QCOMPARE(passed->filteringFlag, nf::TcpFlowControl);
-        QVERIFY2(log.contains("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777 [game.exe (pid " + std::to_string(GamePid) + ") / Game] -> proxify"),
+        QVERIFY2(log.contains("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777 [game.exe (pid " + std::to_string(GamePid)
+                              + ") / Game] -> proxify"),
                  qPrintable(log.texts().join('\n')));
         QVERIFY(log.contains("-> drop"));
 
@@ -523,7 +531,13 @@ private Q_SLOTS:
         QVERIFY(thread->start());
         QVERIFY(run.nfapi->udpCreated(20, GamePid, at("127.0.0.1", 50020)));
         std::string answer("\x12\x34\x81\x80\x00\x01\x00\x01\x00\x00\x00\x00"
-                           "\x02" "eu" "\x05" "games" "\x07" "example" "\x00\x00\x01\x00\x01"
+                           "\x02"
+                           "eu"
+                           "\x05"
+                           "games"
+                           "\x07"
+                           "example"
+                           "\x00\x00\x01\x00\x01"
                            "\xc0\x0c\x00\x01\x00\x01\x00\x00\x00\x3c\x00\x04\x7f\x00\x83\x07",
                            50);
         QVERIFY(run.nfapi->udpReceive(20, at("127.0.0.53", 53), answer));
@@ -571,7 +585,13 @@ private Q_SLOTS:
         QCOMPARE(before->remoteAddress.toString(), std::string("127.0.131.7:7777"));
         QVERIFY(run.nfapi->udpCreated(51, GamePid + 1, at("127.0.0.1", 50051)));
         const std::string answer("\x12\x34\x81\x80\x00\x01\x00\x01\x00\x00\x00\x00"
-                                 "\x05" "match" "\x05" "games" "\x07" "example" "\x00\x00\x01\x00\x01"
+                                 "\x05"
+                                 "match"
+                                 "\x05"
+                                 "games"
+                                 "\x07"
+                                 "example"
+                                 "\x00\x00\x01\x00\x01"
                                  "\xc0\x0c\x00\x01\x00\x01\x00\x00\x00\x3c\x00\x04\x7f\x00\x83\x07",
                                  53);
         QVERIFY(run.nfapi->udpReceive(51, at("127.0.0.53", 53), answer));
@@ -606,7 +626,9 @@ private Q_SLOTS:
         QCOMPARE(replies.at(0).optionBytes, (std::vector<std::uint8_t>{9}));
         int verdictLines = 0;
         for (const QString &line : log.texts())
-            verdictLines += line.contains(QString::fromStdString("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777 [game.exe (pid " + std::to_string(GamePid) + ") / Game] -> proxify"));
+            verdictLines +=
+                line.contains(QString::fromStdString("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777 [game.exe (pid "
+                                                     + std::to_string(GamePid) + ") / Game] -> proxify"));
         QCOMPARE(verdictLines, 1);
 
         // A flow that is passed leaves as sent.
@@ -703,7 +725,8 @@ private Q_SLOTS:
     void sharedRecordRefusalIsWarnedOncePerFlow()
     {
         Run run;
-        auto rules = std::make_shared<ProxyRuleList>(*parse_proxy_rules(QStringLiteral("proxify udp { file: game.exe; }"), nullptr));
+        auto rules = std::make_shared<ProxyRuleList>(
+            *parse_proxy_rules(QStringLiteral("proxify udp { file: game.exe; }"), nullptr));
         run.app->set_rules(rules);
         LogCapture log;
         auto thread = run.make();
@@ -938,7 +961,8 @@ private Q_SLOTS:
         QVERIFY(thread->start());
         QCOMPARE(run.tables->deletes.size(), std::size_t(1));
         QCOMPARE(run.tables->deletes.at(0).localPort, std::uint16_t(41000));
-        QVERIFY(log.contains("Closing active connection: [TCP] 127.0.0.1:41000 -> 127.0.131.1:7777 - game.exe (pid " + std::to_string(GamePid) + ") (verdict: proxify)"));
+        QVERIFY(log.contains("Closing active connection: [TCP] 127.0.0.1:41000 -> 127.0.131.1:7777 - game.exe (pid "
+                             + std::to_string(GamePid) + ") (verdict: proxify)"));
 
         // A relayed TCP connection from port 42000 and a relayed UDP flow.
         run.nfapi->connectRequest(30, GamePid, at("127.0.0.1", 42000), at("127.0.131.1", 7777));
@@ -998,7 +1022,8 @@ private Q_SLOTS:
         QVERIFY(bystander.waitForConnected(5000));
         QTRY_VERIFY(server.hasPendingConnections());
         QList<QTcpSocket *> serverSides;
-        QTRY_VERIFY((serverSides += [&] {
+        QTRY_VERIFY((serverSides +=
+                     [&] {
                          QList<QTcpSocket *> taken;
                          while (QTcpSocket *socket = server.nextPendingConnection())
                              taken.append(socket);
@@ -1027,9 +1052,10 @@ private Q_SLOTS:
             QSKIP("this system refuses to reset connections (no CAP_NET_ADMIN or no SOCK_DESTROY)");
         }
         // The game's connection is reset: its server side sees it end; the bystander stays.
-        QTRY_VERIFY(std::count_if(serverSides.begin(), serverSides.end(), [](QTcpSocket *socket) {
-                        return socket->state() == QAbstractSocket::UnconnectedState;
-                    }) == 1);
+        QTRY_VERIFY(
+            std::count_if(serverSides.begin(), serverSides.end(),
+                          [](QTcpSocket *socket) { return socket->state() == QAbstractSocket::UnconnectedState; })
+            == 1);
         QCOMPARE(bystander.state(), QAbstractSocket::ConnectedState);
         thread->stop(true);
         game.closeWriteChannel();
@@ -1050,7 +1076,8 @@ private Q_SLOTS:
         const std::wstring gameName = QFileInfo(QStringLiteral(QUORVAN_TESTGAME)).fileName().toStdWString();
         run.app->set_file_patterns({gameName});
         run.app->set_rules(parse_proxy_rules(
-            QStringLiteral("proxify { file: %1; remote_port: 7777; }").arg(QString::fromStdWString(gameName)), nullptr));
+            QStringLiteral("proxify { file: %1; remote_port: 7777; }").arg(QString::fromStdWString(gameName)),
+            nullptr));
         auto thread = run.makeOnPreload(preload);
         QVERIFY(thread->start());
 
@@ -1065,10 +1092,10 @@ private Q_SLOTS:
         game.start();
         QByteArray out;
         LogCapture log;
-        QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"),
-                                  qPrintable(QString::fromUtf8(out + game.readAllStandardError())
-                                             + log.texts().join(QLatin1Char('\n'))),
-                                  15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (out += game.readAllStandardOutput()).contains("ready"),
+            qPrintable(QString::fromUtf8(out + game.readAllStandardError()) + log.texts().join(QLatin1Char('\n'))),
+            15000);
         QVERIFY2(out.contains("reply hello"), out.constData());
         // Its connection and its flow both went through the relay to the server.
         QTRY_VERIFY2(run.relay.connections().size() == 2, qPrintable(log.texts().join(QLatin1Char('\n'))));
@@ -1103,11 +1130,10 @@ private Q_SLOTS:
         const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         if (peerIsAGame) {
             run.app->set_file_patterns({L"game.exe", self.toStdWString()});
-            run.app->set_rules(parse_proxy_rules(
-                QStringLiteral("proxify { file: game.exe; remote_port: 7777; }\n"
-                               "proxify { file: %1; remote_port: 7777; }")
-                    .arg(self),
-                nullptr));
+            run.app->set_rules(parse_proxy_rules(QStringLiteral("proxify { file: game.exe; remote_port: 7777; }\n"
+                                                                "proxify { file: %1; remote_port: 7777; }")
+                                                     .arg(self),
+                                                 nullptr));
         }
         auto preload = std::make_shared<PreloadNfApi>();
         auto thread = run.makeOnPreload(preload);
@@ -1203,7 +1229,8 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
         game.setProcessEnvironment(environment);
         game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
-        game.setArguments({QStringLiteral("dns-ask"), QStringLiteral("127.0.0.53"), QStringLiteral("eu.games.example")});
+        game.setArguments(
+            {QStringLiteral("dns-ask"), QStringLiteral("127.0.0.53"), QStringLiteral("eu.games.example")});
         game.start();
         QByteArray out;
         QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 15000);
@@ -1303,8 +1330,8 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
         game.setProcessEnvironment(environment);
         game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
-        game.setArguments({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.131.5"),
-                           QString::number(bulk.port()), QString::number(Bytes), QString::number(Bytes)});
+        game.setArguments({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.131.5"), QString::number(bulk.port()),
+                           QString::number(Bytes), QString::number(Bytes)});
         game.start();
         QByteArray out;
         QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 60000);

@@ -13,6 +13,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/relaystandin.h"
 #include "tests/support/tapnetwork.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,7 +25,6 @@
 #include <QTest>
 
 #include <arpa/inet.h>
-#include "tests/support/testgroup.h"
 
 Q_DECLARE_METATYPE(ProxyErrorCode)
 
@@ -47,10 +47,12 @@ QString play(const QStringList &arguments)
     QString output;
     // It waits for stdin after its sockets: closed once "ready" is out.
     // The event loop runs meanwhile: the relay stand-in answering the game lives on it.
-    QTest::qWaitFor([&] {
-        output += QString::fromLatin1(game.readAllStandardOutput());
-        return output.contains(QStringLiteral("ready")) || game.state() == QProcess::NotRunning;
-    }, 15000);
+    QTest::qWaitFor(
+        [&] {
+            output += QString::fromLatin1(game.readAllStandardOutput());
+            return output.contains(QStringLiteral("ready")) || game.state() == QProcess::NotRunning;
+        },
+        15000);
     game.closeWriteChannel();
     game.waitForFinished(5000);
     return output + QString::fromLatin1(game.readAllStandardOutput());

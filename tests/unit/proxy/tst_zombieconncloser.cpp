@@ -135,7 +135,9 @@ private Q_SLOTS:
         f.closer->detect_zombies(0);
         f.closer->detect_zombies(1);
         QCOMPARE(f.closes(), std::vector<std::string>{"1"});
-        QVERIFY(f.log.contains("[Proxy] Cannot close zombie connection: " + std::string(didezerura::quorvan_get_error_string(1)), LogError));
+        QVERIFY(f.log.contains("[Proxy] Cannot close zombie connection: "
+                                   + std::string(didezerura::quorvan_get_error_string(1)),
+                               LogError));
         QCOMPARE(f.closer->tracked_count(), std::size_t(0));
     }
 

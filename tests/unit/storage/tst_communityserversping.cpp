@@ -2,8 +2,8 @@
 #include "storage/communityserver.h"
 #include "storage/communityserversping.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/testgroup.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
 // Continent codes and the datacenter records of a sign-in.
-#include "storage/continentcodes.h"
 #include "core/datacenters.h"
+#include "storage/continentcodes.h"
 #include "tests/support/testgroup.h"
 
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 class TestDatacenters : public QObject {
     Q_OBJECT

@@ -264,8 +264,9 @@ private Q_SLOTS:
         }
         QCOMPARE(tables, tablesInOrder);
         for (int i = 0; i < tables.size(); ++i) {
-            const QString expected =
-                tables[i] == "user_blob" ? "BLOB" : tables[i].endsWith("integer") ? "INTEGER" : "TEXT";
+            const QString expected = tables[i] == "user_blob"        ? "BLOB"
+                                     : tables[i].endsWith("integer") ? "INTEGER"
+                                                                     : "TEXT";
             QCOMPARE(types[i], "name TEXT,value " + expected);
         }
     }
@@ -278,7 +279,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("defaultValue");
         QTest::addColumn<QVariant>("written");
         for (const CatalogueRow &row : catalogueRows())
-            QTest::newRow(qPrintable(row.member)) << row.member << row.table << row.name << row.defaultValue << row.written;
+            QTest::newRow(qPrintable(row.member))
+                << row.member << row.table << row.name << row.defaultValue << row.written;
     }
     // Each setting reads its default until written, and a write lands in its own table under its
     // own name only. The rows share one store: each touches only its own setting.
@@ -391,13 +393,15 @@ private Q_SLOTS:
         LogCapture log;
         Setting &size = store->general.window_size;
         QVERIFY(size.set_value(3));
-        raw(*store, "CREATE TRIGGER refuse_update BEFORE UPDATE ON general__integer BEGIN SELECT RAISE(FAIL, 'refused'); END");
+        raw(*store,
+            "CREATE TRIGGER refuse_update BEFORE UPDATE ON general__integer BEGIN SELECT RAISE(FAIL, 'refused'); END");
         QVERIFY(!size.set_value(4));
         QVERIFY(log.contains("Cannot write `general__integer::window_size`: ", LogError));
         QVERIFY(log.contains("refused"));
         QCOMPARE(size.value().toInt(), 3);
 
-        raw(*store, "CREATE TRIGGER refuse_insert BEFORE INSERT ON general__integer BEGIN SELECT RAISE(FAIL, 'refused'); END");
+        raw(*store,
+            "CREATE TRIGGER refuse_insert BEFORE INSERT ON general__integer BEGIN SELECT RAISE(FAIL, 'refused'); END");
         Setting &minimize = store->general.minimize_on_close;
         QVERIFY(!minimize.set_value(true));
         QCOMPARE(minimize.value(), QVariant(false));
@@ -452,7 +456,8 @@ private Q_SLOTS:
         LogCapture log;
         Setting &size = store->general.window_size;
         QVERIFY(size.set_value(3));
-        raw(*store, "CREATE TRIGGER refuse_delete BEFORE DELETE ON general__integer BEGIN SELECT RAISE(FAIL, 'refused'); END");
+        raw(*store,
+            "CREATE TRIGGER refuse_delete BEFORE DELETE ON general__integer BEGIN SELECT RAISE(FAIL, 'refused'); END");
         raw(*store, "UPDATE general__integer SET value=8 WHERE name='window_size'");
         QVERIFY(!size.erase());
         QVERIFY(log.contains("Cannot erase `general__integer::window_size`: ", LogError));

@@ -105,11 +105,12 @@ private Q_SLOTS:
         QTest::newRow("404") << 404 << false << true << qint64(0) << 0 << "Network error 203: ";
         QTest::newRow("500") << 500 << false << true << qint64(0) << 0 << "Network error 401: ";
         QTest::newRow("stall") << 200 << true << true << qint64(0) << 0 << "Network error ";
-        QTest::newRow("larger than the limit, as announced") << 200 << false << true << qint64(1000) << 0
-                                                            << "The file at http://127.0.0.1:";
-        QTest::newRow("larger than the limit, length unknown") << 200 << false << false << qint64(1000) << 0
-                                                              << "The file at http://127.0.0.1:";
-        QTest::newRow("past the deadline") << 200 << true << true << qint64(0) << 200 << "The download of http://127.0.0.1:";
+        QTest::newRow("larger than the limit, as announced")
+            << 200 << false << true << qint64(1000) << 0 << "The file at http://127.0.0.1:";
+        QTest::newRow("larger than the limit, length unknown")
+            << 200 << false << false << qint64(1000) << 0 << "The file at http://127.0.0.1:";
+        QTest::newRow("past the deadline")
+            << 200 << true << true << qint64(0) << 200 << "The download of http://127.0.0.1:";
     }
     void failedTransferKeepsThePreviousFile()
     {

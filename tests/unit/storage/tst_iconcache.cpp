@@ -1,4 +1,5 @@
 // The icon cache against a local HTTP server on loopback, with a real storage.db.
+#include "core/initialdata.h"
 #include "storage/diskstorage.h"
 #include "storage/filedownloader.h"
 #include "storage/iconcache.h"
@@ -8,7 +9,6 @@
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
-#include "core/initialdata.h"
 #include "tests/support/testgroup.h"
 
 #include <QBuffer>
@@ -365,8 +365,8 @@ private Q_SLOTS:
         QTRY_COMPARE(waiting.size(), 1);
         QCOMPARE(waiting.first(), (QVariantList{AppID(11), false}));
         QCOMPARE(cache.activeDownloads(), 9);
-        QVERIFY(log.contains("[IconCache] Cannot download icon: File \"" + iconPath(11).toStdString() + "\" is not writable",
-                             LogError));
+        QVERIFY(log.contains(
+            "[IconCache] Cannot download icon: File \"" + iconPath(11).toStdString() + "\" is not writable", LogError));
 
         // A new request ends inside the call and is still answered.
         QSignalSpy again(cache.request_icon(11), &IconCacheRequestTracker::icon_result);

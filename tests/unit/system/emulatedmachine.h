@@ -23,7 +23,8 @@ struct EmulatedMachine {
     std::shared_ptr<platform::EmulatedSystemFolders> folders = std::make_shared<platform::EmulatedSystemFolders>();
     std::shared_ptr<platform::EmulatedProcessTable> processes = std::make_shared<platform::EmulatedProcessTable>();
     std::shared_ptr<platform::EmulatedCpu> cpu = std::make_shared<platform::EmulatedCpu>();
-    std::shared_ptr<platform::EmulatedVersionResources> versions = std::make_shared<platform::EmulatedVersionResources>();
+    std::shared_ptr<platform::EmulatedVersionResources> versions =
+        std::make_shared<platform::EmulatedVersionResources>();
 
     platform::ScopedBacking<platform::Wmi> wmiScope{wmi};
     platform::ScopedBacking<platform::CommandRunner> commandScope{commands};

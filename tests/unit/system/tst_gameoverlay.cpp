@@ -42,8 +42,7 @@ Q_SIGNALS:
 
 namespace {
 
-constexpr std::intptr_t gameOnFirst = 1, gameOnSecond = 2, gameWindowed = 3, lowerCaseGame = 4, otherGame = 5,
-                        hud = 9;
+constexpr std::intptr_t gameOnFirst = 1, gameOnSecond = 2, gameWindowed = 3, lowerCaseGame = 4, otherGame = 5, hud = 9;
 
 struct Fixture {
     std::shared_ptr<EmulatedDesktop> desktop = std::make_shared<EmulatedDesktop>();
@@ -165,7 +164,8 @@ private Q_SLOTS:
         QCOMPARE(f.overlay.appPid(), 500u);
         QCOMPARE(f.overlay.appPing(), 42);
         QVERIFY(log.contains("[Overlay] App #1518 (Throne) is now active", LogDebug));
-        QVERIFY(log.contains("[Overlay] Foreground process changed: 500 (TL.exe) - fullscreen=1, screen=(0,0)", LogDebug));
+        QVERIFY(
+            log.contains("[Overlay] Foreground process changed: 500 (TL.exe) - fullscreen=1, screen=(0,0)", LogDebug));
 
         // The HUD in front changes nothing; the ping still follows.
         f.services.overlayPings[1518] = 43;
@@ -178,7 +178,8 @@ private Q_SLOTS:
         f.look(gameOnSecond);
         QCOMPARE(f.overlay.screenX(), 1920);
         QCOMPARE(f.shows.size(), 1);
-        QVERIFY(log.contains("[Overlay] Foreground process changed: 500 (TL.exe) - fullscreen=1, screen=(1920,0)", LogDebug));
+        QVERIFY(log.contains("[Overlay] Foreground process changed: 500 (TL.exe) - fullscreen=1, screen=(1920,0)",
+                             LogDebug));
 
         // Out of fullscreen: hidden, no process followed.
         f.look(gameWindowed);

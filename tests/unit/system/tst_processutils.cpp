@@ -155,8 +155,8 @@ private Q_SLOTS:
         fast.list = processList({{100, u"game.exe"}});
         native->ntQuerySystemInformation_ = fast.fn();
         QCOMPARE(ProcessUtils::image_name(500), std::wstring(L"deep.exe"));
-        QVERIFY(log.contains("[Process] Buffer for saving full name of process 500 will be extended up to 4096 bytes...",
-                             LogDebug));
+        QVERIFY(log.contains(
+            "[Process] Buffer for saving full name of process 500 will be extended up to 4096 bytes...", LogDebug));
         QVERIFY(log.contains("up to 8192 bytes", LogDebug));
     }
 

@@ -52,6 +52,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QVariant>("expected");
 
+        // clang-format off
         QTest::newRow("dword") << uint(RegDword) << littleEndian(0x12345678, 4) << "dword" << true << QVariant(0x12345678u);
         QTest::newRow("dword of a short string") << uint(RegSz) << utf16("A", true) << "dword" << true << QVariant(0x41u);
         QTest::newRow("dword of two bytes") << uint(RegBinary) << littleEndian(0x1234, 2) << "dword" << true << QVariant(0x1234u);
@@ -68,6 +69,7 @@ private Q_SLOTS:
         QTest::newRow("string beyond the first buffer") << uint(RegSz) << utf16(QString(3000, 'z') + "!", true) << "string"
                                                         << true << QVariant(QString(3000, 'z') + "!");
         QTest::newRow("empty string") << uint(RegSz) << QByteArray() << "string" << true << QVariant("");
+        // clang-format on
     }
 
     void typedReads()
@@ -192,7 +194,9 @@ private Q_SLOTS:
         auto registry = std::make_shared<EmulatedRegistry>();
         ScopedBacking<Registry> scope(registry);
         RegistryHandle handle = 0;
-        QCOMPARE(registry->createKey(RegistryHive::LocalMachine, L"SOFTWARE\\ThirtyTwo", KeyAllAccess | KeyWow64_32Key, handle), 0u);
+        QCOMPARE(registry->createKey(RegistryHive::LocalMachine, L"SOFTWARE\\ThirtyTwo", KeyAllAccess | KeyWow64_32Key,
+                                     handle),
+                 0u);
         registry->closeKey(handle);
         {
             RegistryKey key;

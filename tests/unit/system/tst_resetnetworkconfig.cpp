@@ -15,18 +15,9 @@ using namespace platform;
 namespace {
 
 const std::vector<std::string> journal{
-    "ipconfig /release",
-    "ipconfig /renew",
-    "ipconfig /flushdns",
-    "netsh winsock reset",
-    "netsh int 6to4 reset",
-    "netsh int ip reset",
-    "netsh int ipv4 reset",
-    "netsh int ipv6 reset",
-    "netsh int httpstunnel reset",
-    "netsh int isatap reset",
-    "netsh int portproxy reset",
-    "netsh int tcp reset",
+    "ipconfig /release",           "ipconfig /renew",        "ipconfig /flushdns",        "netsh winsock reset",
+    "netsh int 6to4 reset",        "netsh int ip reset",     "netsh int ipv4 reset",      "netsh int ipv6 reset",
+    "netsh int httpstunnel reset", "netsh int isatap reset", "netsh int portproxy reset", "netsh int tcp reset",
     "netsh int teredo reset",
 };
 

@@ -46,14 +46,16 @@ private Q_SLOTS:
         QFETCH(QStringList, firewall);
         EmulatedMachine machine;
         for (const auto &name : antivirus)
-            machine.wmi->addInstance(L"ROOT\\SecurityCenter2", L"AntiVirusProduct", {{L"displayName", name.toStdWString()}});
+            machine.wmi->addInstance(L"ROOT\\SecurityCenter2", L"AntiVirusProduct",
+                                     {{L"displayName", name.toStdWString()}});
         for (const auto &name : firewall)
-            machine.wmi->addInstance(L"ROOT\\SecurityCenter2", L"FirewallProduct", {{L"displayName", name.toStdWString()}});
+            machine.wmi->addInstance(L"ROOT\\SecurityCenter2", L"FirewallProduct",
+                                     {{L"displayName", name.toStdWString()}});
 
         QCOMPARE(QString::fromStdString(SystemInfo::antivirus_name()), antivirus.value(0));
         QCOMPARE(QString::fromStdString(SystemInfo::firewall_name()), firewall.value(0));
         QCOMPARE(machine.wmi->queries(), (std::vector<std::wstring>{L"SELECT displayName FROM AntiVirusProduct",
-                                                                     L"SELECT displayName FROM FirewallProduct"}));
+                                                                    L"SELECT displayName FROM FirewallProduct"}));
     }
 
     void wmiFailuresAreThrown()
@@ -73,6 +75,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("manufacturer");
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("code");
+        // clang-format off
         QTest::newRow("bare metal") << "" << false << "Dell Inc." << "OptiPlex 7070" << 0;
         QTest::newRow("hyper-v signature") << "Microsoft Hv" << true << "" << "" << 2;
         QTest::newRow("vmware signature") << "VMwareVMware" << true << "" << "" << 2;
@@ -83,6 +86,7 @@ private Q_SLOTS:
         QTest::newRow("microsoft virtual") << "" << false << "Microsoft Corporation" << "Virtual Machine" << 4;
         QTest::newRow("microsoft hardware") << "" << false << "Microsoft Corporation" << "Surface Pro" << 0;
         QTest::newRow("vmware maker") << "" << false << "VMware, Inc." << "VMware7,1" << 4;
+        // clang-format on
     }
 
     void virtualMachineCodes()
@@ -122,7 +126,8 @@ private Q_SLOTS:
     void hotfixes()
     {
         EmulatedMachine machine;
-        machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_QuickFixEngineering", {{L"HotFixID", std::wstring(L"KB4474419")}});
+        machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_QuickFixEngineering",
+                                 {{L"HotFixID", std::wstring(L"KB4474419")}});
         QVERIFY(SystemInfo::is_hotfix_installed("KB4474419"));
         QVERIFY(!SystemInfo::is_hotfix_installed("KB1"));
         QVERIFY(!machine.wmi->queries().empty());
@@ -140,11 +145,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("version");
+        // clang-format off
         QTest::newRow("driver") << "C:\\Windows\\system32\\drivers\\veduravo.sys" << "1.7.0.2";
         QTest::newRow("large parts unsigned") << "C:\\big.exe" << "65535.32768.40000.1";
         QTest::newRow("no version resource") << "C:\\plain.exe" << "";
         QTest::newRow("no fixed information") << "C:\\strings-only.exe" << "";
         QTest::newRow("missing file") << "C:\\nothing.exe" << "";
+        // clang-format on
     }
 
     void fileVersions()
@@ -164,12 +171,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("logLine");
+        // clang-format off
         QTest::newRow("first translation") << "C:\\game.exe" << "Great Game" << "";
         QTest::newRow("only a later translation has it") << "C:\\second.exe" << "" << "[Processes] VerQueryValue[2] failed (1813)";
         QTest::newRow("no translations") << "C:\\bare.exe" << "" << "[Processes] VerQueryValue[1] failed (1813)";
         QTest::newRow("no version resource") << "C:\\plain.exe" << "" << "[Processes] GetFileVersionInfoSize failed (1813)";
         QTest::newRow("missing file") << "C:\\nothing.exe" << "" << "[Processes] GetFileVersionInfoSize failed (2)";
         QTest::newRow("unreadable resource") << "C:\\locked.exe" << "" << "[Processes] GetFileVersionInfo failed (1812)";
+        // clang-format on
     }
 
     void productNames()

@@ -11,6 +11,7 @@
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tapnetwork.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -19,7 +20,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -87,12 +87,12 @@ private Q_SLOTS:
 
         QProcess game;
         const QString port = QString::number(server.serverPort());
-        game.start(QStringLiteral(QUORVAN_TESTGAME),
-                   {QStringLiteral("tcp"), QStringLiteral("127.0.0.1"), port, QStringLiteral("tcp"),
-                    QStringLiteral("127.0.0.1"), port});
+        game.start(QStringLiteral(QUORVAN_TESTGAME), {QStringLiteral("tcp"), QStringLiteral("127.0.0.1"), port,
+                                                      QStringLiteral("tcp"), QStringLiteral("127.0.0.1"), port});
         QVERIFY(game.waitForStarted(5000));
         QString output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromLatin1(game.readAllStandardOutput())).contains("ready"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromLatin1(game.readAllStandardOutput())).contains("ready"),
+                                 15000);
         QTRY_COMPARE(accepted.size(), 3);
 
         auto desktop = std::make_shared<EmulatedDesktop>();
@@ -108,15 +108,18 @@ private Q_SLOTS:
         kick.setKeySequence(0x6000051, 0x6000000);
         kick.setEnabled(true);
         QVERIFY(hotKeys->press(6, 0x51));
-        const QStringList closed = log.texts().filter(QStringLiteral("[TunnelKick] Closed TCP-connection from 127.0.0.1:"));
+        const QStringList closed =
+            log.texts().filter(QStringLiteral("[TunnelKick] Closed TCP-connection from 127.0.0.1:"));
         QCOMPARE(closed.size(), 2);
         for (const QString &line : closed)
-            QVERIFY2(line.endsWith(QStringLiteral(" to 127.0.0.1:%1 of process %2").arg(port).arg(gamePid)), qPrintable(line));
+            QVERIFY2(line.endsWith(QStringLiteral(" to 127.0.0.1:%1 of process %2").arg(port).arg(gamePid)),
+                     qPrintable(line));
 
         // The game's two connections end on the server's side; the test's own lives on.
-        QTRY_COMPARE_WITH_TIMEOUT(std::count_if(accepted.begin(), accepted.end(),
-                                                [](QTcpSocket *s) { return s->state() == QAbstractSocket::UnconnectedState; }),
-                                  qsizetype(2), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            std::count_if(accepted.begin(), accepted.end(),
+                          [](QTcpSocket *s) { return s->state() == QAbstractSocket::UnconnectedState; }),
+            qsizetype(2), 5000);
         QCOMPARE(own.state(), QAbstractSocket::ConnectedState);
         game.closeWriteChannel();
         game.waitForFinished(5000);

@@ -85,16 +85,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("instance") << int(TaskStep::CreateInstance)
                                   << "Failed to create an instance of ITaskService, COM-error -2147024891";
-        QTest::newRow("connect") << int(TaskStep::Connect) << "Failed to connect to ITaskService, COM-error -2147024891";
-        QTest::newRow("folder") << int(TaskStep::GetFolder) << "Failed to get root folder pointer, COM-error -2147024891";
-        QTest::newRow("definition") << int(TaskStep::NewTask) << "Failed to create a task definition, COM-error -2147024891";
+        QTest::newRow("connect") << int(TaskStep::Connect)
+                                 << "Failed to connect to ITaskService, COM-error -2147024891";
+        QTest::newRow("folder") << int(TaskStep::GetFolder)
+                                << "Failed to get root folder pointer, COM-error -2147024891";
+        QTest::newRow("definition") << int(TaskStep::NewTask)
+                                    << "Failed to create a task definition, COM-error -2147024891";
         QTest::newRow("run level") << int(TaskStep::PutRunLevel)
                                    << "Failed to set task run level to highest, COM-error -2147024891";
-        QTest::newRow("trigger") << int(TaskStep::CreateTrigger) << "Failed to create the trigger, COM-error -2147024891";
+        QTest::newRow("trigger") << int(TaskStep::CreateTrigger)
+                                 << "Failed to create the trigger, COM-error -2147024891";
         QTest::newRow("user id") << int(TaskStep::PutUserId)
                                  << "Failed to add user ID to logon trigger, COM-error -2147024891";
         QTest::newRow("path") << int(TaskStep::PutPath) << "Failed to set path of executable, COM-error -2147024891";
-        QTest::newRow("arguments") << int(TaskStep::PutArguments) << "Failed to set program arguments, COM-error -2147024891";
+        QTest::newRow("arguments") << int(TaskStep::PutArguments)
+                                   << "Failed to set program arguments, COM-error -2147024891";
         QTest::newRow("directory") << int(TaskStep::PutWorkingDirectory)
                                    << "Failed to set working directory, COM-error -2147024891";
     }

@@ -86,7 +86,7 @@ private Q_SLOTS:
         WmiConnection connection(cimv2);
         const auto rows = connection.select({L"Flag", L"Text", L"Number", L"Real", L"List", L"Missing"}, L"Test_Typed");
         QCOMPARE(rows, (std::vector<WmiConnection::Row>{{L"1", L"first", L"-7", L"", L"", L""},
-                                                         {L"0", L"second", L"42", L"", L"", L""}}));
+                                                        {L"0", L"second", L"42", L"", L"", L""}}));
         QVERIFY(!wmi->queries().empty());
         QCOMPARE(wmi->queries().back(), std::wstring(L"SELECT Flag,Text,Number,Real,List,Missing FROM Test_Typed"));
 
@@ -113,8 +113,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("bad wql") << "SELECT FROM Test_Typed" << "IWbemServices::ExecQuery() returned error -2147217385";
         QTest::newRow("no class") << "SELECT * FROM Nothing" << "IWbemServices::ExecQuery() returned error -2147217392";
+        // clang-format on
     }
 
     void rejectedQueriesCarryTheDecimalCode()
@@ -151,9 +153,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("no class") << -1 << "Nothing" << "IWbemServices::GetObject() failed with error -2147217406";
         QTest::newRow("names") << int(WmiOperation::GetNames) << "Test_Typed"
                                << "IWbemClassObject::GetNames() failed with error -2147217405";
+        // clang-format on
     }
 
     void classPropertiesFailures()

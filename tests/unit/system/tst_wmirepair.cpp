@@ -14,9 +14,11 @@ namespace {
 
 const std::wstring cimom = L"SOFTWARE\\Microsoft\\Wbem\\CIMOM";
 
-const QStringList salvage = {"sc config winmgmt start= disabled", "net stop winmgmt",
+const QStringList salvage = {"sc config winmgmt start= disabled",
+                             "net stop winmgmt",
                              "winmgmt /salvagerepository %windir%\\System32\\wbem",
-                             "winmgmt /salvagerepository %windir%\\System32\\wbem", "sc config winmgmt start= auto",
+                             "winmgmt /salvagerepository %windir%\\System32\\wbem",
+                             "sc config winmgmt start= auto",
                              "net start winmgmt"};
 const QStringList rebuild = {"sc config winmgmt start= disabled", "net stop winmgmt", "sc config winmgmt start= auto",
                              "net start winmgmt"};
@@ -77,8 +79,9 @@ private Q_SLOTS:
         QVERIFY(machine.boxes->shown().empty());
         QVERIFY(machine.commands->calls().empty());
         QCOMPARE(diagnostics.records("wmi_status"), QStringList({"available"}));
-        QCOMPARE(machine.wmi->queries(),
-                 std::vector<std::wstring>({L"SELECT GroupComponent,PartComponent FROM Win32_LogicalDiskRootDirectory"}));
+        QCOMPARE(
+            machine.wmi->queries(),
+            std::vector<std::wstring>({L"SELECT GroupComponent,PartComponent FROM Win32_LogicalDiskRootDirectory"}));
         QCOMPARE(machine.wmi->liveObjects(), 0);
     }
 
@@ -96,9 +99,11 @@ private Q_SLOTS:
         // The first row for the drive decides, and an empty group means no answer.
         machine.wmi->clearInstances(L"ROOT\\CIMV2", L"Win32_LogicalDiskRootDirectory");
         machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_LogicalDiskRootDirectory",
-                                 {{L"GroupComponent", std::wstring()}, {L"PartComponent", std::wstring(L"x:Win32_Directory.Name=\"D:\\\\\"")}});
+                                 {{L"GroupComponent", std::wstring()},
+                                  {L"PartComponent", std::wstring(L"x:Win32_Directory.Name=\"D:\\\\\"")}});
         machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_LogicalDiskRootDirectory",
-                                 {{L"GroupComponent", std::wstring(L"disk")}, {L"PartComponent", std::wstring(L"x:Win32_Directory.Name=\"D:\\\\\"")}});
+                                 {{L"GroupComponent", std::wstring(L"disk")},
+                                  {L"PartComponent", std::wstring(L"x:Win32_Directory.Name=\"D:\\\\\"")}});
         QVERIFY(!repair.is_wmi_available(error));
 
         machine.wmi->failOperation(WmiOperation::ExecQuery, WbemE_InvalidClass);
@@ -121,7 +126,8 @@ private Q_SLOTS:
                                             "0x80041014\n\nTry to repair WMI automatically?"));
         QVERIFY(shown[0].icon == MessageBoxIcon::Warning);
         QVERIFY(shown[0].buttons == MessageBoxButtons::YesNo);
-        QVERIFY(log.contains("WMI is not accessable: IWbemLocator::ConnectServer() returned error 0x80041014", LogError));
+        QVERIFY(
+            log.contains("WMI is not accessable: IWbemLocator::ConnectServer() returned error 0x80041014", LogError));
         QVERIFY(machine.commands->calls().empty());
         QCOMPARE(diagnostics.records("wmi_status"), QStringList({"unavailable"}));
         QVERIFY(!machine.registry->keyExists(RegistryHive::LocalMachine, cimom));
@@ -159,7 +165,8 @@ private Q_SLOTS:
         QVERIFY(!log.texts().isEmpty());
         QCOMPARE(log.texts().last(), QStringLiteral("WMI is accessable"));
         QCOMPARE(diagnostics.records("wmi_status"), QStringList({"unavailable", "available"}));
-        QCOMPARE(machine.registry->value(RegistryHive::LocalMachine, cimom, L"Autorecover MOFs").has_value(), registryReset);
+        QCOMPARE(machine.registry->value(RegistryHive::LocalMachine, cimom, L"Autorecover MOFs").has_value(),
+                 registryReset);
         QVERIFY(machine.shutdown->requests().empty());
 
         // Commands are split at blanks, passed as they stand, with the time-out.
@@ -182,7 +189,8 @@ private Q_SLOTS:
         const auto shown = machine.boxes->shown();
         QCOMPARE(shown.size(), std::size_t(3));
         QCOMPARE(shown[1].title, std::string("Quorvan WMI Recovery Tool"));
-        QCOMPARE(shown[1].text, std::string("WMI is still not available. System reboot is needed.\n\nRestart system now?"));
+        QCOMPARE(shown[1].text,
+                 std::string("WMI is still not available. System reboot is needed.\n\nRestart system now?"));
         QVERIFY(shown[1].icon == MessageBoxIcon::Question);
         QCOMPARE(shown[2].title, std::string("Quorvan WMI Recovery Tool"));
         QCOMPARE(shown[2].text, std::string("Cannot recover WMI.\n\nRestart computer and try again."));
@@ -252,7 +260,8 @@ private Q_SLOTS:
         repair.enable_wmi_refresher();
         repair.reset_autorecover_mofs();
 
-        const auto refresher = machine.registry->value(RegistryHive::LocalMachine, cimom + L"\\SecuredHostProviders", L"WMIRefresher");
+        const auto refresher =
+            machine.registry->value(RegistryHive::LocalMachine, cimom + L"\\SecuredHostProviders", L"WMIRefresher");
         QVERIFY(refresher);
         QCOMPARE(refresher->type, RegSz);
         QCOMPARE(refresher->data, std::vector<std::uint8_t>({'1', 0, 0, 0}));
@@ -308,10 +317,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("doneLines");
         QTest::newRow("open") << int(RegistryOperation::CreateKey)
-                              << QStringList({"Cannot open SecuredHostProviders: error 5", "Cannot open Wbem/CIMOM: error 5"})
+                              << QStringList(
+                                     {"Cannot open SecuredHostProviders: error 5", "Cannot open Wbem/CIMOM: error 5"})
                               << false;
         QTest::newRow("write") << int(RegistryOperation::SetValue)
-                               << QStringList({"Cannot enable WMI Refresher: error 5", "Cannot set recover MOFs: error 5"})
+                               << QStringList(
+                                      {"Cannot enable WMI Refresher: error 5", "Cannot set recover MOFs: error 5"})
                                << true;
     }
 

@@ -10,6 +10,7 @@
 // it does itself, FakeAppServices for the services below it. A test names it once:
 //     using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
+#include "core/account.h"
 #include "core/appservices.h"
 #include "core/commandlineinterface.h"
 #include "devservices/accountendpoints.h"
@@ -20,7 +21,6 @@
 #include "tests/support/localservices.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
-#include "core/account.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // account in a fresh script engine under a watchdog; scripts that do not parse, that throw or
 // that never end are reported and freeze nothing.
 
+#include "core/account.h"
 #include "core/errorinterface.h"
 #include "didezerura/testing.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
-#include "core/account.h"
 #include "webservice/alertsreceiver.h"
 
 #include <QElapsedTimer>
@@ -101,6 +101,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("content");
+        // clang-format off
         QTest::newRow("title and content") << showsBoth << "" << "Maintenance in Frankfurt am Main"
                                            << "Bridges restart at 03:00 for <b>demo@quorvan.test</b>";
         QTest::newRow("title only") << "(function () { alert.title = 'Only'; })" << "" << "Only" << "";
@@ -116,6 +117,7 @@ private Q_SLOTS:
         QTest::newRow("no function") << "42" << "Bad call result: TypeError: 42 is not a function" << "" << "";
         QTest::newRow("no program objects") << "(function () { alert.content = typeof Qt + typeof qsTr + typeof console; })"
                                             << "" << "" << "undefinedundefinedundefined";
+        // clang-format on
     }
     void whatAScriptYields()
     {
@@ -134,11 +136,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("reported");
+        // clang-format off
         QTest::newRow("syntax error") << "(function () {\n\n  alert.content = ;\n})" << "Cannot evaluate alert: Line 3: ";
         QTest::newRow("throws") << "(function () { throw 'no'; })" << "Cannot evaluate alert: Bad call result: no";
         QTest::newRow("endless at the top") << "for (;;) {}" << "Cannot evaluate alert: Line ";
         QTest::newRow("endless in the function") << "(function () { while (true) { alert.content = 'x'; } })"
                                                  << "Cannot evaluate alert: Bad call result: Error: Interrupted";
+        // clang-format on
     }
     void failingScriptsAreReportedAndShowNothing()
     {

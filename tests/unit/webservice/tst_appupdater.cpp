@@ -6,14 +6,14 @@
 
 #include "servicesfixture.h"
 
+#include "app/quorvanapp.h"
 #include "core/blurinterface.h"
+#include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
 #include "devservices/updatesigner.h"
 #include "didezerura/engine.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "platform/emulated/recordinginstaller.h"
-#include "app/quorvanapp.h"
-#include "core/commandlineinterface.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/appupdater.h"
@@ -34,7 +34,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray installer = QByteArray("\x7f" "ELF not really an installer, never run ") + QByteArray(300000, 'x');
+const QByteArray installer = QByteArray("\x7f"
+                                        "ELF not really an installer, never run ")
+                             + QByteArray(300000, 'x');
 
 void pointEngineAt(quint16 port)
 {
@@ -99,7 +101,8 @@ private Q_SLOTS:
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
         // Where developer mode looks for the local services' files.
         qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath("data")));
-        recorder = std::make_shared<platform::RecordingInstaller>(platform::DefaultBacking<platform::Installer>::create());
+        recorder =
+            std::make_shared<platform::RecordingInstaller>(platform::DefaultBacking<platform::Installer>::create());
         installerScope = std::make_unique<platform::ScopedBacking<platform::Installer>>(recorder);
         threadingScope = std::make_unique<platform::ScopedBacking<platform::Threading>>(
             std::make_shared<platform::EmulatedThreading>());
@@ -159,7 +162,8 @@ private Q_SLOTS:
         checkAndExpectStartUpToGoOn(again);
         const auto requests = f->services->requests(AccountEndpoints::UpdateCheckPath);
         QCOMPARE(requests.size(), 2);
-        QVERIFY(requests[0].request.query.queryItemValue("nocache") != requests[1].request.query.queryItemValue("nocache"));
+        QVERIFY(requests[0].request.query.queryItemValue("nocache")
+                != requests[1].request.query.queryItemValue("nocache"));
     }
 
     void aFailedCheckIsNoUpdate_data()
@@ -173,7 +177,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, malformed);
         QFETCH(QString, line);
-        f->services->addFault(AccountEndpoints::UpdateCheckPath, malformed ? Fault::malformedJson(-1) : Fault::statusCode(500, -1));
+        f->services->addFault(AccountEndpoints::UpdateCheckPath,
+                              malformed ? Fault::malformedJson(-1) : Fault::statusCode(500, -1));
         StartUp startUp;
         LogCapture log;
         checkAndExpectStartUpToGoOn(startUp);
@@ -212,7 +217,8 @@ private Q_SLOTS:
         checkAndExpectStartUpToGoOn(startUp);
         QTRY_COMPARE(startUp.dialogs.size(), 1);
         QCOMPARE(startUp.dialogs[0][0].toString(), QString("Update failed"));
-        QVERIFY2(startUp.dialogs[0][1].toString().contains("is not writable"), qPrintable(startUp.dialogs[0][1].toString()));
+        QVERIFY2(startUp.dialogs[0][1].toString().contains("is not writable"),
+                 qPrintable(startUp.dialogs[0][1].toString()));
         QVERIFY(recorder->starts().empty());
     }
 

@@ -12,9 +12,9 @@
 #include "webservice/cachedimageresponse.h"
 #include "webservice/mixpanelclient.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
 
@@ -94,8 +94,7 @@ private Q_SLOTS:
     {
         ServicesFixture::store(); // points the cache location into the test's home
         CachedImageProvider provider;
-        QCOMPARE(provider.directory().absolutePath(),
-                 applicationCacheDirectory().filePath("quorvan_images_cache"));
+        QCOMPARE(provider.directory().absolutePath(), applicationCacheDirectory().filePath("quorvan_images_cache"));
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(provider.directory().absolutePath()).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0700u);
@@ -194,7 +193,8 @@ private Q_SLOTS:
         QVERIFY(failed.image.isNull());
         QVERIFY(!failed.error.isEmpty());
         QCOMPARE(downloads("/cdn-banners/season.png"), 3);
-        QVERIFY(log.contains("[ImagesCache] Download of " + banner("season.png").toStdString() + " failed[", LogWarning));
+        QVERIFY(
+            log.contains("[ImagesCache] Download of " + banner("season.png").toStdString() + " failed[", LogWarning));
         load(*provider, banner("season.png")); // the same address again: no second event
 
         // A 404 is neither retried nor reported; addresses outside the banners are not reported.

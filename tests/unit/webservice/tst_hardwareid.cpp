@@ -8,6 +8,7 @@
 #include "platform/emulated/emulatedwmi.h"
 #include "platform/linux/systemdisks.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 #include "webservice/hardwareid.h"
 
 #include <QCryptographicHash>
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <memory>
 #include <thread>
-#include "tests/support/testgroup.h"
 
 using platform::StorageQueryResult;
 
@@ -141,17 +141,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("breakage");
         QTest::addColumn<QStringList>("logged");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("no root directory of C:") << "drive"
-            << QStringList{"Failed getting disk serial via WMI (Logical Disk ID not found), using fallback method"} << "VOL-9";
-        QTest::newRow("no partition of C:") << "partition"
-            << QStringList{"Failed getting disk serial via WMI (Disk Partition ID not found), using fallback method"} << "VOL-9";
-        QTest::newRow("WMI broken, no volume") << "everything"
+        QTest::newRow("no root directory of C:")
+            << "drive"
+            << QStringList{"Failed getting disk serial via WMI (Logical Disk ID not found), using fallback method"}
+            << "VOL-9";
+        QTest::newRow("no partition of C:")
+            << "partition"
+            << QStringList{"Failed getting disk serial via WMI (Disk Partition ID not found), using fallback method"}
+            << "VOL-9";
+        QTest::newRow("WMI broken, no volume")
+            << "everything"
             << QStringList{"Failed getting disk serial via WMI (IWbemLocator::ConnectServer() returned error 0x80041014), using fallback method",
-                           "Failed getting disk serial via DeviceIoControl (Volume not found)"} << "";
-        QTest::newRow("no system directory") << "folder"
+                           "Failed getting disk serial via DeviceIoControl (Volume not found)"}
+            << "";
+        QTest::newRow("no system directory")
+            << "folder"
             << QStringList{"Cannot get system directory path (error 5)",
                            "Failed getting disk serial via WMI (Logical Disk ID not found), using fallback method",
-                           "Failed getting disk serial via DeviceIoControl (Volume not found)"} << "";
+                           "Failed getting disk serial via DeviceIoControl (Volume not found)"}
+            << "";
         QTest::newRow("empty serial is an answer") << "serial" << QStringList{} << "";
     }
 
@@ -191,7 +199,8 @@ private Q_SLOTS:
         wmi->clearInstances(cimv2, L"Win32_DiskPartition");
         wmi->addPhysicalMedia(3, L"THREE");
         QCOMPARE(get_physical_disk_serial(L'C'), std::string("  WD-WX41A "));
-        wmi->addInstance(cimv2, L"Win32_DiskPartition", {{L"DeviceID", std::wstring(L"Disk #3, Partition #0")}, {L"DiskIndex", 3}});
+        wmi->addInstance(cimv2, L"Win32_DiskPartition",
+                         {{L"DeviceID", std::wstring(L"Disk #3, Partition #0")}, {L"DiskIndex", 3}});
         QCOMPARE(get_physical_disk_serial(L'C'), std::string("THREE"));
     }
 
@@ -202,8 +211,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::newRow("serial") << int(StorageQueryResult::Ok) << true << "S1";
         QTest::newRow("no serial") << int(StorageQueryResult::Ok) << false << "Volume serial number not found";
-        QTest::newRow("no size") << int(StorageQueryResult::SizeQueryFailed) << true << "Query storage property size failed";
-        QTest::newRow("no value") << int(StorageQueryResult::ValueQueryFailed) << true << "Query storage property value failed";
+        QTest::newRow("no size") << int(StorageQueryResult::SizeQueryFailed) << true
+                                 << "Query storage property size failed";
+        QTest::newRow("no value") << int(StorageQueryResult::ValueQueryFailed) << true
+                                  << "Query storage property value failed";
     }
 
     void theStorageDeviceQuery()
@@ -223,11 +234,14 @@ private Q_SLOTS:
 
     void digests()
     {
-        QCOMPARE(compute_digest(DigestAlgorithm::MD5, std::string("abc")).toHex(), QByteArray("900150983cd24fb0d6963f7d28e17f72"));
-        QCOMPARE(compute_digest(DigestAlgorithm::MD5, QByteArray()).toHex(), QByteArray("d41d8cd98f00b204e9800998ecf8427e"));
+        QCOMPARE(compute_digest(DigestAlgorithm::MD5, std::string("abc")).toHex(),
+                 QByteArray("900150983cd24fb0d6963f7d28e17f72"));
+        QCOMPARE(compute_digest(DigestAlgorithm::MD5, QByteArray()).toHex(),
+                 QByteArray("d41d8cd98f00b204e9800998ecf8427e"));
         QCOMPARE(compute_digest(DigestAlgorithm::SHA256, "abc", 3).toHex(),
                  QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-        QCOMPARE(compute_digest(DigestAlgorithm::SHA256, QByteArray(1000, 'a')), QCryptographicHash::hash(QByteArray(1000, 'a'), QCryptographicHash::Sha256));
+        QCOMPARE(compute_digest(DigestAlgorithm::SHA256, QByteArray(1000, 'a')),
+                 QCryptographicHash::hash(QByteArray(1000, 'a'), QCryptographicHash::Sha256));
         LogCapture log;
         QVERIFY(compute_digest(static_cast<DigestAlgorithm>(2), std::string("abc")).isEmpty());
         QVERIFY(log.contains("Unsupported algorithm", LogError));

@@ -15,9 +15,9 @@
 #include "engine/pingmonitor.h"
 #include "network/gatewayfinder.h"
 #include "platform/emulated/emulatedicmpecho.h"
-#include "proxy/connection.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "platform/emulated/recordinginstaller.h"
+#include "proxy/connection.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/hostileserver.h"
 #include "tests/support/logcapture.h"
@@ -44,7 +44,9 @@ using ServicesFixture = ServicesFixtureOn<QuorvanApp>;
 
 namespace {
 
-const QByteArray installer = QByteArray("\x7f" "ELF not really an installer, never run ") + QByteArray(3000, 'x');
+const QByteArray installer = QByteArray("\x7f"
+                                        "ELF not really an installer, never run ")
+                             + QByteArray(3000, 'x');
 constexpr qint64 hugeBody = qint64(1) << 30;
 // What may have left the server before the client closed: the limit, the socket buffers of
 // both ends and what was in flight.
@@ -59,7 +61,16 @@ void pointEngineAt(const char *host, quint16 port)
     QCOMPARE(didezerura::quorvan_set_webservice_addresses(hosts, ports, 1), int(didezerura::QUORVAN_OK));
 }
 
-enum class Kind { UpdateCheck, Package, RemoteConfig, UserMessages, Profile, ImageCache, EventService, PingMonitorLookup };
+enum class Kind {
+    UpdateCheck,
+    Package,
+    RemoteConfig,
+    UserMessages,
+    Profile,
+    ImageCache,
+    EventService,
+    PingMonitorLookup
+};
 
 } // namespace
 
@@ -121,7 +132,8 @@ class TestHostileServer : public QObject {
         settings.gatewaySearch = [](GatewayFinder *) {};
         settings.webServiceUrl = "https://" + server->hostPort();
         settings.accountToken = [token = account->token] { return std::optional<QString>(token); };
-        auto monitor = std::make_unique<PingMonitor>(nullptr, PingMonitor::Detector{}, PingMonitor::Reporter{}, settings);
+        auto monitor =
+            std::make_unique<PingMonitor>(nullptr, PingMonitor::Detector{}, PingMonitor::Reporter{}, settings);
         auto connection = std::make_shared<Connection>();
         connection->descriptor = 8;
         connection->remote_address = boost::asio::ip::make_address("127.0.0.1");
@@ -144,7 +156,8 @@ private Q_SLOTS:
     {
         QCoreApplication::setApplicationVersion("5.16.3");
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
-        recorder = std::make_shared<platform::RecordingInstaller>(platform::DefaultBacking<platform::Installer>::create());
+        recorder =
+            std::make_shared<platform::RecordingInstaller>(platform::DefaultBacking<platform::Installer>::create());
         installerScope = std::make_unique<platform::ScopedBacking<platform::Installer>>(recorder);
         threadingScope = std::make_unique<platform::ScopedBacking<platform::Threading>>(
             std::make_shared<platform::EmulatedThreading>());
@@ -184,9 +197,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("packageUrl"); // empty: the server's own https address
         QTest::addColumn<bool>("keyTrusted");
         QTest::addColumn<QString>("line");
-        QTest::newRow("signed by another key") << QString() << true
-                                               << "[AppUpdater] The installer does not carry the publisher's signature";
-        QTest::newRow("no key trusted") << QString() << false << "[AppUpdater] Refusing the update: no publisher key is trusted";
+        QTest::newRow("signed by another key")
+            << QString() << true << "[AppUpdater] The installer does not carry the publisher's signature";
+        QTest::newRow("no key trusted") << QString() << false
+                                        << "[AppUpdater] Refusing the update: no publisher key is trusted";
         QTest::newRow("plain http") << "http://127.0.0.1:9/QuorvanSetup.exe" << true
                                     << "[AppUpdater] Refusing the update: its package is not offered over https";
         QTest::newRow("a local file") << "file:///bin/sh" << true
@@ -272,17 +286,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("ipAddresses");
         QTest::addColumn<bool>("authority");
         QTest::addColumn<bool>("trusted");
-        QTest::newRow("the local services' kind") << "Quorvan local services" << QStringList{"localhost"}
-                                                  << QStringList{"127.0.0.1", "::1"} << false << true;
-        QTest::newRow("another loopback address") << "Quorvan test" << QStringList{} << QStringList{"127.0.0.2"} << false << true;
+        QTest::newRow("the local services' kind")
+            << "Quorvan local services" << QStringList{"localhost"} << QStringList{"127.0.0.1", "::1"} << false << true;
+        QTest::newRow("another loopback address")
+            << "Quorvan test" << QStringList{} << QStringList{"127.0.0.2"} << false << true;
         QTest::newRow("named localhost only") << "localhost" << QStringList{} << QStringList{} << false << true;
-        QTest::newRow("a certificate authority") << "Quorvan test" << QStringList{"localhost"} << QStringList{} << true << false;
-        QTest::newRow("another host too") << "Quorvan test" << QStringList{"localhost", "example.test"} << QStringList{} << false
-                                          << false;
-        QTest::newRow("a name under localhost") << "Quorvan test" << QStringList{"evil.localhost"} << QStringList{} << false << false;
-        QTest::newRow("another address") << "Quorvan test" << QStringList{} << QStringList{"192.0.2.7"} << false << false;
-        QTest::newRow("a host as common name") << "example.test" << QStringList{} << QStringList{"127.0.0.1"} << false
-                                               << false;
+        QTest::newRow("a certificate authority")
+            << "Quorvan test" << QStringList{"localhost"} << QStringList{} << true << false;
+        QTest::newRow("another host too")
+            << "Quorvan test" << QStringList{"localhost", "example.test"} << QStringList{} << false << false;
+        QTest::newRow("a name under localhost")
+            << "Quorvan test" << QStringList{"evil.localhost"} << QStringList{} << false << false;
+        QTest::newRow("another address") << "Quorvan test" << QStringList{} << QStringList{"192.0.2.7"} << false
+                                         << false;
+        QTest::newRow("a host as common name")
+            << "example.test" << QStringList{} << QStringList{"127.0.0.1"} << false << false;
         QTest::newRow("no name at all") << "Just a label" << QStringList{} << QStringList{} << false << false;
     }
     void onlyLeafCertificatesForLoopbackHostsAreTrusted()
@@ -302,7 +320,8 @@ private Q_SLOTS:
         // The engine takes the same ones from a file.
         const QString file = temp.filePath("probe.pem");
         QVERIFY(certificate.write(file));
-        QCOMPARE(didezerura::quorvan_set_trusted_certificate_file(QFile::encodeName(file).constData()) == didezerura::QUORVAN_OK,
+        QCOMPARE(didezerura::quorvan_set_trusted_certificate_file(QFile::encodeName(file).constData())
+                     == didezerura::QUORVAN_OK,
                  trusted);
         didezerura::quorvan_set_trusted_certificate_file(nullptr);
     }
@@ -319,7 +338,8 @@ private Q_SLOTS:
         checkAndExpectStartUpToGoOn(startUp);
         QVERIFY2(log.contains("[AppUpdater] No update available", LogDebug), qPrintable(log.texts().join('\n')));
         QCOMPARE(server->requests("/check_update").size(), 1);
-        QCOMPARE(server->requests("/check_update")[0].headers.value("host"), QStringLiteral("[::1]:%1").arg(server->port()).toLatin1());
+        QCOMPARE(server->requests("/check_update")[0].headers.value("host"),
+                 QStringLiteral("[::1]:%1").arg(server->port()).toLatin1());
     }
 
     // A check answered a byte every 2 s is never idle for the request's time-out; the start-up
@@ -380,11 +400,13 @@ private Q_SLOTS:
         server->moveToThread(&serverThread);
         auto onServer = [this](auto read) {
             decltype(read()) value{};
-            QMetaObject::invokeMethod(server.get(), [&] { value = read(); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                server.get(), [&] { value = read(); }, Qt::BlockingQueuedConnection);
             return value;
         };
         auto stopServerThread = qScopeGuard([&] {
-            QMetaObject::invokeMethod(server.get(), [this] { server.reset(); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                server.get(), [this] { server.reset(); }, Qt::BlockingQueuedConnection);
             serverThread.quit();
             serverThread.wait();
         });
@@ -419,11 +441,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<bool>("announced");
-        const std::pair<const char *, Kind> kinds[] = {
-            {"update check", Kind::UpdateCheck}, {"installer package", Kind::Package},
-            {"remote configuration", Kind::RemoteConfig}, {"user messages", Kind::UserMessages},
-            {"profile", Kind::Profile}, {"image cache", Kind::ImageCache}, {"event service", Kind::EventService},
-            {"ping monitor's target lookup", Kind::PingMonitorLookup}};
+        const std::pair<const char *, Kind> kinds[] = {{"update check", Kind::UpdateCheck},
+                                                       {"installer package", Kind::Package},
+                                                       {"remote configuration", Kind::RemoteConfig},
+                                                       {"user messages", Kind::UserMessages},
+                                                       {"profile", Kind::Profile},
+                                                       {"image cache", Kind::ImageCache},
+                                                       {"event service", Kind::EventService},
+                                                       {"ping monitor's target lookup", Kind::PingMonitorLookup}};
         for (const auto &[name, kind] : kinds) {
             QTest::addRow("%s, length announced", name) << kind << true;
             QTest::addRow("%s, length unknown", name) << kind << false;
@@ -456,7 +481,7 @@ private Q_SLOTS:
             app->beginUpdateCheck();
             ended = [&] {
                 return startUp.started.size() == 1 && startUp.dialogs.size() == 1
-                    && startUp.dialogs[0][1].toString().contains("is larger than 1048576 bytes");
+                       && startUp.dialogs[0][1].toString().contains("is larger than 1048576 bytes");
             };
             break;
         }
@@ -497,9 +522,12 @@ private Q_SLOTS:
             path = "/cdn-banners/huge.png";
             server->route(path, HostileServer::huge(hugeBody, announced));
             auto provider = std::make_shared<CachedImageProvider>(temp.filePath("images"));
-            std::shared_ptr<QQuickImageResponse> response(provider->requestImageResponse(server->url(path).toString(), {}));
+            std::shared_ptr<QQuickImageResponse> response(
+                provider->requestImageResponse(server->url(path).toString(), {}));
             auto finished = std::make_shared<QSignalSpy>(response.get(), &QQuickImageResponse::finished);
-            ended = [provider, response, finished] { return finished->size() == 1 && !response->errorString().isEmpty(); };
+            ended = [provider, response, finished] {
+                return finished->size() == 1 && !response->errorString().isEmpty();
+            };
             break;
         }
         case Kind::EventService: {
@@ -536,7 +564,8 @@ private Q_SLOTS:
             QTest::addRow("user messages (token in the header), %d", status) << Kind::UserMessages << status;
             QTest::addRow("password change (token and passwords), %d", status) << Kind::Profile << status;
             QTest::addRow("event service (token in the body), %d", status) << Kind::EventService << status;
-            QTest::addRow("ping monitor's target lookup (token in the header), %d", status) << Kind::PingMonitorLookup << status;
+            QTest::addRow("ping monitor's target lookup (token in the header), %d", status)
+                << Kind::PingMonitorLookup << status;
         }
     }
     void aSecretIsNeverRedirectedToAnotherOrigin()
@@ -589,8 +618,7 @@ private Q_SLOTS:
             requester = lookUpPingTarget(account);
             ended = [&log] { return log.contains("[PingMonitor #8] Getting ipfix failed"); };
             break;
-        default:
-            QFAIL("no such kind");
+        default: QFAIL("no such kind");
         }
 
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(log.texts().join('\n')), 15000);

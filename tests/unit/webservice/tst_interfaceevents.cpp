@@ -4,13 +4,13 @@
 
 #include "servicesfixture.h"
 
-#include "controllers/appcontroller.h"
-#include "platform/emulated/recordingurlopener.h"
-#include "apps/appsregistry.h"
 #include "app/quorvanapp.h"
+#include "apps/appsregistry.h"
+#include "controllers/appcontroller.h"
+#include "core/initialdata.h"
+#include "platform/emulated/recordingurlopener.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "core/initialdata.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/remoteconfig.h"
 
@@ -56,7 +56,8 @@ private Q_SLOTS:
         QVERIFY(app->startNetworkMap(data));
         QTRY_VERIFY(app->appsRegistry() && app->appsRegistry()->findApp(5));
 
-        controller.track("home_blog_click", QVariantMap{{"url", "https://127.0.0.1/blog"}, {"read", true}, {"count", 3}});
+        controller.track("home_blog_click",
+                         QVariantMap{{"url", "https://127.0.0.1/blog"}, {"read", true}, {"count", 3}});
         controller.trackApp("app_enabled", 5, QVariantMap{{"enabled", false}, {"page", "home"}});
         controller.trackApp("app_enabled", 99, QVariantMap{{"enabled", true}});
         controller.track("topbar_close_client");
@@ -66,9 +67,11 @@ private Q_SLOTS:
         QCOMPARE(events[0].toObject().value("name").toString(), QString("home_blog_click"));
         QCOMPARE(events[0].toObject().value("props").toObject(),
                  QJsonObject({{"count", "3"}, {"read", "true"}, {"url", "https://127.0.0.1/blog"}}));
-        QCOMPARE(events[1].toObject().value("props").toObject(),
-                 QJsonObject({{"enabled", "false"}, {"page", "home"}, {"app_id", "5"}, {"app_name", "Loopback Launcher"},
-                              {"app_category", "Launcher"}}));
+        QCOMPARE(events[1].toObject().value("props").toObject(), QJsonObject({{"enabled", "false"},
+                                                                              {"page", "home"},
+                                                                              {"app_id", "5"},
+                                                                              {"app_name", "Loopback Launcher"},
+                                                                              {"app_category", "Launcher"}}));
         QCOMPARE(events[2].toObject().value("name").toString(), QString("topbar_close_client"));
         QCOMPARE(events[2].toObject().value("props").toObject(), QJsonObject());
 

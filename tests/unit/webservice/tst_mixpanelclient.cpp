@@ -4,13 +4,13 @@
 
 #include "servicesfixture.h"
 
-#include "apps/app.h"
 #include "app/quorvanapp.h"
+#include "apps/app.h"
+#include "core/initialdata.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "webservice/hardwareid.h"
-#include "core/initialdata.h"
 #include "webservice/mixpanelclient.h"
 
 #include <QCryptographicHash>
@@ -42,10 +42,14 @@ std::unique_ptr<MixpanelClient> makeClient()
 void queue(MixpanelClient &client, int count)
 {
     for (int i = 0; i < count; ++i)
-        client.make_event("home_blog_click", {{"url", "https://127.0.0.1/blog/" + std::to_string(i)}, {"index", std::to_string(i)}});
+        client.make_event("home_blog_click",
+                          {{"url", "https://127.0.0.1/blog/" + std::to_string(i)}, {"index", std::to_string(i)}});
 }
 
-int posts(ServicesFixture &f) { return int(f.services->requests(AccountEndpoints::AnalyticsPath).size()); }
+int posts(ServicesFixture &f)
+{
+    return int(f.services->requests(AccountEndpoints::AnalyticsPath).size());
+}
 
 } // namespace
 
@@ -80,7 +84,8 @@ private Q_SLOTS:
         QCOMPARE(f->endpoints().analyticsBatches().size(), 1);
 
         const QJsonObject batch = f->endpoints().analyticsBatches().first();
-        QCOMPARE(batch.value("identity").toObject().value("authentication_session_id").toString(), QString("session-7"));
+        QCOMPARE(batch.value("identity").toObject().value("authentication_session_id").toString(),
+                 QString("session-7"));
         QCOMPARE(batch.value("identity").toObject().value("authentication_token").toString(),
                  QuorvanApp::instance()->accountToken());
         QCOMPARE(batch.value("app_events_common_props").toObject(),
@@ -160,7 +165,8 @@ private Q_SLOTS:
         QSignalSpy completed(client.get(), &MixpanelClient::events_send_completed);
         queue(*client, 2);
         client->send_events(0);
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Analytics] retry timeout expired, discarding events", LogWarning), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Analytics] retry timeout expired, discarding events", LogWarning),
+                                 30000);
         QCOMPARE(posts(*f), 7);
         QStringList waits;
         for (const QString &text : log.texts())
@@ -307,8 +313,9 @@ private Q_SLOTS:
         MixpanelClient::Properties properties{{"page", "home"}};
         MixpanelClient::add_app_event_props(properties, &game);
         MixpanelClient::add_app_event_props(properties, nullptr);
-        QCOMPARE(properties, (MixpanelClient::Properties{
-                                 {"page", "home"}, {"app_id", "42"}, {"app_name", "Demo Arena"}, {"app_category", "Shooter"}}));
+        QCOMPARE(properties,
+                 (MixpanelClient::Properties{
+                     {"page", "home"}, {"app_id", "42"}, {"app_name", "Demo Arena"}, {"app_category", "Shooter"}}));
     }
 
     void preLoginEvent_data()

@@ -1,6 +1,6 @@
-#include "webservice/portalrequest.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "webservice/portalrequest.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -13,8 +13,7 @@ class TestPortalRequest : public QObject {
 
     std::unique_ptr<PortalRequest> make(LoopbackHttpServer &portal, const QString &token = QStringLiteral("secret"))
     {
-        return std::make_unique<PortalRequest>(&network_, portal.url(QStringLiteral("/")),
-                                               [token] { return token; });
+        return std::make_unique<PortalRequest>(&network_, portal.url(QStringLiteral("/")), [token] { return token; });
     }
 
     QNetworkAccessManager network_;
@@ -25,6 +24,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("accepted");
+        // clang-format off
         QTest::newRow("portal path") << "POST" << "/auth/sso?path=%2Fpricing" << true;
         QTest::newRow("lower-case method") << "post" << "/auth/sso" << true;
         QTest::newRow("other method") << "GET" << "/auth/sso" << false;
@@ -34,6 +34,7 @@ private Q_SLOTS:
         QTest::newRow("user info") << "POST" << "/@127.0.0.2" << false;
         QTest::newRow("backslash") << "POST" << "/\\127.0.0.2" << false;
         QTest::newRow("empty") << "POST" << "" << false;
+        // clang-format on
     }
     void onlyPortalPaths()
     {

@@ -5,13 +5,13 @@
 
 #include "servicesfixture.h"
 
+#include "devservices/eventserviceendpoints.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/onboardingcontroller.h"
 #include "webservice/portalrequest.h"
 #include "webservice/profilecontroller.h"
-#include "devservices/eventserviceendpoints.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -28,11 +28,10 @@ using devservices::AccountEndpoints;
 namespace {
 
 // The notify signals in the order a refresh announces them.
-const QStringList announced{"sessionIdChanged",          "emailChanged",           "passwordChangeRequiredChanged",
-                            "userIdChanged",             "affiliateIdChanged",     "clientIdChanged",
-                            "ispContractUpdatedChanged", "ispContractNameChanged", "ispContractImageUrlChanged",
-                            "ipAddressChanged",          "isDiscordPrepaidChanged",
-                            "productNameChanged"};
+const QStringList announced{
+    "sessionIdChanged",           "emailChanged",     "passwordChangeRequiredChanged", "userIdChanged",
+    "affiliateIdChanged",         "clientIdChanged",  "ispContractUpdatedChanged",     "ispContractNameChanged",
+    "ispContractImageUrlChanged", "ipAddressChanged", "isDiscordPrepaidChanged",       "productNameChanged"};
 
 } // namespace
 
@@ -188,7 +187,8 @@ private Q_SLOTS:
             }
             return std::pair<int, QString>{request->status(), request->responseText()};
         };
-        const auto [status, text] = ask("/auth/sso?path=knowledgebase%3Futm_source%3DSoftware_V5%26utm_content%3Dalwayson");
+        const auto [status, text] =
+            ask("/auth/sso?path=knowledgebase%3Futm_source%3DSoftware_V5%26utm_content%3Dalwayson");
         QCOMPARE(status, 200);
         QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object().value("url").toString(),
                  f->services->baseUrl() + "/knowledgebase?utm_source=Software_V5&utm_content=alwayson");
@@ -267,9 +267,10 @@ private Q_SLOTS:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].request.method, QByteArray("POST"));
         QCOMPARE(requests[0].request.header("content-type"), QByteArray("application/json"));
-        QCOMPARE(requests[0].request.body,
-                 R"({"session":{"user_id":"1001","authentication_token":")" + signedIn->token.toUtf8()
-                     + R"(","authentication_session_id":"session-1001"},"connection_id":"c-1","score":3,"feedback":"ok"})");
+        QCOMPARE(
+            requests[0].request.body,
+            R"({"session":{"user_id":"1001","authentication_token":")" + signedIn->token.toUtf8()
+                + R"(","authentication_session_id":"session-1001"},"connection_id":"c-1","score":3,"feedback":"ok"})");
         QVERIFY(log.contains("[CSAT] Status Code: 200", LogInfo));
         for (const QString &text : log.texts())
             QVERIFY2(!text.contains(signedIn->token) && !text.contains("connection_id"), qPrintable(text));

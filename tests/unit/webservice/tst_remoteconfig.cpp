@@ -23,7 +23,10 @@ using devservices::Fault;
 
 namespace {
 
-QJsonObject entry(const QString &key, const QJsonValue &value) { return QJsonObject{{"key", key}, {"value", value}}; }
+QJsonObject entry(const QString &key, const QJsonValue &value)
+{
+    return QJsonObject{{"key", key}, {"value", value}};
+}
 
 QString text(const QJsonValue &value)
 {
@@ -140,6 +143,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("redirect"); // "country:ids;..." sorted by country
         QTest::addColumn<QList<qint32>>("overlay");
 
+        // clang-format off
         QTest::newRow("no entries at all") << QJsonArray{} << "" << "" << "" << QList<qint32>{};
         QTest::newRow("texts that are no strings")
             << QJsonArray{entry("win_default_method", 1), entry("win_remote_banners", QJsonArray{1}),
@@ -182,6 +186,7 @@ private Q_SLOTS:
             << "" << "" << "" << QList<qint32>{};
         QTest::newRow("a banners text is kept unparsed")
             << QJsonArray{entry("win_remote_banners", "not even JSON")} << "" << "not even JSON" << "" << QList<qint32>{};
+        // clang-format on
     }
     void badValues()
     {
@@ -257,7 +262,8 @@ private Q_SLOTS:
         QCOMPARE(events.size(), 1);
         QCOMPARE(events[0].toObject().value("name").toString(), QString("remote_config_fetch_failed"));
         const QJsonObject props = events[0].toObject().value("props").toObject();
-        QCOMPARE(props.keys(), (QStringList{"bytes_received", "bytes_tot", "error", "error_str", "has_banners_cache", "state"}));
+        QCOMPARE(props.keys(),
+                 (QStringList{"bytes_received", "bytes_tot", "error", "error_str", "has_banners_cache", "state"}));
         // Sent and never answered (an abort reports empty progress): no status, unlike the
         // attempts before it.
         QVERIFY2(QStringList({"request_sent", "response_started"}).contains(props.value("state").toString()),

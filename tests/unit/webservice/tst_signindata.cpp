@@ -1,12 +1,12 @@
 // How the engine's start callbacks fill the sign-in data, called directly as the engine thread
 // would call them.
 
-#include "didezerura/didezerura.h"
+#include "controllers/logincontroller.h"
 #include "core/datacenters.h"
+#include "core/initialdata.h"
+#include "didezerura/didezerura.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "core/initialdata.h"
-#include "controllers/logincontroller.h"
 
 #include <QTest>
 
@@ -194,9 +194,10 @@ private Q_SLOTS:
         LoginController::on_bridge_server_received(&bridge, &empty);
         LoginController::on_start_completed(Error(), nullptr);
         const auto lines = log.lines();
-        QCOMPARE(std::count_if(lines.begin(), lines.end(),
-                               [](const LogCapture::Line &l) { return l.text == "Context (initial data) is not defined"; }),
-                 2);
+        QCOMPARE(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const LogCapture::Line &l) { return l.text == "Context (initial data) is not defined"; }),
+            2);
     }
 
     void aStartCompletingAfterItsControllerWentOnlyLogsAndFreesTheData()

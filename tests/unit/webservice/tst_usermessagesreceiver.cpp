@@ -35,7 +35,10 @@ QJsonObject message(qint64 id, qint64 timestamp, std::optional<qint64> expiry = 
     return object;
 }
 
-QByteArray compact(const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
 
 } // namespace
 
@@ -61,7 +64,10 @@ class TestUserMessagesReceiver : public QObject {
 
     int requests() { return int(f->services->requests(AccountEndpoints::UserMessagesPath).size()); }
 
-    QByteArray sessionPart() const { return "\"session\":{\"authentication_token\":\"" + account->token.toUtf8() + "\"}"; }
+    QByteArray sessionPart() const
+    {
+        return "\"session\":{\"authentication_token\":\"" + account->token.toUtf8() + "\"}";
+    }
 
 private Q_SLOTS:
     void init()
@@ -128,7 +134,8 @@ private Q_SLOTS:
         QTRY_COMPARE(removed.size(), 3);
         const QByteArray emptyReport = "{\"items\":[]," + sessionPart() + "}";
         QTRY_VERIFY(!f->services->requests(AccountEndpoints::MessagesReceivedPath).isEmpty()
-                    && f->services->requests(AccountEndpoints::MessagesReceivedPath).last().request.body == emptyReport);
+                    && f->services->requests(AccountEndpoints::MessagesReceivedPath).last().request.body
+                           == emptyReport);
     }
 
     void messagesExpireOnTheClock()
@@ -165,8 +172,8 @@ private Q_SLOTS:
         // A reply after the expiry ignores it without announcing it again.
         clockMs = (start + 31) * 1000;
         receiver->requestMessages();
-        QTRY_VERIFY(log.contains("[UserMessage] Ignore expired message: " + compact(message(1, 100, start + 30)).toStdString(),
-                                 LogWarning));
+        QTRY_VERIFY(log.contains(
+            "[UserMessage] Ignore expired message: " + compact(message(1, 100, start + 30)).toStdString(), LogWarning));
         QCOMPARE(added.size(), 2);
         QCOMPARE(removed.size(), 1);
     }
@@ -188,7 +195,8 @@ private Q_SLOTS:
         QSignalSpy removed(receiver.get(), &UserMessagesReceiver::messageRemoved);
         receiver->requestMessages();
         QTRY_COMPARE(added.size(), 1);
-        QVERIFY(log.contains("[UserMessage] Not setting an expiration timer for message #7, interval too large", LogInfo));
+        QVERIFY(
+            log.contains("[UserMessage] Not setting an expiration timer for message #7, interval too large", LogInfo));
         QVERIFY(nothingMoreArrives(removed));
     }
 
@@ -249,8 +257,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("line");
+        // clang-format off
         QTest::newRow("not JSON") << "malformed" << "[UserMessage] Invalid reply";
         QTest::newRow("service error") << "500" << "[UserMessage] Request failed: ";
+        // clang-format on
     }
     void badRepliesChangeNothing()
     {
@@ -285,7 +295,8 @@ private Q_SLOTS:
         QTRY_COMPARE(added.size(), 2);
 
         LogCapture log;
-        f->endpoints().setUserMessages({message(1, 100), QJsonObject{{"id", 2}, {"timestamp", -5}}, "text", message(3, 100)});
+        f->endpoints().setUserMessages(
+            {message(1, 100), QJsonObject{{"id", 2}, {"timestamp", -5}}, "text", message(3, 100)});
         receiver->requestMessages();
         QTRY_COMPARE(added.size(), 3);
         QVERIFY(log.contains("[UserMessage] Invalid message: {\"id\":2,\"timestamp\":-5}", LogWarning));
@@ -313,9 +324,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("fields");
         QTest::addColumn<bool>("kept");
         const QJsonObject action{{"type", "no_action"}};
-        QTest::newRow("picture message") << QJsonObject{{"type", "dialog"}, {"content_type", "image_url"},
+        QTest::newRow("picture message") << QJsonObject{{"type", "dialog"},
+                                                        {"content_type", "image_url"},
                                                         {"content", "https://127.0.0.1:44343/a.png"},
-                                                        {"content_action", action}, {"dismiss_action", action}}
+                                                        {"content_action", action},
+                                                        {"dismiss_action", action}}
                                          << true;
         QTest::newRow("type not a string") << QJsonObject{{"type", 3}} << false;
         QTest::newRow("content not a string") << QJsonObject{{"content", QJsonArray{"https://a/b.png"}}} << false;
