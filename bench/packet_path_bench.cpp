@@ -303,6 +303,122 @@ int receiveFigures(const std::string &prefix)
     std::printf("%sreceive_watched: %.0f ns/datagram, %.2fx bare\n", p, watchedNs, watchedNs / bareNs);
     std::printf("%sreceive_watched_game_cpu: %.0f ns/datagram, %.2fx bare\n", p, watchedCpu, watchedCpu / bareCpu);
 
+    // Sixteen datagrams waiting, taken by one recvmmsg: on the watched socket the client judges
+    // them in one exchange. Only the receive call is timed.
+    using Recvmmsg = int (*)(int, mmsghdr *, unsigned int, int, timespec *);
+    using Sendmmsg = int (*)(int, mmsghdr *, unsigned int, int);
+    const auto bareRecvmmsg = reinterpret_cast<Recvmmsg>(::dlsym(libc, "recvmmsg"));
+    const auto bareSendmmsg = reinterpret_cast<Sendmmsg>(::dlsym(libc, "sendmmsg"));
+    if (!bareRecvmmsg || !bareSendmmsg)
+        return 1;
+    constexpr unsigned Batch = 16;
+    struct Batched {
+        char payload[64] = "a game's datagram of sixty-four bytes, about as big as many are";
+        char buffers[Batch][2048];
+        iovec parts[Batch];
+        iovec out[Batch];
+        sockaddr_in froms[Batch];
+        sockaddr_in to{};
+        mmsghdr received[Batch];
+        mmsghdr sent[Batch];
+        void aim(const sockaddr_in &at)
+        {
+            to = at;
+            for (unsigned i = 0; i < Batch; ++i) {
+                parts[i] = {buffers[i], sizeof buffers[i]};
+                received[i] = {};
+                received[i].msg_hdr.msg_iov = &parts[i];
+                received[i].msg_hdr.msg_iovlen = 1;
+                out[i] = {payload, sizeof payload};
+                sent[i] = {};
+                sent[i].msg_hdr.msg_iov = &out[i];
+                sent[i].msg_hdr.msg_iovlen = 1;
+                sent[i].msg_hdr.msg_name = &to;
+                sent[i].msg_hdr.msg_namelen = sizeof to;
+            }
+        }
+        void names()
+        {
+            for (unsigned i = 0; i < Batch; ++i) {
+                received[i].msg_hdr.msg_name = &froms[i];
+                received[i].msg_hdr.msg_namelen = sizeof froms[i];
+            }
+        }
+    };
+    static Batched batched;
+    // Wall-clock ns per datagram of `call` (timed alone) after `before`, best of several runs;
+    // `cpu` the thread's processor time per datagram of the whole run.
+    const auto perDatagram = [](auto &&before, auto &&call, double *cpu) {
+        double best = 1e18;
+        for (int run = 0; run < 7; ++run) {
+            constexpr int Rounds = 1000;
+            std::int64_t timed = 0;
+            const std::int64_t cpuStart = cpuNanoseconds();
+            for (int i = 0; i < Rounds; ++i) {
+                before();
+                const std::int64_t start = monotonicNs();
+                call();
+                timed += monotonicNs() - start;
+            }
+            const double ns = double(timed) / (Rounds * Batch);
+            if (ns < best) {
+                best = ns;
+                if (cpu)
+                    *cpu = double(cpuNanoseconds() - cpuStart) / (Rounds * Batch);
+            }
+        }
+        return best;
+    };
+    const auto receiveBatchOf = [&](int fd, Recvmmsg receive, double *cpu) {
+        batched.aim(addressOf(fd));
+        return perDatagram([&] { bareSendmmsg(sender, batched.sent, Batch, 0); },
+                           [&] {
+                               batched.names();
+                               for (unsigned got = 0; got < Batch;) {
+                                   const int n =
+                                       receive(fd, batched.received + got, Batch - got, MSG_WAITFORONE, nullptr);
+                                   if (n <= 0)
+                                       break;
+                                   got += unsigned(n);
+                               }
+                           },
+                           cpu);
+    };
+    double bareBatchCpu = 0;
+    double watchedBatchCpu = 0;
+    const double bareBatchNs = receiveBatchOf(unwatched, bareRecvmmsg, &bareBatchCpu);
+    const double watchedBatchNs = receiveBatchOf(watched, ::recvmmsg, &watchedBatchCpu);
+    std::printf("%srecvmmsg_bare: %.0f ns/datagram, 16 a call\n", p, bareBatchNs);
+    std::printf("%srecvmmsg_watched: %.0f ns/datagram, %.2fx bare\n", p, watchedBatchNs, watchedBatchNs / bareBatchNs);
+    std::printf("%srecvmmsg_watched_game_cpu: %.0f ns/datagram (with the sends), %.2fx bare\n", p, watchedBatchCpu,
+                watchedBatchCpu / bareBatchCpu);
+
+    // Sixteen datagrams by one sendmmsg of a tracked socket whose datagrams the client lets go,
+    // and of one whose datagrams it takes; the sink is emptied outside the timed call.
+    const int tracked = boundUdp();
+    const auto drain = [&] {
+        batched.names();
+        while (bareRecvmmsg(unwatched, batched.received, Batch, MSG_DONTWAIT, nullptr) > 0) {
+        }
+    };
+    const auto sendBatchOf = [&](int fd, Sendmmsg send, const sockaddr_in &to, double *cpu) {
+        batched.aim(to);
+        return perDatagram(
+            drain, [&] { send(fd, batched.sent, Batch, 0); }, cpu);
+    };
+    double bareSendCpu = 0;
+    double trackedSendCpu = 0;
+    const sockaddr_in sinkAddress = addressOf(unwatched);
+    const double bareSendNs = sendBatchOf(tracked, bareSendmmsg, sinkAddress, &bareSendCpu);
+    const double trackedSendNs = sendBatchOf(tracked, ::sendmmsg, sinkAddress, &trackedSendCpu);
+    const double takenSendNs = sendBatchOf(watched, ::sendmmsg, server, nullptr);
+    std::printf("%ssendmmsg_bare: %.0f ns/datagram, 16 a call\n", p, bareSendNs);
+    std::printf("%ssendmmsg_tracked: %.0f ns/datagram, %.2fx bare\n", p, trackedSendNs, trackedSendNs / bareSendNs);
+    std::printf("%ssendmmsg_tracked_game_cpu: %.0f ns/datagram (with the sink's draining), %.2fx bare\n", p,
+                trackedSendCpu, trackedSendCpu / bareSendCpu);
+    std::printf("%ssendmmsg_taken: %.0f ns/datagram, %.2fx bare\n", p, takenSendNs, takenSendNs / bareSendNs);
+    drain();
+
     // A flow the client takes, as the relay's flows are: the game sends as fast as it can.
     constexpr int Captured = 200000;
     char payload[64] = "a datagram of a relayed flow";
@@ -351,6 +467,8 @@ int receiveFigures(const std::string &prefix)
         goal("receive_watched_game_cpu", watchedCpu / bareCpu, 1.3, true);
         goal("captured_flow", rate, 100000, false);
         goal("captured_flow_game_cpu", capturedCpu / directCpu, 1.3, true);
+        goal("recvmmsg_watched", watchedBatchNs / bareBatchNs, 1.5, true);
+        goal("sendmmsg_tracked", trackedSendNs / bareSendNs, 1.5, true);
     }
     return 0;
 }

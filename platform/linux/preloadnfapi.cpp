@@ -110,6 +110,9 @@ struct PreloadNfApi::Peer {
     std::thread thread;
     std::atomic<bool> finished{false};
     nfpreload::Lane *lane = nullptr;
+    // The verdicts of the last received batch, and how many of them were answered.
+    std::vector<std::pair<std::uint32_t, std::string>> verdicts;
+    std::size_t verdictsSent = 0;
     ~Peer()
     {
         if (fd >= 0)
@@ -512,13 +515,106 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
     }
 }
 
+void PreloadNfApi::judgeSend(std::uint64_t id, const std::uint8_t *remoteAddress, const char *data, std::size_t length,
+                             std::uint32_t &verdict, std::uint32_t &flags, std::uint32_t &flow)
+{
+    bool filtered;
+    {
+        std::lock_guard peersLock(peersMutex_);
+        filtered = unfiltered_.count(id) == 0;
+    }
+    DatagramInProgress send{id, !filtered, {}};
+    if (filtered) {
+        nf::SockAddr remote;
+        toSdk(remoteAddress, remote);
+        nf::UdpOptions options;
+        currentSend = &send;
+        handler_->udpSend(id, remote.bytes.data(), data, static_cast<int>(length), &options);
+        currentSend = nullptr;
+    }
+    verdict = send.posted ? nfpreload::Pass : nfpreload::Block;
+    flags = 0;
+    flow = 0;
+    // What comes back to a relayed socket may come straight from its server too, and DNS
+    // answers are the sniffer's and the redirector's to see.
+    if (filtered && (!send.posted || send.watch || portOf(remoteAddress) == 53))
+        flags |= nfpreload::WatchReceives;
+    {
+        std::lock_guard flowLock(flowMutex_);
+        if (const auto pending = pendingFlows_.find(id); pending != pendingFlows_.end()) {
+            if (!send.flowSet) {
+                send.flowSet = true;
+                send.flow = pending->second;
+            }
+            pendingFlows_.erase(pending);
+        }
+    }
+    if (send.flowSet) {
+        flags |= nfpreload::FlowSet;
+        flow = send.flow;
+    }
+}
+
+const std::string *PreloadNfApi::judgeReceive(std::uint64_t id, const std::uint8_t *remoteAddress, const char *data,
+                                              std::size_t length, std::uint32_t &verdict)
+{
+    // Its payload's room is kept for the thread's next datagram.
+    thread_local DatagramInProgress receive;
+    receive = DatagramInProgress{id, false, std::move(receive.payload)};
+    receive.payload.clear();
+    nf::SockAddr remote;
+    toSdk(remoteAddress, remote);
+    nf::UdpOptions options;
+    currentReceive = &receive;
+    handler_->udpReceive(id, remote.bytes.data(), data, static_cast<int>(length), &options);
+    currentReceive = nullptr;
+    verdict = nfpreload::Pass;
+    if (!receive.posted) {
+        verdict = nfpreload::Block;
+    } else if (receive.payload.size() != length || std::memcmp(receive.payload.data(), data, length) != 0) {
+        verdict = nfpreload::Rewrite;
+        return &receive.payload;
+    }
+    return nullptr;
+}
+
+bool PreloadNfApi::replyVerdicts(Peer &peer, std::uint64_t sequence)
+{
+    // As many as fit in one message; the game asks for the rest.
+    thread_local nfpreload::Message answer;
+    answer.header = {nfpreload::ReceiveVerdicts, 0, sequence};
+    answer.count = 0;
+    answer.payload.clear();
+    constexpr std::size_t Room = nfpreload::MaxBody - 4;
+    while (peer.verdictsSent < peer.verdicts.size()) {
+        const auto &[verdict, rewritten] = peer.verdicts[peer.verdictsSent];
+        if (answer.count > 0 && answer.payload.size() + 8 + rewritten.size() > Room)
+            break;
+        if (answer.payload.size() + 8 + rewritten.size() > Room) {
+            qWarning("capture socket: a datagram of %zu bytes for pid %d does not fit a message; its link is closed",
+                     rewritten.size(), int(peer.pid));
+            return false;
+        }
+        nfpreload::appendReceiveVerdict(answer.payload, verdict, rewritten.data(), rewritten.size());
+        ++answer.count;
+        ++peer.verdictsSent;
+    }
+    return reply(peer, answer);
+}
+
 bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets)
 {
     std::shared_lock lock(handlerMutex_);
     if (!handler_)
         return false;
+    messages_.fetch_add(1, std::memory_order_relaxed);
     const nfpreload::Header &header = message.header;
     const std::uint64_t id = peer.endpoint(message.id);
+    // Verdicts left of a batch are only asked for right after it.
+    if (header.type != nfpreload::VerdictsNext && !peer.verdicts.empty()) {
+        peer.verdicts.clear();
+        peer.verdictsSent = 0;
+    }
     switch (header.type) {
     case nfpreload::Connect: {
         nf::TcpConnInfo info;
@@ -566,66 +662,54 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         return true;
     }
     case nfpreload::UdpSend: {
-        bool filtered;
-        {
-            std::lock_guard peersLock(peersMutex_);
-            filtered = unfiltered_.count(id) == 0;
-        }
-        DatagramInProgress send{id, !filtered, {}};
-        if (filtered) {
-            nf::SockAddr remote;
-            toSdk(message.remote, remote);
-            nf::UdpOptions options;
-            currentSend = &send;
-            handler_->udpSend(id, remote.bytes.data(), message.payload.data(), static_cast<int>(message.payload.size()),
-                              &options);
-            currentSend = nullptr;
-        }
         nfpreload::Message answer;
         answer.header = {nfpreload::SendVerdict, 0, header.sequence};
-        answer.verdict = send.posted ? nfpreload::Pass : nfpreload::Block;
-        // What comes back to a relayed socket may come straight from its server too, and DNS
-        // answers are the sniffer's and the redirector's to see.
-        if (filtered && (!send.posted || send.watch || portOf(message.remote) == 53))
-            answer.flags |= nfpreload::WatchReceives;
-        {
-            std::lock_guard flowLock(flowMutex_);
-            if (const auto pending = pendingFlows_.find(id); pending != pendingFlows_.end()) {
-                if (!send.flowSet) {
-                    send.flowSet = true;
-                    send.flow = pending->second;
-                }
-                pendingFlows_.erase(pending);
-            }
-        }
-        if (send.flowSet) {
-            answer.flags |= nfpreload::FlowSet;
-            answer.flow = send.flow;
-        }
+        judgeSend(id, message.remote, message.payload.data(), message.payload.size(), answer.verdict, answer.flags,
+                  answer.flow);
         return reply(peer, answer);
     }
     case nfpreload::UdpReceive: {
-        // Its payload's room is kept for the thread's next datagram.
-        thread_local DatagramInProgress receive;
-        receive = DatagramInProgress{id, false, std::move(receive.payload)};
-        receive.payload.clear();
-        nf::SockAddr remote;
-        toSdk(message.remote, remote);
-        nf::UdpOptions options;
-        currentReceive = &receive;
-        handler_->udpReceive(id, remote.bytes.data(), message.payload.data(), static_cast<int>(message.payload.size()),
-                             &options);
-        currentReceive = nullptr;
         nfpreload::Message answer;
         answer.header = {nfpreload::ReceiveVerdict, 0, header.sequence};
-        if (!receive.posted) {
-            answer.verdict = nfpreload::Block;
-        } else if (receive.payload != message.payload) {
-            answer.verdict = nfpreload::Rewrite;
-            answer.payload = std::move(receive.payload);
+        const std::string *rewritten =
+            judgeReceive(id, message.remote, message.payload.data(), message.payload.size(), answer.verdict);
+        if (rewritten)
+            answer.payload = *rewritten;
+        return reply(peer, answer);
+    }
+    case nfpreload::UdpSendBatch: {
+        // One verdict after another, as if they had come one at a time.
+        thread_local nfpreload::Message answer;
+        answer.header = {nfpreload::SendVerdicts, 0, header.sequence};
+        answer.count = message.count;
+        answer.payload.clear();
+        std::size_t offset = 0;
+        nfpreload::BatchEntry entry;
+        while (nfpreload::nextEntry(message, offset, entry)) {
+            std::uint32_t verdict = 0, flags = 0, flow = 0;
+            judgeSend(id, entry.remote, entry.data, entry.length, verdict, flags, flow);
+            nfpreload::appendSendVerdict(answer.payload, verdict, flags, flow);
         }
         return reply(peer, answer);
     }
+    case nfpreload::UdpReceiveBatch: {
+        peer.verdicts.clear();
+        peer.verdictsSent = 0;
+        std::size_t offset = 0;
+        nfpreload::BatchEntry entry;
+        while (nfpreload::nextEntry(message, offset, entry)) {
+            std::uint32_t verdict = 0;
+            const std::string *rewritten = judgeReceive(id, entry.remote, entry.data, entry.length, verdict);
+            peer.verdicts.emplace_back(verdict, rewritten ? *rewritten : std::string());
+        }
+        return replyVerdicts(peer, header.sequence);
+    }
+    case nfpreload::VerdictsNext:
+        if (peer.verdictsSent == peer.verdicts.size()) {
+            qWarning("capture socket: pid %d asked for verdicts it had; its link is closed", int(peer.pid));
+            return false;
+        }
+        return replyVerdicts(peer, header.sequence);
     case nfpreload::UdpClosed: {
         if (!sockets.erase(id))
             return true; // not this game's socket, or closed already

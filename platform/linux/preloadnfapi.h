@@ -66,6 +66,8 @@ public:
 
     // Games linked now (for tests and the log).
     std::size_t peerCount();
+    // Messages the games sent so far, a batch of datagrams counting once (for tests and the log).
+    std::uint64_t messageCount() const { return messages_.load(std::memory_order_relaxed); }
 
 private:
     struct Peer;
@@ -80,6 +82,14 @@ private:
     void serveLane(Peer &peer, std::set<std::uint64_t> &sockets);
     bool handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets);
     bool reply(Peer &peer, const nfpreload::Message &message, const std::vector<int> &passFds = {});
+    // The handler's word on a datagram the game sends, as the verdict's fields.
+    void judgeSend(std::uint64_t id, const std::uint8_t *remote, const char *data, std::size_t length,
+                   std::uint32_t &verdict, std::uint32_t &flags, std::uint32_t &flow);
+    // And on one it receives; the datagram to hand over instead when Rewrite.
+    const std::string *judgeReceive(std::uint64_t id, const std::uint8_t *remote, const char *data, std::size_t length,
+                                    std::uint32_t &verdict);
+    // The next verdicts of the peer's last received batch that fit in one answer.
+    bool replyVerdicts(Peer &peer, std::uint64_t sequence);
     int setFlowCtl(std::uint64_t id, std::uint32_t handle);
     void setLimits(std::uint32_t handle, const nf::FlowCtlData &data);
     void reapFinished();
@@ -98,6 +108,7 @@ private:
     std::uint8_t injectorAddress6_[28] = {};
     std::uint64_t token_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<std::uint64_t> messages_{0};
     std::string path_;
     std::string initProblem_;
     std::thread acceptThread_;

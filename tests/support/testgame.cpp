@@ -4,7 +4,8 @@
 //
 //   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
 //                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME |
-//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork | wait]...
+//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN |
+//                     recvmmsg-batch ADDRESS PORT COUNT HOW | sendmmsg-batch COUNT SIZES TARGETS | fork | wait]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
@@ -19,6 +20,16 @@
 // IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket. fork runs the rest of the line in
 // a child first (which then ends, printing "child done"), then in this process. wait prints
 // "waiting" and reads a line from stdin before it goes on.
+//
+// recvmmsg-batch sends "hello" from a new UDP socket, prints "udp <port>" and "waiting", and
+// after a line on stdin prints "calling" and receives COUNT datagrams with one recvmmsg (HOW: all
+// waits for them all, waitforone with MSG_WAITFORONE, dontwait with MSG_DONTWAIT); it prints
+// "got <up to 16 bytes> len <length> hash <fnv-1a> from <address>:<port>[ trunc]" for each and
+// "batch <count>" (or "batch -1 error <errno>"). sendmmsg-batch sends COUNT datagrams from one
+// UDP socket with sendmmsg, datagram n being "d<n>:" and then letters up to its size, the sizes
+// and the targets (ADDRESS:PORT) taken in turn from their comma-separated lists; a call that
+// sends fewer is called again for the rest, one that fails again for those after the failed
+// one, each printing "sent <count>" (or "sent -1 error <errno>"); then "udp <port>".
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -37,6 +48,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -157,6 +169,27 @@ std::string addressText(const sockaddr_storage &address)
         port = ntohs(in6.sin6_port);
     }
     return std::string(text) + ":" + std::to_string(port);
+}
+
+std::uint32_t fnv(const char *data, std::size_t length)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < length; ++i)
+        hash = (hash ^ std::uint8_t(data[i])) * 16777619u;
+    return hash;
+}
+
+std::vector<std::string> splitList(const std::string &text)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos)
+            comma = text.size();
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return parts;
 }
 
 } // namespace
@@ -355,6 +388,93 @@ int main(int argc, char **argv)
                     std::printf("peer %s\n", addressText(peer).c_str());
             }
             i += 6;
+        } else if (kind == "recvmmsg-batch" && i + 4 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const unsigned count = unsigned(std::atoi(argv[i + 3]));
+            const std::string how = argv[i + 4];
+            const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
+            if (fd < 0 || ::sendto(fd, "hello", 5, 0, reinterpret_cast<sockaddr *>(&address), length) != 5)
+                fail(std::string("cannot send to ") + argv[i + 1]);
+            std::printf("udp %d\nwaiting\n", localPort(fd));
+            std::fflush(stdout);
+            char line[256];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 0;
+            constexpr std::size_t Room = 8192;
+            std::vector<char> buffers(count * Room);
+            std::vector<iovec> parts(count);
+            std::vector<sockaddr_storage> froms(count);
+            std::vector<mmsghdr> messages(count);
+            for (unsigned n = 0; n < count; ++n) {
+                parts[n] = {buffers.data() + n * Room, Room};
+                messages[n].msg_hdr.msg_iov = &parts[n];
+                messages[n].msg_hdr.msg_iovlen = 1;
+                messages[n].msg_hdr.msg_name = &froms[n];
+                messages[n].msg_hdr.msg_namelen = sizeof froms[n];
+            }
+            const int flags = how == "waitforone" ? MSG_WAITFORONE : how == "dontwait" ? MSG_DONTWAIT : 0;
+            std::printf("calling\n");
+            std::fflush(stdout);
+            ::alarm(10);
+            const int got = ::recvmmsg(fd, messages.data(), count, flags, nullptr);
+            ::alarm(0);
+            for (int n = 0; n < got; ++n) {
+                const char *data = buffers.data() + std::size_t(n) * Room;
+                const std::size_t size = std::min<std::size_t>(messages[n].msg_len, Room);
+                std::printf("got %.*s len %u hash %08x from %s%s\n", int(std::min<std::size_t>(size, 16)), data,
+                            messages[n].msg_len, fnv(data, size), addressText(froms[n]).c_str(),
+                            (messages[n].msg_hdr.msg_flags & MSG_TRUNC) ? " trunc" : "");
+            }
+            if (got < 0)
+                std::printf("batch -1 error %d\n", errno);
+            else
+                std::printf("batch %d\n", got);
+            i += 5;
+        } else if (kind == "sendmmsg-batch" && i + 3 < argc) {
+            const int count = std::atoi(argv[i + 1]);
+            const std::vector<std::string> sizes = splitList(argv[i + 2]);
+            std::vector<std::pair<sockaddr_storage, socklen_t>> targets;
+            for (const std::string &target : splitList(argv[i + 3])) {
+                const std::size_t colon = target.rfind(':');
+                if (colon == std::string::npos
+                    || !toAddress(target.substr(0, colon).c_str(),
+                                  static_cast<std::uint16_t>(std::atoi(target.c_str() + colon + 1)), address, length))
+                    fail("bad target " + target);
+                targets.emplace_back(address, length);
+            }
+            std::vector<std::string> texts;
+            for (int n = 0; n < count; ++n) {
+                std::string text = "d" + std::to_string(n) + ":";
+                const std::size_t size = std::size_t(std::atol(sizes[std::size_t(n) % sizes.size()].c_str()));
+                while (text.size() < size)
+                    text += char('a' + (n + text.size()) % 26);
+                texts.push_back(text);
+            }
+            const int fd = ::socket(targets[0].first.ss_family, SOCK_DGRAM, 0);
+            if (fd < 0)
+                fail("cannot open a UDP socket");
+            std::vector<iovec> parts(texts.size());
+            std::vector<mmsghdr> messages(texts.size());
+            for (std::size_t n = 0; n < texts.size(); ++n) {
+                parts[n] = {texts[n].data(), texts[n].size()};
+                messages[n].msg_hdr.msg_iov = &parts[n];
+                messages[n].msg_hdr.msg_iovlen = 1;
+                messages[n].msg_hdr.msg_name = &targets[n % targets.size()].first;
+                messages[n].msg_hdr.msg_namelen = targets[n % targets.size()].second;
+            }
+            for (int done = 0; done < count;) {
+                const int sent = ::sendmmsg(fd, messages.data() + done, unsigned(count - done), 0);
+                if (sent < 0) {
+                    std::printf("sent -1 error %d\n", errno);
+                    ++done;
+                } else {
+                    std::printf("sent %d\n", sent);
+                    done += sent;
+                }
+            }
+            std::printf("udp %d\n", localPort(fd));
+            i += 4;
         } else if (kind == "wait") {
             std::printf("waiting\n");
             std::fflush(stdout);
@@ -413,9 +533,11 @@ int main(int argc, char **argv)
             i += 5;
         } else {
             std::fprintf(
-                stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
-                        "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
-                        "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork | wait]...\n");
+                stderr,
+                "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
+                "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
+                "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | "
+                "recvmmsg-batch ADDRESS PORT COUNT HOW | sendmmsg-batch COUNT SIZES TARGETS | fork | wait]...\n");
             return 1;
         }
     }

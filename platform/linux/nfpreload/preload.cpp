@@ -374,33 +374,47 @@ bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload:
     }
 }
 
+// Waits until the lane may take the next message. False: the client is behind, or went away.
+bool laneFree(Link &l)
+{
+    nfpreload::Lane *lane = l.lane;
+    // The lane holds one message: the one before must have been taken. While the client is
+    // behind (an answer came late, and it has not taken what came after), the game goes on
+    // as it asked without waiting again, as it would for a late answer; the link stays.
+    const std::uint64_t before = l.posted;
+    // An answer means its request was taken; the answer's line is the one the game has.
+    const auto free = [lane, before] {
+        return shared(lane->answered).load(std::memory_order_acquire) == before
+               || shared(lane->taken).load(std::memory_order_acquire) == before;
+    };
+    if (l.behind && !free())
+        return false;
+    switch (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)) {
+    case WaitResult::Late: l.behind = true; return false;
+    case WaitResult::Broken: dropLink(l); return false;
+    case WaitResult::Ready: break;
+    }
+    l.behind = false;
+    return true;
+}
+
+// Announces the message written to the lane's request.
+void lanePost(Link &l, std::uint64_t sequence)
+{
+    nfpreload::Lane *lane = l.lane;
+    l.posted = sequence;
+    shared(lane->posted).store(l.posted, std::memory_order_seq_cst);
+    if (shared(lane->clientAsleep).load(std::memory_order_seq_cst))
+        ring(l.fd);
+}
+
 bool sendRequest(Link &l, nfpreload::Message &request)
 {
     request.header.sequence = ++l.sequence;
     if (nfpreload::Lane *lane = l.lane) {
-        // The lane holds one message: the one before must have been taken. While the client is
-        // behind (an answer came late, and it has not taken what came after), the game goes on
-        // as it asked without waiting again, as it would for a late answer; the link stays.
-        const std::uint64_t before = l.posted;
-        // An answer means its request was taken; the answer's line is the one the game has.
-        const auto free = [lane, before] {
-            return shared(lane->answered).load(std::memory_order_acquire) == before
-                   || shared(lane->taken).load(std::memory_order_acquire) == before;
-        };
-        if (l.behind && !free())
+        if (!laneFree(l) || nfpreload::encodeInto(request, lane->request) == 0)
             return false;
-        switch (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)) {
-        case WaitResult::Late: l.behind = true; return false;
-        case WaitResult::Broken: dropLink(l); return false;
-        case WaitResult::Ready: break;
-        }
-        l.behind = false;
-        if (nfpreload::encodeInto(request, lane->request) == 0)
-            return false;
-        l.posted = request.header.sequence;
-        shared(lane->posted).store(l.posted, std::memory_order_seq_cst);
-        if (shared(lane->clientAsleep).load(std::memory_order_seq_cst))
-            ring(l.fd);
+        lanePost(l, request.header.sequence);
         return true;
     }
     const std::vector<std::uint8_t> bytes = nfpreload::encode(request);
@@ -979,6 +993,413 @@ void noticeMessage(int fd, bool sent, const msghdr &message, std::size_t length)
     notice(fd, sent, data.data(), data.size(), static_cast<const sockaddr *>(message.msg_name), message.msg_namelen);
 }
 
+// Batches: what one recvmmsg or sendmmsg of the game has at once is shown to the client in one
+// exchange, which it answers with a verdict for each datagram, in order.
+
+// Looked up on first use: a lookup of the next definition must be made from this library.
+int realRecvmmsg(int fd, mmsghdr *messages, unsigned int count, int flags, timespec *timeout)
+{
+    static const RecvmmsgFn real = next<RecvmmsgFn>("recvmmsg");
+    return real(fd, messages, count, flags, timeout);
+}
+
+int realSendmmsg(int fd, mmsghdr *messages, unsigned int count, int flags)
+{
+    static const SendmmsgFn real = next<SendmmsgFn>("sendmmsg");
+    return real(fd, messages, count, flags);
+}
+
+// An error that a receive met after it had datagrams for the game: the next receive reports
+// it, as the kernel does.
+std::atomic<std::uint8_t> pendingErrors[MaxDescriptors];
+
+bool laneReady()
+{
+    Link &l = link();
+    if (l.failed)
+        return false;
+    std::lock_guard lock(l.mutex);
+    const bool was = inside;
+    inside = true;
+    const bool ready = connected(l) && l.lane;
+    inside = was;
+    return ready;
+}
+
+enum class BatchAsk { Answered, Late };
+
+// Writes a batch with `fill` (given the writer), posts it and waits for its answer of
+// `answerType`. Late: no answer in time, or no link: the game goes on as it asked.
+template <class Fill>
+BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32_t answerType,
+                  nfpreload::Message &answer)
+{
+    Link &l = link();
+    if (l.failed)
+        return BatchAsk::Late;
+    std::lock_guard lock(l.mutex);
+    if (!connected(l) || !l.lane)
+        return BatchAsk::Late;
+    const std::uint64_t sequence = ++l.sequence;
+    if (!laneFree(l))
+        return BatchAsk::Late;
+    nfpreload::BatchWriter writer(l.lane->request, type, sequence, id);
+    fill(writer);
+    writer.finish();
+    lanePost(l, sequence);
+    return awaitAnswer(l, sequence, answerType, answer) ? BatchAsk::Answered : BatchAsk::Late;
+}
+
+// A datagram of a received batch, and what becomes of it.
+struct Received {
+    enum Kind : std::uint8_t { Delivery, Dropped, Shown, Unshown } kind = Unshown;
+    std::uint32_t verdict = nfpreload::Pass;
+    std::size_t offset = 0; // of its bytes in the round's store (not a delivery's)
+    std::size_t length = 0;
+    std::size_t reported = 0; // its whole length, for MSG_TRUNC
+};
+
+// The room a receive round needs, kept from one call of the thread to the next.
+struct ReceiveRoom {
+    mmsghdr reals[nfpreload::MaxBatch];
+    nfpreload::Tag tags[nfpreload::MaxBatch];
+    sockaddr_storage froms[nfpreload::MaxBatch];
+    Received items[nfpreload::MaxBatch];
+    std::vector<iovec> parts;
+    std::string store;
+    std::string moved;
+};
+
+// Verdicts for the round's shown datagrams from `next` on, as many as one exchange holds
+// (the rest in the next); `next` moves past those answered or given up on.
+void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
+{
+    unsigned asked[nfpreload::MaxBatch];
+    unsigned count = 0;
+    const auto fill = [&](nfpreload::BatchWriter &writer) {
+        for (unsigned i = next; i < received; ++i) {
+            Received &item = room.items[i];
+            if (item.kind != Received::Shown)
+                continue;
+            std::uint8_t remote[nfpreload::AddressSize];
+            copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), room.reals[i].msg_hdr.msg_namelen, remote);
+            iovec part{room.store.data() + item.offset, item.length};
+            if (!writer.add(remote, &part, 1, item.length))
+                break;
+            asked[count++] = i;
+        }
+    };
+    thread_local nfpreload::Message answer;
+    Link &l = link();
+    std::unique_lock lock(l.mutex);
+    const BatchAsk result =
+        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer);
+    unsigned answered = 0;
+    while (result == BatchAsk::Answered) {
+        std::size_t offset = 0;
+        nfpreload::BatchEntry entry;
+        while (answered < count && nfpreload::nextEntry(answer, offset, entry)) {
+            Received &item = room.items[asked[answered++]];
+            item.verdict = entry.verdict;
+            if (entry.verdict == nfpreload::Rewrite) {
+                item.offset = room.store.size();
+                item.length = entry.length;
+                item.reported = entry.length;
+                room.store.append(entry.data, entry.length);
+            }
+        }
+        if (answered == count || answer.count == 0)
+            break;
+        nfpreload::Message more;
+        more.header.type = nfpreload::VerdictsNext;
+        inside = true;
+        const bool told = ask(more, &answer, nfpreload::ReceiveVerdicts);
+        inside = false;
+        if (!told)
+            break;
+    }
+    // Those without an answer go to the game as they came.
+    for (unsigned i = answered; i < count; ++i)
+        room.items[asked[i]].verdict = nfpreload::Pass;
+    next = count > 0 ? asked[count - 1] + 1 : received;
+}
+
+// Copies what `from` holds (`length` bytes) to `to`'s buffers: the bytes given.
+std::size_t moveData(const msghdr &from, std::size_t length, const msghdr &to, std::string &between)
+{
+    between.clear();
+    for (std::size_t i = 0; i < from.msg_iovlen && between.size() < length; ++i)
+        between.append(static_cast<const char *>(from.msg_iov[i].iov_base),
+                       std::min(from.msg_iov[i].iov_len, length - between.size()));
+    return scatter(to, between.data(), between.size());
+}
+
+// One round of a batch receive into messages[0, want): the kernel's datagrams, judged, and
+// those the game gets moved to the front. The number the game gets, or -1 with errno.
+int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *timeout, ReceiveRoom &room,
+                 unsigned &received)
+{
+    std::size_t needed = 0;
+    for (unsigned i = 0; i < want; ++i)
+        needed += messages[i].msg_hdr.msg_iovlen + 1;
+    if (room.parts.size() < needed)
+        room.parts.resize(needed);
+    for (unsigned i = 0, at = 0; i < want; ++i) {
+        const msghdr &game = messages[i].msg_hdr;
+        room.parts[at] = {&room.tags[i], sizeof room.tags[i]};
+        std::copy(game.msg_iov, game.msg_iov + game.msg_iovlen, room.parts.begin() + at + 1);
+        msghdr &real = room.reals[i].msg_hdr;
+        real = game;
+        real.msg_iov = &room.parts[at];
+        real.msg_iovlen = game.msg_iovlen + 1;
+        real.msg_name = &room.froms[i];
+        real.msg_namelen = sizeof room.froms[i];
+        room.reals[i].msg_len = 0;
+        at += unsigned(game.msg_iovlen + 1);
+    }
+    const int got = realRecvmmsg(fd, room.reals, want, flags, timeout);
+    if (got < 0)
+        return -1;
+    received = unsigned(got);
+    room.store.clear();
+    bool shown = false;
+    for (unsigned i = 0; i < received; ++i) {
+        const nfpreload::Tag &tag = room.tags[i];
+        const msghdr &game = messages[i].msg_hdr;
+        const std::size_t n = room.reals[i].msg_len;
+        Received &item = room.items[i];
+        item = Received();
+        if (n >= sizeof tag && tag.magic == nfpreload::TagMagic && fromInjector(room.froms[i])
+            && tag.token == injector.token) {
+            item.kind = Received::Delivery;
+            item.length = std::min(n - sizeof tag, capacityOf(game));
+            item.reported = n - sizeof tag;
+            continue;
+        }
+        if (refusedByConnection(fd, room.froms[i])) {
+            item.kind = Received::Dropped;
+            continue;
+        }
+        // Not a delivery: what landed in the tag is the datagram's start.
+        const std::size_t stored = std::min(n, sizeof tag + capacityOf(game));
+        item.offset = room.store.size();
+        item.length = stored;
+        item.reported = n;
+        room.store.append(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
+        for (std::size_t p = 0; p < game.msg_iovlen && room.store.size() < item.offset + stored; ++p)
+            room.store.append(static_cast<const char *>(game.msg_iov[p].iov_base),
+                              std::min(game.msg_iov[p].iov_len, item.offset + stored - room.store.size()));
+        item.kind = isInet(reinterpret_cast<sockaddr *>(&room.froms[i])) && stored <= nfpreload::MaxBody - 64
+                        ? Received::Shown
+                        : Received::Unshown;
+        shown = shown || item.kind == Received::Shown;
+    }
+    for (unsigned next = 0; shown && next < received;)
+        judgeReceived(fd, room, received, next);
+    unsigned given = 0;
+    for (unsigned i = 0; i < received; ++i) {
+        const Received &item = room.items[i];
+        if (item.kind == Received::Dropped || item.verdict == nfpreload::Block)
+            continue;
+        msghdr &game = messages[given].msg_hdr;
+        const msghdr &real = room.reals[i].msg_hdr;
+        // The control data too, when the datagram moves to an earlier message.
+        std::size_t control = real.msg_controllen;
+        int moved = 0;
+        if (given != i && control > 0) {
+            const std::size_t fits = std::min(control, game.msg_controllen);
+            std::memcpy(game.msg_control, messages[i].msg_hdr.msg_control, fits);
+            moved = fits < control ? MSG_CTRUNC : 0;
+            control = fits;
+        }
+        game.msg_controllen = control;
+        game.msg_flags = real.msg_flags | moved;
+        if (item.kind == Received::Delivery) {
+            std::size_t length = item.length;
+            if (given != i) {
+                length = moveData(messages[i].msg_hdr, item.length, game, room.moved);
+                if (length < item.length)
+                    game.msg_flags |= MSG_TRUNC;
+            }
+            giveAddress(game, room.tags[i].remote);
+            messages[given].msg_len = unsigned((flags & MSG_TRUNC) || given == i ? item.reported : length);
+        } else {
+            const std::size_t length = scatter(game, room.store.data() + item.offset, item.length);
+            if (length < item.length)
+                game.msg_flags |= MSG_TRUNC;
+            else
+                game.msg_flags &= ~MSG_TRUNC;
+            if (game.msg_name) {
+                const socklen_t size = std::min<socklen_t>(real.msg_namelen, sizeof(sockaddr_storage));
+                std::memcpy(game.msg_name, &room.froms[i], std::min<socklen_t>(game.msg_namelen, size));
+                game.msg_namelen = size;
+            }
+            messages[given].msg_len = unsigned((flags & MSG_TRUNC) ? item.reported : length);
+        }
+        ++given;
+    }
+    return int(given);
+}
+
+// recvmmsg on a watched socket: the kernel's datagrams a batch at a time, each judged by the
+// client, those it drops left out as if they had never come.
+int receiveBatch(int fd, mmsghdr *messages, unsigned count, int flags, timespec *timeout)
+{
+    if (const std::uint8_t error = pendingErrors[fd].exchange(0, std::memory_order_relaxed)) {
+        errno = error;
+        return -1;
+    }
+    thread_local ReceiveRoom room;
+    const bool nonblocking = nonBlocking(fd, flags);
+    // Without MSG_WAITFORONE (and without a time-out), a blocking call waits for them all.
+    const bool all = !nonblocking && !(flags & MSG_WAITFORONE) && !timeout;
+    unsigned done = 0;
+    for (;;) {
+        const unsigned want = std::min(count - done, nfpreload::MaxBatch);
+        const int roundFlags = done > 0 && !all ? flags | MSG_DONTWAIT : flags;
+        unsigned received = 0;
+        const int given = receiveRound(fd, messages + done, want, roundFlags, timeout, room, received);
+        if (given < 0) {
+            if (done == 0)
+                return -1;
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno < 256)
+                pendingErrors[fd].store(std::uint8_t(errno), std::memory_order_relaxed);
+            return int(done);
+        }
+        done += unsigned(given);
+        if (done == count)
+            return int(done);
+        if (received < want) {
+            // The kernel had no more for now (or the time ran out).
+            if (done > 0)
+                return int(done);
+            if (nonblocking) {
+                errno = EAGAIN;
+                return -1;
+            }
+        }
+        // Room left that the kernel may fill: the client dropped some, or the call was more
+        // than one batch.
+    }
+}
+
+// sendmmsg's datagrams from messages[0] that one batch holds and the client judges: how many.
+unsigned judgedRun(int fd, mmsghdr *messages, unsigned count)
+{
+    sockaddr_storage peer{};
+    const bool hasPeer = (flagsOf(fd) & UdpConnected) && peerOf(fd, peer);
+    std::size_t size = nfpreload::HeaderSize + nfpreload::BatchHeadSize;
+    unsigned run = 0;
+    for (; run < count && run < nfpreload::MaxBatch; ++run) {
+        const msghdr &message = messages[run].msg_hdr;
+        const sockaddr *to = message.msg_name ? static_cast<const sockaddr *>(message.msg_name)
+                                              : (hasPeer ? reinterpret_cast<const sockaddr *>(&peer) : nullptr);
+        const std::size_t length = capacityOf(message);
+        if (!to || !judged(fd, to, length)
+            || size + nfpreload::BatchEntryOverhead + length > nfpreload::LaneMessageSize)
+            break;
+        size += nfpreload::BatchEntryOverhead + length;
+    }
+    return run;
+}
+
+// Sends what was let go, in order: how many of them went, or -1 with errno for none.
+int sendQueued(int fd, mmsghdr *queue, const unsigned *index, unsigned queued, mmsghdr *messages, int flags,
+               unsigned &failedAt)
+{
+    failedAt = ~0u;
+    if (queued == 0)
+        return 0;
+    const int sent = realSendmmsg(fd, queue, queued, flags);
+    for (int j = 0; j < sent; ++j)
+        messages[index[j]].msg_len = queue[j].msg_len;
+    if (sent < int(queued))
+        failedAt = index[std::max(sent, 0)];
+    return sent;
+}
+
+// A batch of sendmmsg's datagrams, all judged by the client (judgedRun): how many were sent or
+// taken, or -1 with errno when the first could not be sent.
+int sendBatch(int fd, mmsghdr *messages, unsigned run, int flags)
+{
+    // As for one datagram: a connected socket is open to the client's deliveries before it
+    // asks, and connected again when the client lets its first datagram go.
+    const bool first = (flagsOf(fd) & (UdpConnected | Dissolved | Kept)) == UdpConnected;
+    if (first)
+        dissolve(fd);
+    sockaddr_storage peer{};
+    const bool hasPeer = (flagsOf(fd) & UdpConnected) && peerOf(fd, peer);
+    const auto target = [&](const msghdr &message, socklen_t &length) {
+        length = message.msg_name ? message.msg_namelen : addressLength(&peer);
+        return message.msg_name ? static_cast<const sockaddr *>(message.msg_name)
+                                : reinterpret_cast<const sockaddr *>(&peer);
+    };
+    thread_local nfpreload::Message answer;
+    inside = true;
+    socklen_t firstLength = 0;
+    BatchAsk asked = BatchAsk::Late;
+    if (trackedUdp(fd, target(messages[0].msg_hdr, firstLength)->sa_family)) {
+        const auto fill = [&](nfpreload::BatchWriter &writer) {
+            for (unsigned k = 0; k < run; ++k) {
+                const msghdr &message = messages[k].msg_hdr;
+                socklen_t length = 0;
+                const sockaddr *to = target(message, length);
+                std::uint8_t remote[nfpreload::AddressSize];
+                copyAddress(to, length, remote);
+                writer.add(remote, message.msg_iov, message.msg_iovlen, capacityOf(message));
+            }
+        };
+        asked = askBatch(nfpreload::UdpSendBatch, endpointOf(fd), fill, nfpreload::SendVerdicts, answer);
+        if (asked == BatchAsk::Answered && answer.count != run)
+            asked = BatchAsk::Late;
+    }
+    inside = false;
+    mmsghdr queue[nfpreload::MaxBatch];
+    unsigned index[nfpreload::MaxBatch];
+    unsigned queued = 0;
+    unsigned failedAt = ~0u;
+    std::size_t offset = 0;
+    for (unsigned k = 0; k < run; ++k) {
+        const msghdr &message = messages[k].msg_hdr;
+        nfpreload::BatchEntry verdict;
+        if (asked == BatchAsk::Answered && nfpreload::nextEntry(answer, offset, verdict)) {
+            if (verdict.flags & nfpreload::WatchReceives)
+                descriptorFlags[fd].fetch_or(Watched, std::memory_order_release);
+            nfpreload::Message attached;
+            attached.flags = verdict.flags;
+            attached.flow = verdict.flow;
+            attachFlow(fd, attached);
+        }
+        const std::size_t length = capacityOf(message);
+        if (noticed(fd))
+            noticeMessage(fd, true, message, length);
+        if (verdict.verdict == nfpreload::Block) {
+            // Taken: sent, as far as the game knows. What was let go before it leaves first.
+            const int sent = sendQueued(fd, queue, index, queued, messages, flags, failedAt);
+            queued = 0;
+            if (failedAt != ~0u)
+                return failedAt == 0 && sent < 0 ? -1 : int(failedAt);
+            dissolve(fd);
+            messages[k].msg_len = unsigned(length);
+            continue;
+        }
+        if (k == 0 && first)
+            keep(fd);
+        pace(fd, false, length);
+        queue[queued].msg_hdr = message;
+        queue[queued].msg_len = 0;
+        if (!message.msg_name && (flagsOf(fd) & Dissolved) && hasPeer) {
+            queue[queued].msg_hdr.msg_name = &peer;
+            queue[queued].msg_hdr.msg_namelen = addressLength(&peer);
+        }
+        index[queued++] = k;
+    }
+    const int sent = sendQueued(fd, queue, index, queued, messages, flags, failedAt);
+    if (failedAt != ~0u)
+        return failedAt == 0 && sent < 0 ? -1 : int(failedAt);
+    return int(run);
+}
+
 } // namespace
 
 extern "C" {
@@ -1187,9 +1608,21 @@ int sendmmsg(int fd, mmsghdr *messages, unsigned int count, int flags)
     static const SendmmsgFn real = next<SendmmsgFn>("sendmmsg");
     if (inside || (!(flagsOf(fd) & (Tracked | UdpConnected)) && socketType(fd) != SOCK_DGRAM))
         return real(fd, messages, count, flags);
-    // One at a time, each judged as sendmsg judges it; the count of those sent, as the call's.
+    // Those the client judges a batch at a time, the others as sendmsg sends them; the count of
+    // those sent (or taken), as the call's.
+    const bool batches = laneReady();
     unsigned int i = 0;
-    for (; i < count; ++i) {
+    while (i < count) {
+        const unsigned run = batches ? judgedRun(fd, messages + i, count - i) : 0;
+        if (run > 1) {
+            const int done = sendBatch(fd, messages + i, run, flags);
+            if (done < 0)
+                return i == 0 ? -1 : int(i);
+            i += unsigned(done);
+            if (unsigned(done) < run)
+                break;
+            continue;
+        }
         const ssize_t n = sendmsg(fd, &messages[i].msg_hdr, flags);
         if (n < 0) {
             if (i == 0)
@@ -1197,6 +1630,7 @@ int sendmmsg(int fd, mmsghdr *messages, unsigned int count, int flags)
             break;
         }
         messages[i].msg_len = static_cast<unsigned int>(n);
+        ++i;
     }
     return static_cast<int>(i);
 }
@@ -1237,9 +1671,13 @@ int getpeername(int fd, sockaddr *address, socklen_t *length)
 
 int recvmmsg(int fd, mmsghdr *messages, unsigned int count, int flags, timespec *timeout)
 {
-    static const RecvmmsgFn real = next<RecvmmsgFn>("recvmmsg");
-    if (!watched(fd))
-        return real(fd, messages, count, flags, timeout);
+    if (!watched(fd) || count == 0)
+        return realRecvmmsg(fd, messages, count, flags, timeout);
+    bool batches = !(flags & MSG_PEEK) && laneReady();
+    for (unsigned int i = 0; batches && i < count; ++i)
+        batches = messages[i].msg_hdr.msg_iovlen + 1 <= IOV_MAX;
+    if (batches)
+        return receiveBatch(fd, messages, count, flags, timeout);
     // One at a time: waits for the first as asked, then takes what is there already.
     const int each = flags & ~MSG_WAITFORONE;
     unsigned int i = 0;

@@ -1,5 +1,6 @@
 #include "preloadprotocol.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -255,6 +256,18 @@ void write(Writer &out, const Message &message)
         out.bytes(message.local, AddressSize);
         out.bytes(message.remote, AddressSize);
         break;
+    case UdpReceiveBatch:
+    case UdpSendBatch:
+        out.put(message.id);
+        out.put(message.count);
+        out.bytes(message.payload.data(), message.payload.size());
+        break;
+    case ReceiveVerdicts:
+    case SendVerdicts:
+        out.put(message.count);
+        out.bytes(message.payload.data(), message.payload.size());
+        break;
+    case VerdictsNext:
     default: break;
     }
     header.length = static_cast<std::uint32_t>(out.size - HeaderSize);
@@ -331,9 +344,110 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
         ok = take(p, end, message.version) && take(p, end, message.token) && takeAddress(p, end, message.local)
              && takeAddress(p, end, message.remote) && p == end;
         break;
+    case UdpReceiveBatch:
+    case UdpSendBatch:
+    case ReceiveVerdicts:
+    case SendVerdicts: {
+        const bool request = header.type == UdpReceiveBatch || header.type == UdpSendBatch;
+        ok = (!request || take(p, end, message.id)) && take(p, end, message.count);
+        if (!ok)
+            break;
+        message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
+        // The entries must fill the body exactly, as many as it says.
+        std::size_t offset = 0;
+        BatchEntry entry;
+        std::uint32_t entries = 0;
+        while (entries <= message.count && nextEntry(message, offset, entry))
+            ++entries;
+        ok = entries == message.count && offset == message.payload.size();
+        break;
+    }
+    case VerdictsNext: ok = p == end; break;
     default: break;
     }
     return ok;
+}
+
+bool nextEntry(const Message &batch, std::size_t &offset, BatchEntry &entry)
+{
+    const auto *start = reinterpret_cast<const std::uint8_t *>(batch.payload.data());
+    const std::uint8_t *p = start + offset;
+    const std::uint8_t *end = start + batch.payload.size();
+    if (p >= end)
+        return false;
+    entry = BatchEntry();
+    switch (batch.header.type) {
+    case UdpReceiveBatch:
+    case UdpSendBatch:
+        if (std::size_t(end - p) < AddressSize)
+            return false;
+        entry.remote = p;
+        p += AddressSize;
+        if (!take(p, end, entry.length))
+            return false;
+        break;
+    case ReceiveVerdicts:
+        if (!take(p, end, entry.verdict) || !take(p, end, entry.length))
+            return false;
+        break;
+    case SendVerdicts:
+        if (!take(p, end, entry.verdict) || !take(p, end, entry.flags) || !take(p, end, entry.flow))
+            return false;
+        offset = std::size_t(p - start);
+        return true;
+    default: return false;
+    }
+    if (std::size_t(end - p) < entry.length)
+        return false;
+    entry.data = reinterpret_cast<const char *>(p);
+    offset = std::size_t(p - start) + entry.length;
+    return true;
+}
+
+void appendReceiveVerdict(std::string &payload, std::uint32_t verdict, const char *data, std::size_t length)
+{
+    const std::uint32_t size = static_cast<std::uint32_t>(length);
+    payload.append(reinterpret_cast<const char *>(&verdict), sizeof verdict);
+    payload.append(reinterpret_cast<const char *>(&size), sizeof size);
+    payload.append(data, length);
+}
+
+void appendSendVerdict(std::string &payload, std::uint32_t verdict, std::uint32_t flags, std::uint32_t flow)
+{
+    for (const std::uint32_t field : {verdict, flags, flow})
+        payload.append(reinterpret_cast<const char *>(&field), sizeof field);
+}
+
+BatchWriter::BatchWriter(std::uint8_t *out, std::uint32_t type, std::uint64_t sequence, std::uint64_t id)
+    : out_(out), header_{type, 0, sequence}, size_(HeaderSize + BatchHeadSize)
+{
+    std::memcpy(out_ + HeaderSize, &id, sizeof id);
+}
+
+bool BatchWriter::add(const std::uint8_t *remote, const iovec *parts, std::size_t partCount, std::size_t length)
+{
+    if (size_ + BatchEntryOverhead + length > LaneMessageSize)
+        return false;
+    std::memcpy(out_ + size_, remote, AddressSize);
+    const std::uint32_t size = static_cast<std::uint32_t>(length);
+    std::memcpy(out_ + size_ + AddressSize, &size, sizeof size);
+    std::size_t at = size_ + BatchEntryOverhead;
+    for (std::size_t i = 0; i < partCount && at < size_ + BatchEntryOverhead + length; ++i) {
+        const std::size_t n = std::min(parts[i].iov_len, size_ + BatchEntryOverhead + length - at);
+        std::memcpy(out_ + at, parts[i].iov_base, n);
+        at += n;
+    }
+    size_ += BatchEntryOverhead + length;
+    ++count_;
+    return true;
+}
+
+std::size_t BatchWriter::finish()
+{
+    header_.length = static_cast<std::uint32_t>(size_ - HeaderSize);
+    std::memcpy(out_, &header_, sizeof header_);
+    std::memcpy(out_ + HeaderSize + 8, &count_, sizeof count_);
+    return size_;
 }
 
 } // namespace nfpreload

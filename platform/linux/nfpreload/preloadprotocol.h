@@ -13,11 +13,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <sys/uio.h>
 #include <vector>
 
 namespace nfpreload {
 
-constexpr std::uint32_t ProtocolVersion = 2;
+constexpr std::uint32_t ProtocolVersion = 3;
 
 // Where the client listens: QUORVAN_NFSDK_SOCKET, else quorvan-nfsdk.sock in the runtime
 // directory, else in the folder quorvan-<uid> of the temporary directory (TMPDIR, else /tmp),
@@ -37,13 +38,19 @@ enum Type : std::uint32_t {
     Hello = 5,      // version, flags (HelloLane, or left out); answered by HelloReply
     UdpReceive = 6, // id, remote, payload: received on a watched socket; answered by ReceiveVerdict
     Packet = 7,     // flags, local, remote, payload: sent or received, for the packet notifications
+    // Several datagrams of one socket in one message (see Batch below): id, count, entries.
+    UdpReceiveBatch = 8, // entries of remote and datagram; answered by ReceiveVerdicts
+    UdpSendBatch = 9,    // entries of remote and datagram; answered by SendVerdicts
+    VerdictsNext = 10,   // nothing: the verdicts of the last batch that did not fit its answer
     // Client to game.
-    HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector); the
-                          // flow-control table's memory travels with it (SCM_RIGHTS), and the
-                          // link's lane when the game asked for one
-    ConnectVerdict = 101, // verdict, flags, flow, remote
-    SendVerdict = 103,    // verdict, flags, flow
-    ReceiveVerdict = 104, // verdict, payload (the datagram to hand over when Rewrite)
+    HelloReply = 100,      // version, token, local (the v4 injector), remote (the v6 injector); the
+                           // flow-control table's memory travels with it (SCM_RIGHTS), and the
+                           // link's lane when the game asked for one
+    ConnectVerdict = 101,  // verdict, flags, flow, remote
+    SendVerdict = 103,     // verdict, flags, flow
+    ReceiveVerdict = 104,  // verdict, payload (the datagram to hand over when Rewrite)
+    ReceiveVerdicts = 105, // count, entries of verdict and datagram (empty unless Rewrite), in order
+    SendVerdicts = 106,    // count, entries of verdict, flags and flow, in order
 };
 
 enum Verdict : std::uint32_t {
@@ -128,7 +135,51 @@ struct Message {
     std::uint64_t token = 0;
     std::uint8_t local[AddressSize] = {};
     std::uint8_t remote[AddressSize] = {};
+    // A batch's entries, as they travel, and how many there are.
+    std::uint32_t count = 0;
     std::string payload;
+};
+
+// A batch carries the datagrams that one call of the game (recvmmsg, sendmmsg) has at once, so
+// that they cost one exchange; the client judges them one by one, in order, and answers each in
+// the same order. An answer holds the verdicts that fit in one message: the game asks for the
+// rest with VerdictsNext. Entries of a request: remote (AddressSize), length (4), the datagram;
+// of ReceiveVerdicts: verdict (4), length (4), the datagram; of SendVerdicts: verdict, flags and
+// flow (4 each).
+constexpr std::size_t BatchEntryOverhead = AddressSize + 4;
+constexpr std::size_t BatchHeadSize = 8 + 4; // id and count
+// The most datagrams a game puts in one batch.
+constexpr std::uint32_t MaxBatch = 64;
+struct BatchEntry {
+    const std::uint8_t *remote = nullptr; // of a request's entry
+    std::uint32_t verdict = 0;
+    std::uint32_t flags = 0;
+    std::uint32_t flow = 0;
+    const char *data = nullptr;
+    std::uint32_t length = 0;
+};
+// The entry at `offset` of a decoded batch of the type; `offset` moves past it. False at the end.
+bool nextEntry(const Message &batch, std::size_t &offset, BatchEntry &entry);
+// Append an answer's entry to its `payload`.
+void appendReceiveVerdict(std::string &payload, std::uint32_t verdict, const char *data, std::size_t length);
+void appendSendVerdict(std::string &payload, std::uint32_t verdict, std::uint32_t flags, std::uint32_t flow);
+
+// Writes a batch request into `out` (a lane's request, of LaneMessageSize bytes) entry by entry,
+// without a copy of the datagrams in between.
+class BatchWriter {
+public:
+    BatchWriter(std::uint8_t *out, std::uint32_t type, std::uint64_t sequence, std::uint64_t id);
+    // False, and nothing written, when the entry does not fit.
+    bool add(const std::uint8_t *remote, const iovec *parts, std::size_t partCount, std::size_t length);
+    std::uint32_t count() const { return count_; }
+    // The message's whole size, its header written.
+    std::size_t finish();
+
+private:
+    std::uint8_t *out_;
+    Header header_;
+    std::size_t size_;
+    std::uint32_t count_ = 0;
 };
 
 // A link's lane: memory that the game and the client's thread for it share, which carries the

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,12 @@ public:
             api_.nf_udpPostReceive(id, remote, "rewritten", 9, options);
             return;
         }
+        // Bigger than the game's buffer, and more than one answer holds when several come at once.
+        if (payload.rfind("huge-me", 0) == 0) {
+            const std::string huge = "huge:" + std::string(30000, 'h');
+            api_.nf_udpPostReceive(id, remote, huge.data(), int(huge.size()), options);
+            return;
+        }
         // Rewritten into a longer and a shorter datagram, as the DNS redirector does.
         if (payload.rfind("grow-me", 0) == 0 || payload.rfind("shrink-me", 0) == 0) {
             const std::string rewritten = payload[0] == 'g' ? "grown:" + std::string(200, 'g') : std::string("shrunk");
@@ -141,9 +148,13 @@ public:
         ++sends;
         nf::SockAddr to;
         std::memcpy(to.bytes.data(), remote, to.bytes.size());
-        if (to.portNet() != htons(7777)) {
+        if (to.portNet() != htons(7777) && to.portNet() != htons(std::uint16_t(takenPort.load()))) {
             api_.nf_udpPostSend(id, remote, buffer, length, options);
             return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            taken.emplace_back(buffer, std::size_t(length));
         }
         const std::string echo = "echo " + std::string(buffer, std::size_t(length));
         api_.nf_udpPostReceive(id, remote, echo.data(), int(echo.size()), options);
@@ -166,6 +177,8 @@ public:
     std::set<std::uint32_t> pids;
     std::set<std::uint64_t> ids;
     std::set<std::uint64_t> open;
+    std::vector<std::string> taken; // sent to port 7777 or takenPort, in order
+    std::atomic<int> takenPort{0};
     std::atomic<int> receives{0};
     std::atomic<int> sends{0};
     std::atomic<std::uint32_t> flowHandle{0};
@@ -337,13 +350,36 @@ struct LoopbackUdp {
         pollfd ready{fd, POLLIN, 0};
         if (::poll(&ready, 1, 20000) != 1)
             return {};
-        char buffer[2048];
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        return n < 0 ? QByteArray() : QByteArray(buffer, qsizetype(n));
+        std::vector<char> buffer(70000);
+        const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        return n < 0 ? QByteArray() : QByteArray(buffer.data(), qsizetype(n));
+    }
+    // Whether a datagram waits now.
+    bool waiting() const
+    {
+        pollfd ready{fd, POLLIN, 0};
+        return ::poll(&ready, 1, 0) == 1;
     }
     int fd = -1;
     int port = 0;
 };
+
+std::uint32_t fnv(const QByteArray &data)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : data)
+        hash = (hash ^ std::uint8_t(byte)) * 16777619u;
+    return hash;
+}
+
+// The test game's datagram n of sendmmsg-batch.
+QByteArray batchDatagram(int n, int size)
+{
+    QByteArray text = "d" + QByteArray::number(n) + ":";
+    while (text.size() < size)
+        text += char('a' + (n + text.size()) % 26);
+    return text;
+}
 
 } // namespace
 
@@ -654,6 +690,167 @@ private slots:
         QVERIFY2(!output.contains(QStringLiteral("drop-me")), qPrintable(output));
         QCOMPARE(output.count(QStringLiteral("from 127.0.131.1")), relayed ? 1 : 0);
         QCOMPARE(server.handler.receives.load(), 6);
+    }
+
+    void aReceivedBatchIsJudgedDatagramByDatagram_data()
+    {
+        QTest::addColumn<QString>("serverPort"); // 7777: relayed, with a delivery waiting first
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<bool>("whileWaiting"); // sent once the game is in its call, else before
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<QByteArray>>("expected"); // "echo hello" is the delivery
+        QTest::addColumn<int>("messages");               // the most the call may cost
+        const QByteArray grow = "grow-me:" + QByteArray(100, 'x');
+        const QByteArray shrink = "shrink-me:" + QByteArray(100, 'y');
+        QTest::newRow("mixed verdicts, all waiting")
+            << QStringLiteral("7777")
+            << QList<QByteArray>{"keep-me 1", "drop-me", "rewrite-me", grow, "keep-me 2", shrink} << false << 8
+            << QStringLiteral("dontwait")
+            << QList<QByteArray>{"echo hello", "keep-me 1", "rewritten", "grown:" + QByteArray(200, 'g'),
+                                 "keep-me 2",  "shrunk"}
+            << 1;
+        QTest::newRow("a blocking call fills a dropped datagram's place")
+            << QStringLiteral("7777") << QList<QByteArray>{"drop-me", "keep-me 1", "keep-me 2", "keep-me 3"} << false
+            << 4 << QStringLiteral("all") << QList<QByteArray>{"echo hello", "keep-me 1", "keep-me 2", "keep-me 3"}
+            << 2;
+        QList<QByteArray> big;
+        for (int n = 0; n < 24; ++n)
+            big << "big " + QByteArray::number(n) + " " + QByteArray(4000, char('a' + n));
+        QTest::newRow("more than one exchange holds")
+            << QStringLiteral("7777") << big << false << 25 << QStringLiteral("all")
+            << (QList<QByteArray>{"echo hello"} + big) << 3;
+        QTest::newRow("rewrites more than one answer holds")
+            << QStringLiteral("7777")
+            << QList<QByteArray>{"huge-me 1", "keep-me", "huge-me 2", "huge-me 3", "huge-me 4"} << false << 6
+            << QStringLiteral("dontwait") << QList<QByteArray>{"echo hello", "huge", "keep-me", "huge", "huge", "huge"}
+            << 3;
+        QTest::newRow("the first is waited for, the rest not")
+            << QStringLiteral("53") << QList<QByteArray>{"keep-me"} << true << 4 << QStringLiteral("waitforone")
+            << QList<QByteArray>{"keep-me"} << 1;
+    }
+
+    void aReceivedBatchIsJudgedDatagramByDatagram()
+    {
+        // What a recvmmsg of a watched socket takes at once is judged in one exchange, and the
+        // game gets each datagram as a receive of its own would have given it: the dropped left
+        // out, the rewritten as rewritten, the client's deliveries from their server.
+        QFETCH(QString, serverPort);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(bool, whileWaiting);
+        QFETCH(int, count);
+        QFETCH(QString, how);
+        QFETCH(QList<QByteArray>, expected);
+        QFETCH(int, messages);
+        Server server;
+        QVERIFY(server.started);
+        LoopbackUdp other;
+        Game game(
+            {QStringLiteral("recvmmsg-batch"), QStringLiteral("127.0.131.1"), serverPort, QString::number(count), how});
+        const int port = game.port();
+        QVERIFY(port > 0);
+        QVERIFY(game.waitFor(QStringLiteral("waiting")).contains(QStringLiteral("waiting")));
+        if (!whileWaiting) {
+            for (const QByteArray &payload : std::as_const(sent))
+                other.sendTo(port, payload);
+        }
+        const std::uint64_t before = server.api.messageCount();
+        game.process.write("go\n");
+        QVERIFY(game.waitFor(QStringLiteral("calling")).contains(QStringLiteral("calling")));
+        if (whileWaiting) {
+            for (const QByteArray &payload : std::as_const(sent))
+                other.sendTo(port, payload);
+        }
+        const QString output = game.waitFor(QStringLiteral("batch "));
+        QVERIFY2(output.contains(QStringLiteral("batch %1\n").arg(expected.size())), qPrintable(output));
+        const QStringList got = output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^got ")));
+        QCOMPARE(got.size(), expected.size());
+        for (int n = 0; n < expected.size(); ++n) {
+            QByteArray payload = expected.at(n);
+            const bool delivery = payload == "echo hello";
+            const QString from =
+                delivery ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("127.0.0.1:%1").arg(other.port);
+            QString line;
+            if (payload == "huge") {
+                // Cut to the game's buffer of 8192 bytes.
+                payload = ("huge:" + QByteArray(30000, 'h')).left(8192);
+                line = QStringLiteral("got %1 len 8192 hash %2 from %3 trunc")
+                           .arg(QString::fromLatin1(payload.left(16)))
+                           .arg(fnv(payload), 8, 16, QLatin1Char('0'))
+                           .arg(from);
+            } else {
+                line = QStringLiteral("got %1 len %2 hash %3 from %4")
+                           .arg(QString::fromLatin1(payload.left(16)))
+                           .arg(payload.size())
+                           .arg(fnv(payload), 8, 16, QLatin1Char('0'))
+                           .arg(from);
+            }
+            QCOMPARE(got.at(n), line);
+        }
+        QVERIFY2(server.api.messageCount() - before <= std::uint64_t(messages),
+                 qPrintable(QStringLiteral("%1 messages").arg(server.api.messageCount() - before)));
+    }
+
+    void aSentBatchIsJudgedDatagramByDatagram_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("sizes");
+        QTest::addColumn<bool>("alternate"); // every other datagram to a port the client takes
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("messages"); // the most the datagrams may cost
+        QTest::newRow("mixed verdicts") << 16 << QStringLiteral("64") << true << QStringList{QStringLiteral("sent 16")}
+                                        << 2;
+        QTest::newRow("more than one exchange holds")
+            << 40 << QStringLiteral("4000") << true << QStringList{QStringLiteral("sent 40")} << 4;
+        // The kernel refuses a datagram too big for UDP, as it does without the client.
+        QTest::newRow("the kernel refuses one mid-batch")
+            << 3 << QStringLiteral("10,66000,10") << false
+            << QStringList{QStringLiteral("sent 1"), QStringLiteral("sent -1 error %1").arg(EMSGSIZE),
+                           QStringLiteral("sent 1")}
+            << 4;
+    }
+
+    void aSentBatchIsJudgedDatagramByDatagram()
+    {
+        // A sendmmsg of a tracked socket is judged in one exchange: the datagrams the client lets
+        // go leave as sent and in order, those it takes reach it in order, and the call counts as
+        // the kernel's would.
+        QFETCH(int, count);
+        QFETCH(QString, sizes);
+        QFETCH(bool, alternate);
+        QFETCH(QStringList, calls);
+        QFETCH(int, messages);
+        Server server;
+        QVERIFY(server.started);
+        LoopbackUdp target;
+        // What the client takes must not reach its server from the game.
+        LoopbackUdp relayed;
+        server.handler.takenPort = relayed.port;
+        QString targets = QStringLiteral("127.0.0.1:%1").arg(target.port);
+        if (alternate)
+            targets += QStringLiteral(",127.0.0.1:%1").arg(relayed.port);
+        Game game({QStringLiteral("sendmmsg-batch"), QString::number(count), sizes, targets});
+        const QString output = game.waitFor(QStringLiteral("udp "));
+        QVERIFY2(output.contains(QStringLiteral("udp ")), qPrintable(output));
+        QCOMPARE(output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^sent "))), calls);
+        const QStringList sizeList = sizes.split(QLatin1Char(','));
+        std::vector<std::string> taken;
+        for (int n = 0; n < count; ++n) {
+            const QByteArray datagram = batchDatagram(n, sizeList.at(n % sizeList.size()).toInt());
+            if (alternate && n % 2 == 1)
+                taken.push_back(datagram.toStdString());
+            else if (datagram.size() < 65508)
+                QCOMPARE(target.receive(), datagram);
+        }
+        QVERIFY(!target.waiting());
+        QVERIFY(!relayed.waiting());
+        {
+            std::lock_guard lock(server.handler.mutex);
+            QVERIFY(server.handler.taken == taken);
+        }
+        // Its creation, and the datagrams' exchanges.
+        QVERIFY2(server.api.messageCount() <= std::uint64_t(messages),
+                 qPrintable(QStringLiteral("%1 messages").arg(server.api.messageCount())));
     }
 
     void aForkedGameHasALinkOfItsOwn()
