@@ -269,14 +269,20 @@ void ring(int fd)
 
 // Waits until `ready` holds, looking a short while and then sleeping on the socket with
 // `asleep` raised (whoever changes what `ready` looks at rings when it sees it). Late: the
-// deadline passed; Broken: the client went away.
+// deadline (from now) passed; Broken: the client went away. What holds already costs no clock
+// read: the game's thread pays for every instruction here while it waits for a verdict.
 enum class WaitResult { Ready, Late, Broken };
 template <class Ready>
-WaitResult laneWait(Link &l, std::uint32_t &asleep, std::chrono::steady_clock::time_point until, Ready &&ready)
+WaitResult laneWait(Link &l, std::uint32_t &asleep, std::chrono::milliseconds deadline, Ready &&ready)
 {
-    const std::int64_t spinUntil = steadyNs() + nfpreload::LaneSpinNs;
+    if (ready())
+        return WaitResult::Ready;
+    const std::int64_t start = steadyNs();
+    const std::int64_t spinUntil = start + nfpreload::LaneSpinNs;
+    const std::int64_t until = start + std::chrono::nanoseconds(deadline).count();
     while (!ready()) {
-        if (steadyNs() < spinUntil) {
+        const std::int64_t now = steadyNs();
+        if (now < spinUntil) {
 #if defined(__x86_64__) || defined(__i386__)
             __builtin_ia32_pause();
 #endif
@@ -287,9 +293,8 @@ WaitResult laneWait(Link &l, std::uint32_t &asleep, std::chrono::steady_clock::t
             shared(asleep).store(0, std::memory_order_relaxed);
             break;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-        if (left < 0) {
+        const std::int64_t left = (until - now) / 1'000'000;
+        if (until < now) {
             shared(asleep).store(0, std::memory_order_relaxed);
             return WaitResult::Late;
         }
@@ -341,12 +346,11 @@ ReadResult readOne(Link &l, nfpreload::Message &message, std::chrono::steady_clo
 // given up on are skipped. False: none in time, or the link broke (then it is dropped).
 bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload::Message &answer)
 {
-    const auto until = std::chrono::steady_clock::now() + answerDeadline();
     if (nfpreload::Lane *lane = l.lane) {
         const auto answered = [lane, sequence] {
             return shared(lane->answered).load(std::memory_order_acquire) == sequence;
         };
-        switch (laneWait(l, lane->gameAsleep, until, answered)) {
+        switch (laneWait(l, lane->gameAsleep, answerDeadline(), answered)) {
         case WaitResult::Late: l.behind = true; return false;
         case WaitResult::Broken: dropLink(l); return false;
         case WaitResult::Ready: break;
@@ -360,6 +364,7 @@ bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload:
         }
         return true;
     }
+    const auto until = std::chrono::steady_clock::now() + answerDeadline();
     for (;;) {
         nfpreload::Message message;
         switch (readOne(l, message, until)) {
@@ -389,7 +394,7 @@ bool laneFree(Link &l)
     };
     if (l.behind && !free())
         return false;
-    switch (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)) {
+    switch (laneWait(l, lane->gameAsleep, answerDeadline(), free)) {
     case WaitResult::Late: l.behind = true; return false;
     case WaitResult::Broken: dropLink(l); return false;
     case WaitResult::Ready: break;
@@ -1245,17 +1250,18 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
 // client, those it drops left out as if they had never come.
 int receiveBatch(int fd, mmsghdr *messages, unsigned count, int flags, timespec *timeout)
 {
-    if (const std::uint8_t error = pendingErrors[fd].exchange(0, std::memory_order_relaxed)) {
-        errno = error;
+    if (pendingErrors[fd].load(std::memory_order_relaxed) != 0) {
+        errno = pendingErrors[fd].exchange(0, std::memory_order_relaxed);
         return -1;
     }
     thread_local ReceiveRoom room;
-    const bool nonblocking = nonBlocking(fd, flags);
-    // Without MSG_WAITFORONE (and without a time-out), a blocking call waits for them all.
-    const bool all = !nonblocking && !(flags & MSG_WAITFORONE) && !timeout;
+    // Asked only when a round leaves room (a system call the usual call does without).
+    const auto nonblocking = [fd, flags] { return nonBlocking(fd, flags); };
     unsigned done = 0;
     for (;;) {
         const unsigned want = std::min(count - done, nfpreload::MaxBatch);
+        // Without MSG_WAITFORONE (and without a time-out), a blocking call waits for them all.
+        const bool all = done > 0 && !(flags & MSG_WAITFORONE) && !timeout && !nonblocking();
         const int roundFlags = done > 0 && !all ? flags | MSG_DONTWAIT : flags;
         unsigned received = 0;
         const int given = receiveRound(fd, messages + done, want, roundFlags, timeout, room, received);
@@ -1273,7 +1279,7 @@ int receiveBatch(int fd, mmsghdr *messages, unsigned count, int flags, timespec 
             // The kernel had no more for now (or the time ran out).
             if (done > 0)
                 return int(done);
-            if (nonblocking) {
+            if (nonblocking()) {
                 errno = EAGAIN;
                 return -1;
             }
