@@ -724,13 +724,11 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
             giveAddress(*message, tag.remote);
             return n - ssize_t(sizeof tag);
         }
-        if (!(flags & MSG_PEEK) && refusedByConnection(fd, from)) {
-            if (nonBlocking(fd, flags)) {
-                errno = EAGAIN;
-                return -1;
-            }
+        // A datagram the game does not get is passed over for the next one; a non-blocking
+        // receive finds none (EAGAIN) only when none waits, so that a game reading until then
+        // (edge-triggered epoll) does not leave one behind.
+        if (!(flags & MSG_PEEK) && refusedByConnection(fd, from))
             continue;
-        }
         // Not a delivery: what landed in the tag is the datagram's start.
         const std::size_t stored = std::min(std::size_t(n), sizeof tag + capacity);
         // Kept from one datagram to the next, so that a receive allocates nothing.
@@ -758,13 +756,8 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
             inside = true;
             const bool asked = ask(request, &answer, nfpreload::ReceiveVerdict);
             inside = false;
-            if (asked && answer.verdict == nfpreload::Block) {
-                if (nonBlocking(fd, flags)) {
-                    errno = EAGAIN;
-                    return -1;
-                }
+            if (asked && answer.verdict == nfpreload::Block)
                 continue;
-            }
             if (asked && answer.verdict == nfpreload::Rewrite) {
                 data = std::move(answer.payload);
                 reported = data.size();
@@ -1616,11 +1609,13 @@ int sendmmsg(int fd, mmsghdr *messages, unsigned int count, int flags)
         return real(fd, messages, count, flags);
     // Those the client judges a batch at a time, the others as sendmsg sends them; the count of
     // those sent (or taken), as the call's.
-    const bool batches = laneReady();
+    int batches = -1; // asked once there is a batch to send: only a link with a lane takes one
     unsigned int i = 0;
     while (i < count) {
-        const unsigned run = batches ? judgedRun(fd, messages + i, count - i) : 0;
-        if (run > 1) {
+        const unsigned run = batches != 0 ? judgedRun(fd, messages + i, count - i) : 0;
+        if (run > 1 && batches < 0)
+            batches = laneReady() ? 1 : 0;
+        if (run > 1 && batches > 0) {
             const int done = sendBatch(fd, messages + i, run, flags);
             if (done < 0)
                 return i == 0 ? -1 : int(i);

@@ -853,6 +853,89 @@ private slots:
                  qPrintable(QStringLiteral("%1 messages").arg(server.api.messageCount())));
     }
 
+    void batchesOfAGameWithoutALaneAreJudgedOneByOne()
+    {
+        // A client that gives the game no lane speaks the socket protocol: a sendmmsg's and a
+        // recvmmsg's datagrams are each asked about there, and obeyed.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = folder.filePath(QStringLiteral("nfsdk.sock")).toUtf8();
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto closeListener = qScopeGuard([listener] { ::close(listener); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()) + 1);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 4), 0);
+        const QMap<QString, QString> environment{{QStringLiteral("QUORVAN_NFSDK_SOCKET"), QString::fromUtf8(path)}};
+        // Greets the next game without a lane; its link, or -1.
+        const auto link = [listener] {
+            pollfd ready{listener, POLLIN, 0};
+            if (::poll(&ready, 1, 20000) != 1)
+                return -1;
+            const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            const auto hello = capturelink::read(peer);
+            nfpreload::Message reply;
+            reply.header = {nfpreload::HelloReply, 0, hello ? hello->header.sequence : 0};
+            reply.version = nfpreload::ProtocolVersion;
+            reply.token = 1;
+            return hello && capturelink::send(peer, reply) ? peer : -1;
+        };
+        // Answers the game's next datagram of `type`: taken when to or from port 7777 or named
+        // "drop-me"; the messages without an answer before it are skipped.
+        const auto judge = [](int peer, std::uint32_t type) {
+            std::optional<nfpreload::Message> message;
+            while ((message = capturelink::read(peer)) && message->header.type != type) {
+            }
+            if (!message)
+                return false;
+            sockaddr_in remote{};
+            std::memcpy(&remote, message->remote, sizeof remote);
+            const bool taken = remote.sin_port == htons(7777) || message->payload == "drop-me";
+            nfpreload::Message answer;
+            answer.header = {type == nfpreload::UdpSend ? std::uint32_t(nfpreload::SendVerdict)
+                                                        : std::uint32_t(nfpreload::ReceiveVerdict),
+                             0, message->header.sequence};
+            answer.verdict = taken ? nfpreload::Block : nfpreload::Pass;
+            answer.flags = type == nfpreload::UdpSend ? std::uint32_t(nfpreload::WatchReceives) : 0;
+            return capturelink::send(peer, answer);
+        };
+        LoopbackUdp target;
+        {
+            Game game({QStringLiteral("sendmmsg-batch"), QStringLiteral("3"), QStringLiteral("10"),
+                       QStringLiteral("127.0.0.1:%1,127.0.131.1:7777").arg(target.port)},
+                      environment);
+            const int peer = link();
+            QVERIFY(peer >= 0);
+            const auto closePeer = qScopeGuard([peer] { ::close(peer); });
+            for (int n = 0; n < 3; ++n)
+                QVERIFY(judge(peer, nfpreload::UdpSend));
+            QVERIFY2(game.waitFor(QStringLiteral("udp ")).contains(QStringLiteral("sent 3\n")),
+                     qPrintable(game.output));
+            QCOMPARE(target.receive(), batchDatagram(0, 10));
+            QCOMPARE(target.receive(), batchDatagram(2, 10));
+            QVERIFY(!target.waiting());
+        }
+        Game game({QStringLiteral("recvmmsg-batch"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                   QStringLiteral("4"), QStringLiteral("dontwait")},
+                  environment);
+        const int peer = link();
+        QVERIFY(peer >= 0);
+        const auto closePeer = qScopeGuard([peer] { ::close(peer); });
+        QVERIFY(judge(peer, nfpreload::UdpSend));
+        const int port = game.port();
+        QVERIFY(port > 0);
+        target.sendTo(port, "drop-me");
+        target.sendTo(port, "keep-me");
+        game.process.write("go\n");
+        QVERIFY(game.process.waitForBytesWritten(20000));
+        QVERIFY(judge(peer, nfpreload::UdpReceive));
+        QVERIFY(judge(peer, nfpreload::UdpReceive));
+        const QString output = game.waitFor(QStringLiteral("batch "));
+        QVERIFY2(output.contains(QStringLiteral("batch 1\n")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("got keep-me len 7")), qPrintable(output));
+    }
+
     void aForkedGameHasALinkOfItsOwn()
     {
         // The child of a linked game speaks to the client on its own link; the parent's link
