@@ -1725,8 +1725,10 @@ ssize_t __read_chk(int fd, void *buffer, size_t length, size_t bufferLength)
 
 int close(int fd)
 {
-    if (fd >= 0 && fd < MaxDescriptors)
+    if (fd >= 0 && fd < MaxDescriptors) {
         descriptorFlows[fd].store(0, std::memory_order_relaxed);
+        pendingErrors[fd].store(0, std::memory_order_relaxed); // not the next socket's
+    }
     if (flagsOf(fd) & UdpConnected)
         forgetPeer(fd);
     if (!inside && flagsOf(fd) != 0) {
