@@ -17,6 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -468,9 +469,14 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
     nfpreload::Message message;
     std::uint64_t taken = shared(lane.taken).load(std::memory_order_acquire);
     const auto waiting = [&] { return shared(lane.posted).load(std::memory_order_acquire) != taken; };
+    // A game that talks now will likely talk again soon: look a while before sleeping. A game
+    // whose messages come a little further apart than that (one batch after its sends, a flow
+    // of some thousand datagrams a second) would pay a wake-up for each, tens of microseconds
+    // on a virtual machine: for it, look about half as long again as the last pause was.
+    std::int64_t look = nfpreload::LaneSpinNs;
+    std::int64_t idleSince = steadyNs();
     for (;;) {
-        // A game that talks now will likely talk again soon: look a while before sleeping.
-        const std::int64_t spinUntil = steadyNs() + nfpreload::LaneSpinNs;
+        const std::int64_t spinUntil = idleSince + look;
         while (!waiting() && steadyNs() < spinUntil) {
 #if defined(__x86_64__) || defined(__i386__)
             __builtin_ia32_pause();
@@ -491,6 +497,10 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
             shared(lane.clientAsleep).store(0, std::memory_order_relaxed);
             continue;
         }
+        const std::int64_t pause = steadyNs() - idleSince;
+        look = pause <= nfpreload::LaneLongestSpinNs
+                   ? std::clamp(pause + pause / 2, nfpreload::LaneSpinNs, nfpreload::LaneLongestSpinNs)
+                   : nfpreload::LaneSpinNs;
         const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
         nfpreload::Header header;
         std::memcpy(&header, lane.request, sizeof header);
@@ -512,6 +522,7 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
         }
         if (!handle(peer, message, sockets))
             return;
+        idleSince = steadyNs();
     }
 }
 

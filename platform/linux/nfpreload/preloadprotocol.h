@@ -202,8 +202,10 @@ struct Lane {
     alignas(64) std::uint64_t taken;
     std::uint32_t clientAsleep;
 };
-// How long an end that waits for the other looks at the lane before it sleeps.
+// How long an end that waits for the other looks at the lane before it sleeps; the client
+// looks up to LaneLongestSpinNs for a game whose messages come that close.
 constexpr std::int64_t LaneSpinNs = 60'000;
+constexpr std::int64_t LaneLongestSpinNs = 200'000;
 
 // The body of a message of the type; fields the type does not carry are not written.
 std::vector<std::uint8_t> encode(const Message &message);
