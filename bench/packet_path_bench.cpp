@@ -400,8 +400,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--receive-child") == 0)
         return receiveFigures(argc > 2 ? argv[2] : "");
-    // --only=NAME[,NAME...] measures only the figures named (frame_path, reflect_tcp, checksum,
-    // receive), so that a profile of one of them holds nothing else.
+    // --only=NAME[,NAME...] measures only the figures named (frame_path, reflect_tcp,
+    // reflect_tcp_single, checksum, receive), so that a profile of one of them holds nothing else.
     std::string only;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--only=", 7) == 0)
@@ -513,12 +513,24 @@ int main(int argc, char **argv)
                                              std::memcpy(buffer.buffer, original.data(), HeaderBytes);
                                          winpkfThread.process_frames(*ndis, 1, read.data(), read.size());
                                      }) / 10;
+    // The same frames one per read, as a game's sparse traffic comes: each frame then looks up
+    // its connection's owner, game and rule itself. Printed for comparison; the goal is the
+    // figure above.
+    const double reflectSingleNs =
+        !wanted("reflect_tcp_single") ? 0 : nanosecondsPerRound(rounds / 10, [&](int) {
+                                                for (std::size_t j = 0; j < buffers.size(); ++j) {
+                                                    std::memcpy(buffers[j].buffer, original.data(), HeaderBytes);
+                                                    winpkfThread.process_frames(*ndis, 1, read.data() + j, 1);
+                                                }
+                                            }) / 10;
     sink += ndis->last + (ndis->sent == 0 ? 1 : 0);
 
     if (wanted("frame_path"))
         std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
     if (wanted("reflect_tcp"))
         std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
+    if (wanted("reflect_tcp_single"))
+        std::printf("reflect_tcp_single: %.0f ns/frame, %.2fx memcpy\n", reflectSingleNs, reflectSingleNs / memcpyNs);
     if (wanted("checksum"))
         std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
     if (wanted("frame_path"))
