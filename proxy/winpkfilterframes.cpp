@@ -452,7 +452,9 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         if (last_tcp_flow.valid && last_tcp_flow.ipv4 == ipv4
             && std::memcmp(last_tcp_flow.identity.data(), identity.data(), identityLength) == 0)
             return act_on_tcp_flow(last_tcp_flow.verdict, request, frame, number, mstcp);
-        TcpFlowVerdict flow;
+        // Judged in the place it is kept in, which it leaves only for the next connection.
+        last_tcp_flow.valid = false;
+        TcpFlowVerdict &flow = last_tcp_flow.verdict;
         flow.connection = ConnectionInfo::from_tcp_packet(1, frame.ip, header);
         flow.owner = frame_owner(flow.connection);
         // Only the owner cache's answer holds for the whole read; a reflected owner depends on
@@ -463,14 +465,12 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         if (!flow.owner)
             return false;
         judge_tcp_flow(flow);
-        if (!lasting)
-            return act_on_tcp_flow(flow, request, frame, number, mstcp);
-        last_tcp_flow.valid = false;
-        last_tcp_flow.verdict = std::move(flow);
-        last_tcp_flow.ipv4 = ipv4;
-        last_tcp_flow.identity = identity;
-        last_tcp_flow.valid = true;
-        return act_on_tcp_flow(last_tcp_flow.verdict, request, frame, number, mstcp);
+        if (lasting) {
+            last_tcp_flow.ipv4 = ipv4;
+            last_tcp_flow.identity = identity;
+            last_tcp_flow.valid = true;
+        }
+        return act_on_tcp_flow(flow, request, frame, number, mstcp);
     }
     ConnectionInfo connection;
     if (udp) {
@@ -560,6 +560,8 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
 void WinpkFilterThread::judge_tcp_flow(TcpFlowVerdict &flow)
 {
     flow.kind = TcpFlowVerdict::Pass;
+    flow.app = nullptr;
+    flow.rule.reset();
     if (flow.owner->pid == own_process_id)
         return;
     if (!apps_for_file(flow.owner->file_name, matched_apps) || matched_apps.empty())
