@@ -524,14 +524,12 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         return false;
     const std::span<const std::uint8_t> payload(frame.payload, frame.payload_length);
     for (App *app : matched_apps) {
-        {
-            PacketVerdict verdict;
-            app->filter_outbound(verdict, connection, payload);
-            if (verdict && *verdict == PacketAction::Pass)
-                return false;
-            if (verdict && *verdict == PacketAction::Drop)
-                return true;
-        }
+        PacketVerdict verdict;
+        app->filter_outbound(verdict, connection, payload);
+        if (verdict && *verdict == PacketAction::Pass)
+            return false;
+        if (verdict && *verdict == PacketAction::Drop)
+            return true;
         if (app->claims_udp_flow(connection, connection.protocol)) {
             if (Log::isCreated())
                 log_debug_fmt(boost::format("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % number
