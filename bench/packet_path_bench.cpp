@@ -518,6 +518,16 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--receive-child") == 0)
         return receiveFigures(argc > 2 ? argv[2] : "");
+    // --only=NAME[,NAME...] measures only the figures named (frame_path, reflect_tcp,
+    // reflect_tcp_single, checksum, receive), so that a profile of one of them holds nothing else.
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--only=", 7) == 0)
+            only = std::string(",") + (argv[i] + 7) + ",";
+    }
+    const auto wanted = [&only](const char *name) {
+        return only.empty() || only.find(std::string(",") + name + ",") != std::string::npos;
+    };
     QCoreApplication application(argc, argv);
 
     auto tables = std::make_shared<platform::EmulatedConnectionTables>();
@@ -550,7 +560,7 @@ int main(int argc, char **argv)
     std::uint64_t sink = 0;
     constexpr int rounds = 200000;
 
-    const double frameNs = nanosecondsPerRound(rounds, [&](int i) {
+    const double frameNs = !wanted("frame_path") ? 0 : nanosecondsPerRound(rounds, [&](int i) {
         std::uint8_t *ip = frame.data() + IpOffset;
         // The frame comes back as the game sent it (the rewrite of the round before undone).
         std::memcpy(ip + 16, original.data() + IpOffset + 16, 4);
@@ -577,7 +587,7 @@ int main(int argc, char **argv)
         std::memcpy(copy.data(), frame.data(), FrameSize);
         sink += copy[(i * 7) % FrameSize];
     });
-    const double checksumNs = nanosecondsPerRound(rounds, [&](int i) {
+    const double checksumNs = !wanted("checksum") ? 0 : nanosecondsPerRound(rounds, [&](int i) {
         std::uint8_t *ip = frame.data() + IpOffset;
         ip[40 + i % 1000] ^= 1;
         ipv4_update_tcp_checksums(ip, ip + 20);
@@ -612,24 +622,43 @@ int main(int argc, char **argv)
         read.push_back(&buffer);
     }
     constexpr std::size_t HeaderBytes = 54;
-    const double reflectNs = nanosecondsPerRound(rounds / 10,
-                                                 [&](int) {
-                                                     // Each frame comes back as the game sent it: its headers, the
-                                                     // reflection of the round before undone (the payload is never
-                                                     // written).
-                                                     for (auto &buffer : buffers)
-                                                         std::memcpy(buffer.buffer, original.data(), HeaderBytes);
-                                                     winpkfThread.process_frames(*ndis, 1, read.data(), read.size());
-                                                 })
-                             / 10;
+    const double reflectNs =
+        !wanted("reflect_tcp") ? 0 : nanosecondsPerRound(rounds / 10, [&](int) {
+                                         // Each frame comes back as the game sent it: its headers, the
+                                         // reflection of the round before undone (the payload is never
+                                         // written).
+                                         for (auto &buffer : buffers)
+                                             std::memcpy(buffer.buffer, original.data(), HeaderBytes);
+                                         winpkfThread.process_frames(*ndis, 1, read.data(), read.size());
+                                     }) / 10;
+    // The same frames one per read, as a game's sparse traffic comes: each frame then looks up
+    // its connection's owner, game and rule itself. Printed for comparison; the goal is the
+    // figure above.
+    const double reflectSingleNs =
+        !wanted("reflect_tcp_single") ? 0 : nanosecondsPerRound(rounds / 10, [&](int) {
+                                                for (std::size_t j = 0; j < buffers.size(); ++j) {
+                                                    std::memcpy(buffers[j].buffer, original.data(), HeaderBytes);
+                                                    winpkfThread.process_frames(*ndis, 1, read.data() + j, 1);
+                                                }
+                                            }) / 10;
     sink += ndis->last + (ndis->sent == 0 ? 1 : 0);
 
-    std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
-    std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
-    std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
-    std::printf("goal.frame_path %s\n", frameNs <= 300 ? "pass" : "fail");
-    std::printf("goal.reflect_tcp %s\n", reflectNs <= 300 ? "pass" : "fail");
-    std::printf("goal.checksum %s\n", checksumNs <= 2 * memcpyNs ? "pass" : "fail");
+    if (wanted("frame_path"))
+        std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
+    if (wanted("reflect_tcp"))
+        std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
+    if (wanted("reflect_tcp_single"))
+        std::printf("reflect_tcp_single: %.0f ns/frame, %.2fx memcpy\n", reflectSingleNs, reflectSingleNs / memcpyNs);
+    if (wanted("checksum"))
+        std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
+    if (wanted("frame_path"))
+        std::printf("goal.frame_path %s\n", frameNs <= 300 ? "pass" : "fail");
+    if (wanted("reflect_tcp"))
+        std::printf("goal.reflect_tcp %s\n", reflectNs <= 300 ? "pass" : "fail");
+    if (wanted("checksum"))
+        std::printf("goal.checksum %s\n", checksumNs <= 2 * memcpyNs ? "pass" : "fail");
+    if (!wanted("receive"))
+        return sink == 42 ? 1 : 0;
     // QUORVAN_BENCH_BASELINE_PRELOAD names another build of the library (an earlier one, say),
     // measured in the same run with its figures named "baseline_".
     if (const char *baseline = std::getenv("QUORVAN_BENCH_BASELINE_PRELOAD"); baseline && *baseline)

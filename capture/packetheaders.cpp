@@ -199,7 +199,16 @@ std::uint32_t ipv4_pseudo_header_sum(const std::uint8_t *ip, std::uint16_t lengt
 void ipv4_update_header_checksum(std::uint8_t *ip)
 {
     packet::store_checksum(ip + 10, 0);
-    packet::store_checksum(ip + 10, internet_checksum(ip, ipv4_header_length(ip), 0));
+    // The header is whole 32-bit words: summed here directly, since every rewritten frame takes
+    // this sum and the general one costs several times more for 20 bytes.
+    const int length = ipv4_header_length(ip);
+    std::uint64_t sum = 0;
+    for (int offset = 0; offset < length; offset += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, ip + offset, 4);
+        sum += word;
+    }
+    packet::store_checksum(ip + 10, ones_complement_fold(sum));
 }
 
 void ipv4_update_tcp_checksum(std::uint8_t *ip, std::uint8_t *tcp)

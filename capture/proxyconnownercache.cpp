@@ -56,8 +56,13 @@ bool ProxyConnOwnerCache::is_fresh(const ConnectionInfo &connection, const Proxy
 
 std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::find_owner(const ConnectionInfo &connection)
 {
+    return find_owner(connection, clock_());
+}
+
+std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::find_owner(const ConnectionInfo &connection,
+                                                                std::chrono::steady_clock::time_point now)
+{
     std::lock_guard lock(mutex_);
-    const auto now = clock_();
     const auto found = owners.find(connection);
     if (found != owners.end() && found->second && is_fresh(connection, *found->second, now))
         return found->second;

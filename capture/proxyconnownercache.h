@@ -37,6 +37,11 @@ public:
     // The owner of the connection (protocol, both addresses of one family, both ports), or
     // null when none is known. A record of this program's own process carries no file name.
     std::shared_ptr<ProxyConnOwner> find_owner(const ConnectionInfo &connection);
+    // The same at a moment the caller read from now(): a packet thread reads the clock once for
+    // a whole read of frames.
+    std::shared_ptr<ProxyConnOwner> find_owner(const ConnectionInfo &connection,
+                                               std::chrono::steady_clock::time_point now);
+    std::chrono::steady_clock::time_point now() const { return clock_(); }
     // One look at the system's tables, bypassing the kept answers.
     std::shared_ptr<ProxyConnOwner> refresh(const ConnectionInfo &connection);
     // The executable's file name by the process list; empty when it cannot be found.

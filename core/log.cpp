@@ -14,6 +14,10 @@ std::atomic<std::shared_ptr<Log>> &hub()
     return instance;
 }
 
+// Set once the hub holds its log, which is never taken away. The packet paths ask several times
+// per frame; a load of the hub itself takes its lock and a reference.
+std::atomic<bool> hubCreated{false};
+
 std::mutex qmlWarningsMutex;
 QtMessageHandler previousQtHandler = nullptr;
 thread_local int t_qtOutputFromLog = 0;
@@ -59,12 +63,13 @@ std::shared_ptr<Log> Log::create()
     }
     auto log = std::shared_ptr<Log>(new Log);
     hub().store(log);
+    hubCreated.store(true, std::memory_order_release);
     return log;
 }
 
 bool Log::isCreated()
 {
-    return hub().load() != nullptr;
+    return hubCreated.load(std::memory_order_acquire);
 }
 
 void Log::addWriter(std::shared_ptr<Writer> writer)

@@ -26,6 +26,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace ndis = platform::ndis;
 
@@ -95,16 +96,28 @@ boost::asio::ip::address destination_address(const ParsedFrame &frame)
     return boost::asio::ip::address_v6(bytes);
 }
 
-void dump_tcp(const std::string &label, const ParsedFrame &frame)
+// The label becomes a string only when there is a log to write it to: every relayed frame is
+// dumped.
+void dump_tcp(std::string_view label, const ParsedFrame &frame)
 {
     if (Log::isCreated())
-        log_tcp_frame(label, frame.ip, frame.transport);
+        log_tcp_frame(std::string(label), frame.ip, frame.transport);
 }
 
-void dump_udp(const std::string &label, const ParsedFrame &frame)
+void dump_udp(std::string_view label, const ParsedFrame &frame)
 {
     if (Log::isCreated())
-        log_udp_frame(label, frame.ip, frame.transport);
+        log_udp_frame(std::string(label), frame.ip, frame.transport);
+}
+
+// The addresses and ports that tell one TCP connection's frames from another's, as the frame
+// carries them (source and destination are adjacent in both IP headers); the bytes written.
+std::size_t tcp_flow_identity(const ParsedFrame &frame, std::array<std::uint8_t, 36> &identity)
+{
+    const std::size_t width = frame.ip.ipv4 ? 8 : 32;
+    std::memcpy(identity.data(), source_of(frame), width);
+    std::memcpy(identity.data() + width, frame.transport, 4);
+    return width + 4;
 }
 
 void show_error(const QString &text)
@@ -322,6 +335,8 @@ void WinpkFilterThread::process_frames(platform::NdisApi &api, std::uint64_t ada
         readTime = Clock::now();
     FrameBatch mstcp;
     FrameBatch toAdapter;
+    owner_time.reset();
+    last_tcp_flow.valid = false;
     for (std::size_t i = 0; i < count; ++i) {
         ndis::IntermediateBuffer *buffer = buffers[i];
         bool consumed = false;
@@ -360,7 +375,9 @@ void WinpkFilterThread::process_frames(platform::NdisApi &api, std::uint64_t ada
 
 std::shared_ptr<ProxyConnOwner> WinpkFilterThread::frame_owner(const ConnectionInfo &connection)
 {
-    return owner_cache.find_owner(connection);
+    if (!owner_time)
+        owner_time = owner_cache.now();
+    return owner_cache.find_owner(connection, *owner_time);
 }
 
 std::shared_ptr<ProxyConnOwner> WinpkFilterThread::reflected_owner(const ConnectionInfo &connection)
@@ -397,7 +414,6 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         else if (udp)
             log_udp_frame(label, frame.ip, frame.transport);
     }
-    ConnectionInfo connection;
     if (tcp) {
         std::uint8_t *header = frame.transport;
         if (same_port(header, ipv4 ? local_tcp_port_v4 : local_tcp_port_v6)) {
@@ -423,15 +439,41 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
                 std::memcpy(ip + 16, &redirect, 4);
                 ipv4_update_tcp_checksums(ip, header);
                 if (api.SendPacketToAdapter(request.adapter, *request.buffer)) {
-                    dump_tcp("Redirected outbound packet of " + redirector->app_name, frame);
+                    if (Log::isCreated())
+                        dump_tcp("Redirected outbound packet of " + redirector->app_name, frame);
                     return true;
                 }
                 log_error("[Proxy] Cannot send outbound redirected packet to adapter");
                 return false;
             }
         }
-        connection = ConnectionInfo::from_tcp_packet(1, frame.ip, header);
-    } else if (udp) {
+        std::array<std::uint8_t, 36> identity;
+        const std::size_t identityLength = tcp_flow_identity(frame, identity);
+        if (last_tcp_flow.valid && last_tcp_flow.ipv4 == ipv4
+            && std::memcmp(last_tcp_flow.identity.data(), identity.data(), identityLength) == 0)
+            return act_on_tcp_flow(last_tcp_flow.verdict, request, frame, number, mstcp);
+        // Judged in the place it is kept in, which it leaves only for the next connection.
+        last_tcp_flow.valid = false;
+        TcpFlowVerdict &flow = last_tcp_flow.verdict;
+        flow.connection = ConnectionInfo::from_tcp_packet(1, frame.ip, header);
+        flow.owner = frame_owner(flow.connection);
+        // Only the owner cache's answer holds for the whole read; a reflected owner depends on
+        // the connection's record, which each frame moves on.
+        const bool lasting = flow.owner != nullptr;
+        if (!flow.owner && !(tcp_flags(header) & TcpSyn))
+            flow.owner = reflected_owner(flow.connection);
+        if (!flow.owner)
+            return false;
+        judge_tcp_flow(flow);
+        if (lasting) {
+            last_tcp_flow.ipv4 = ipv4;
+            last_tcp_flow.identity = identity;
+            last_tcp_flow.valid = true;
+        }
+        return act_on_tcp_flow(flow, request, frame, number, mstcp);
+    }
+    ConnectionInfo connection;
+    if (udp) {
         if (ipv4 && ipv4_is_fragment(ip)) {
             const FragmentKey key = FragmentKey::of(ip);
             if (ipv4_is_first_fragment(ip)) {
@@ -472,9 +514,8 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         return false;
     }
 
+    // Only UDP frames come this far.
     std::shared_ptr<ProxyConnOwner> owner = frame_owner(connection);
-    if (!owner && tcp && !(tcp_flags(frame.transport) & TcpSyn))
-        owner = reflected_owner(connection);
     if (!owner || owner->pid == own_process_id)
         return false;
     if (packet_notifications_enabled)
@@ -483,14 +524,12 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         return false;
     const std::span<const std::uint8_t> payload(frame.payload, frame.payload_length);
     for (App *app : matched_apps) {
-        if (udp) {
-            PacketVerdict verdict;
-            app->filter_outbound(verdict, connection, payload);
-            if (verdict && *verdict == PacketAction::Pass)
-                return false;
-            if (verdict && *verdict == PacketAction::Drop)
-                return true;
-        }
+        PacketVerdict verdict;
+        app->filter_outbound(verdict, connection, payload);
+        if (verdict && *verdict == PacketAction::Pass)
+            return false;
+        if (verdict && *verdict == PacketAction::Drop)
+            return true;
         if (app->claims_udp_flow(connection, connection.protocol)) {
             if (Log::isCreated())
                 log_debug_fmt(boost::format("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % number
@@ -505,8 +544,6 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
             if (Log::isCreated())
                 log_debug_fmt(boost::format("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") % number
                               % narrow_string(owner->file_name) % owner->pid);
-            if (tcp)
-                return redirect_app_tcp(app, connection, owner, rule, request, frame, mstcp);
             return redirect_app_udp(app, connection, owner, rule, api, request, frame, read_time);
         case ProxyRule::Drop: return true;
         case ProxyRule::Pass: return false;
@@ -517,6 +554,61 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
 }
 
 // --- TCP reflection --------------------------------------------------------------------------
+
+void WinpkFilterThread::judge_tcp_flow(TcpFlowVerdict &flow)
+{
+    flow.kind = TcpFlowVerdict::Pass;
+    flow.app = nullptr;
+    flow.rule.reset();
+    if (flow.owner->pid == own_process_id)
+        return;
+    if (!apps_for_file(flow.owner->file_name, matched_apps) || matched_apps.empty())
+        return;
+    for (App *app : matched_apps) {
+        if (app->claims_udp_flow(flow.connection, flow.connection.protocol)) {
+            flow.kind = TcpFlowVerdict::Claimed;
+            return;
+        }
+        std::shared_ptr<ProxyRule> rule = match_rule(app, flow.connection, flow.owner->file_name);
+        if (!rule)
+            continue;
+        switch (rule->kind) {
+        case ProxyRule::Proxify:
+            flow.kind = TcpFlowVerdict::Proxify;
+            flow.app = app;
+            flow.rule = std::move(rule);
+            return;
+        case ProxyRule::Drop: flow.kind = TcpFlowVerdict::Drop; return;
+        case ProxyRule::Pass: return;
+        default: continue;
+        }
+    }
+}
+
+bool WinpkFilterThread::act_on_tcp_flow(const TcpFlowVerdict &flow, const EthRequest &request, const ParsedFrame &frame,
+                                        std::uint64_t number, FrameBatch &mstcp)
+{
+    const ProxyConnOwner &owner = *flow.owner;
+    if (owner.pid == own_process_id)
+        return false;
+    if (packet_notifications_enabled)
+        Q_EMIT outbound_packet_intercepted(flow.connection, flow.owner, static_cast<int>(frame.payload_length));
+    switch (flow.kind) {
+    case TcpFlowVerdict::Pass: return false;
+    case TcpFlowVerdict::Drop: return true;
+    case TcpFlowVerdict::Claimed:
+        if (Log::isCreated())
+            log_debug_fmt(boost::format("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % number
+                          % narrow_string(owner.file_name) % owner.pid);
+        return true;
+    case TcpFlowVerdict::Proxify:
+        if (Log::isCreated())
+            log_debug_fmt(boost::format("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") % number
+                          % narrow_string(owner.file_name) % owner.pid);
+        return redirect_app_tcp(flow.app, flow.connection, flow.owner, flow.rule, request, frame, mstcp);
+    }
+    return false;
+}
 
 bool WinpkFilterThread::redirect_app_tcp(App *app, const ConnectionInfo &connection,
                                          const std::shared_ptr<ProxyConnOwner> &owner,
@@ -975,7 +1067,8 @@ bool WinpkFilterThread::on_inbound_frame(platform::NdisApi &api, const EthReques
             std::memcpy(ip + 12, &server, 4);
             ipv4_update_tcp_checksums(ip, frame.transport);
             if (api.SendPacketToMstcp(request.adapter, *request.buffer)) {
-                dump_tcp("Redirected inbound packet of " + redirector->app_name, frame);
+                if (Log::isCreated())
+                    dump_tcp("Redirected inbound packet of " + redirector->app_name, frame);
                 return true;
             }
             log_error("[Proxy] Cannot send redirected inbound packet to MSTCP");

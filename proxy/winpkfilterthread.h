@@ -225,6 +225,19 @@ public:
                           const std::shared_ptr<ProxyRule> &rule, const EthRequest &request, const ParsedFrame &frame,
                           FrameBatch &mstcp);
     bool reflect_ls_tcp(const EthRequest &request, const ParsedFrame &frame, FrameBatch &mstcp);
+    // What the games make of an outbound TCP connection of a known owner, and that verdict
+    // carried out on one of its frames.
+    struct TcpFlowVerdict {
+        enum Kind { Pass, Drop, Claimed, Proxify };
+        ConnectionInfo connection;
+        std::shared_ptr<ProxyConnOwner> owner;
+        Kind kind = Pass;
+        App *app = nullptr;
+        std::shared_ptr<ProxyRule> rule;
+    };
+    void judge_tcp_flow(TcpFlowVerdict &flow);
+    bool act_on_tcp_flow(const TcpFlowVerdict &flow, const EthRequest &request, const ParsedFrame &frame,
+                         std::uint64_t number, FrameBatch &mstcp);
     bool redirect_app_udp(App *app, const ConnectionInfo &connection, const std::shared_ptr<ProxyConnOwner> &owner,
                           const std::shared_ptr<ProxyRule> &rule, platform::NdisApi &api, const EthRequest &request,
                           const ParsedFrame &frame, std::optional<std::chrono::steady_clock::time_point> read_time);
@@ -317,4 +330,17 @@ private:
     std::uint64_t outbound_frame_counter = 0;
     // The frame being handled was written to: a failure now drops it.
     bool frame_changed = false;
+    // The owner cache's clock, read when the first frame of a read asks for its owner and kept
+    // for the rest of that read.
+    std::optional<std::chrono::steady_clock::time_point> owner_time;
+    // The verdict on the outbound TCP connection of the read's last such frame: the frames of a
+    // read mostly belong to one connection, which is then looked up once. Its addresses and
+    // ports as the frames carry them; kept for one read only, as the owner's time is.
+    struct LastTcpFlow {
+        bool valid = false;
+        bool ipv4 = true;
+        std::array<std::uint8_t, 36> identity{};
+        TcpFlowVerdict verdict;
+    };
+    LastTcpFlow last_tcp_flow;
 };

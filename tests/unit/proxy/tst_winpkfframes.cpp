@@ -501,6 +501,51 @@ private Q_SLOTS:
         QCOMPARE(state(), -1);
     }
 
+    // Frames of several connections in one read each get their own connection's verdict, and a
+    // verdict lasts no longer than its read.
+    void eachConnectionOfAReadIsJudgedApart()
+    {
+        Run run;
+        constexpr std::uint32_t OtherPid = GamePid + 1;
+        run.tables->processes[OtherPid] = {L"other.exe", false, 1};
+        {
+            std::lock_guard lock(run.tables->mutex);
+            auto &rows = run.tables->rows[{ConnectionTables::Protocol::Tcp, ConnectionTables::Family::IPv4}];
+            rows.push_back(EmulatedConnectionTables::makeRow("127.0.0.1", 40000, "127.0.131.1", 7777, GamePid));
+            rows.push_back(EmulatedConnectionTables::makeRow("127.0.0.1", 40000, "127.0.131.1", 6666, GamePid));
+            rows.push_back(EmulatedConnectionTables::makeRow("127.0.0.1", 40001, "127.0.131.1", 7777, OtherPid));
+        }
+        auto thread = run.make();
+        // Proxified, dropped by the game's rule, another program's, and the first one again.
+        auto sent = run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x02, 500)},
+                                          {Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 6666, 0x02, 600)},
+                                          {Out, tcp4("127.0.0.1", 40001, "127.0.131.1", 7777, 0x02, 700)},
+                                          {Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x02, 500)}});
+        QCOMPARE(sent.size(), std::size_t(3));
+        QVERIFY(!sent[0].toStack);
+        Seen seen = look(sent[0].frame.bytes);
+        QCOMPARE(seen.sport, 40001);
+        QCOMPARE(seen.dport, 7777);
+        QCOMPARE(seen.destination, std::string("127.0.131.1"));
+        for (std::size_t i = 1; i < 3; ++i) {
+            QVERIFY(sent[i].toStack);
+            seen = look(sent[i].frame.bytes);
+            QCOMPARE(seen.sport, 40000);
+            QCOMPARE(seen.dport, RelayTcp);
+            QCOMPARE(seen.seq, 500u);
+            QVERIFY(seen.checksumsValid);
+        }
+        // The game's socket is gone and its owner stale: the next read finds no owner for it.
+        {
+            std::lock_guard lock(run.tables->mutex);
+            run.tables->rows.clear();
+        }
+        run.ownerClockAhead->store(2000);
+        sent = run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x02, 500)}});
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(!sent[0].toStack);
+    }
+
     void ipv6Reflection()
     {
         for (const bool capable : {true, false}) {
