@@ -11,6 +11,7 @@
 
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -1151,8 +1152,11 @@ private Q_SLOTS:
     void carriedGameSocket_data()
     {
         QTest::addColumn<bool>("onEngineThread");
-        QTest::newRow("on the client's thread") << false;
-        QTest::newRow("on an engine thread") << true;
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("on the client's thread") << false << false;
+        QTest::newRow("on an engine thread") << true << false;
+        QTest::newRow("on the client's thread, through a bridge") << false << true;
+        QTest::newRow("on an engine thread, through a bridge") << true << true;
     }
 
     // The engine carries a game's socket on whichever thread carries its connection: the game's
@@ -1161,10 +1165,13 @@ private Q_SLOTS:
     void carriedGameSocket()
     {
         QFETCH(bool, onEngineThread);
+        QFETCH(bool, viaBridge);
         QVERIFY(useEngineThreads(4));
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
         const auto ip = asio::ip::make_address("127.0.0.1");
         LoopbackServer server(ip, LoopbackServer::Mode::Echo);
-        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), viaBridge)); };
         // The client's thread carries the first stream.
         if (onEngineThread)
             QVERIFY(stream() >= 1);
@@ -1204,6 +1211,61 @@ private Q_SLOTS:
         QCOMPARE(events->count("game_socket_ended", d, "read: End of file"), 1);
         QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "game_socket_ended", "fin",
                                                              "close_initiated", "socket_closed", "closed"}));
+        ::close(game[0]);
+        ::close(game[1]);
+    }
+
+    // A destination that reads nothing for a while fills every buffer between it and the game, so
+    // that the engine's sends towards the bridge stop part way through its frames; once it reads,
+    // every byte arrives, in order.
+    void carriedGameSocketThroughAStalledBridge()
+    {
+        QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io);
+        destination.open(asio::ip::tcp::v4());
+        destination.set_option(asio::socket_base::receive_buffer_size(4096));
+        destination.bind({ip, 0});
+        destination.listen();
+        const BridgePoolDescriptor d =
+            create(args(ConnectionTransportTcp, ip, destination.local_endpoint().port(), true));
+        int game[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
+        const std::string sent = pattern(64 << 20);
+        std::atomic<std::size_t> written{0};
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (std::size_t at = 0; at < sent.size();) {
+                const ssize_t n =
+                    ::send(game[0], sent.data() + at, std::min<std::size_t>(sent.size() - at, 100000), MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                at += static_cast<std::size_t>(n);
+                written = at;
+            }
+            done = true;
+            ::shutdown(game[0], SHUT_WR);
+        });
+        asio::ip::tcp::socket socket(io);
+        destination.accept(socket);
+        // Until the game's sending stalls (or, on a machine with room for it all, ends).
+        for (std::size_t seen = SIZE_MAX; !done && written != seen;) {
+            seen = written;
+            QThread::msleep(300);
+        }
+        std::string arrived;
+        std::array<char, 65536> buffer;
+        error_code ec;
+        for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), ec)) > 0 || !ec;)
+            arrived.append(buffer.data(), n);
+        writer.join();
+        QCOMPARE(arrived.size(), sent.size());
+        QVERIFY(arrived == sent);
+        socket.close();
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
         ::close(game[0]);
         ::close(game[1]);
     }
