@@ -8,9 +8,14 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -25,6 +30,14 @@ namespace {
 constexpr std::chrono::seconds HeaderTimeout{10};
 // Past this many bytes waiting for one side, the other side is not read.
 constexpr std::size_t QueueLimit = 1024 * 1024;
+// Room for the engine's bytes: any whole frame fits once the bytes before it were taken.
+constexpr std::size_t ReadRoom = 128 * 1024;
+// A busy connection reads at most this many times in a row before the thread's others.
+constexpr int ReadsPerTurn = 16;
+// A Data frame with at least this much of its payload still to come goes through the pipe, which
+// holds at most so much.
+constexpr std::size_t SpliceFrom = 16 * 1024;
+constexpr std::size_t PipeLimit = 256 * 1024;
 
 bool isLoopback(const asio::ip::address &address)
 {
@@ -54,7 +67,13 @@ public:
     {
         ++owner_.sessions_;
     }
-    ~Session() { owner_.session_ended(); }
+    ~Session()
+    {
+        for (const int end : pipe_)
+            if (end >= 0)
+                ::close(end);
+        owner_.session_ended();
+    }
 
     // Ends the session, from any thread: the session's own thread does it.
     void close()
@@ -131,88 +150,261 @@ private:
         opened_ = true;
         ++owner_.opened_;
         timer_.cancel();
+        error_code ignored;
+        bridge_.non_blocking(true, ignored);
+        if (!udp())
+            tcp_.non_blocking(true, ignored);
+        in_.resize(ReadRoom);
         to_bridge(frame::FrameType::Opened, nullptr, 0);
-        read_bridge();
+        take_bridge();
         read_destination();
     }
 
-    // Engine side.
+    // Engine side. Frames are cut in place; a Data frame's payload goes to the destination as it
+    // comes, so a frame split across reads costs no wait for its end. Once a connection carries a
+    // large frame, its Data payloads go from the engine's socket to the destination's through a
+    // pipe (splice) and never pass through this process; its reads then stop at frame boundaries
+    // so that no payload lands in the buffer.
     void read_bridge()
     {
-        if (ended_ || bridge_reading_ || bridge_done_ || to_destination_.bytes > QueueLimit)
-            return;
-        bridge_reading_ = true;
-        bridge_.async_read_some(asio::buffer(bridge_buffer_),
-                                [self = shared_from_this()](const error_code &ec, std::size_t n) {
-                                    self->bridge_reading_ = false;
-                                    if (self->ended_)
-                                        return;
-                                    if (ec == asio::error::eof) {
-                                        // The engine closed: the destination gets what is queued, then the end.
-                                        self->bridge_done_ = true;
-                                        return self->maybe_end();
-                                    }
-                                    if (ec)
-                                        return self->end(true); // a reset by the engine resets the destination
-                                    self->reader_.feed(self->bridge_buffer_.data(), n);
-                                    frame::Frame f;
-                                    for (;;) {
-                                        const auto result = self->reader_.next(f);
-                                        if (result == frame::ParseResult::Incomplete)
-                                            break;
-                                        if (result == frame::ParseResult::Bad)
-                                            return self->end(false);
-                                        self->on_frame(f);
-                                        if (self->ended_)
-                                            return;
-                                    }
-                                    self->read_bridge();
-                                });
-    }
-
-    void on_frame(frame::Frame &f)
-    {
-        switch (f.type) {
-        case frame::FrameType::Data:
-            if (engine_fin_)
-                return end(false);
-            if (udp()) {
-                auto datagram = std::make_shared<std::vector<std::uint8_t>>(std::move(f.payload));
-                udp_.async_send(asio::buffer(*datagram), [datagram](const error_code &, std::size_t) {});
-            } else if (!f.payload.empty()) {
-                to_destination_.bytes += f.payload.size();
-                to_destination_.queued.push_back(std::move(f.payload));
-                write_destination();
-            }
-            break;
-        case frame::FrameType::Ping:
-            ++owner_.pings_;
-            to_bridge(frame::FrameType::Pong, f.payload.data(), f.payload.size());
-            break;
-        case frame::FrameType::Fin:
-            engine_fin_ = true;
-            write_destination();
-            break;
-        default: end(false); // only the stand-in sends the others
+        if (bridge_parked_) {
+            bridge_parked_ = false;
+            take_bridge();
         }
     }
 
+    void wait_bridge()
+    {
+        bridge_.async_wait(asio::socket_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+            if (self->ended_)
+                return;
+            if (ec)
+                return self->end(true);
+            self->take_bridge();
+        });
+    }
+
+    void take_bridge()
+    {
+        const int fd = bridge_.native_handle();
+        for (int round = 0; round < ReadsPerTurn; ++round) {
+            if (ended_ || bridge_done_)
+                return;
+            if (to_destination_.bytes > QueueLimit || piped_ >= PipeLimit) {
+                bridge_parked_ = true;
+                return;
+            }
+            if (payload_left_ && pipe_[1] >= 0) {
+                const ssize_t n = ::splice(fd, nullptr, pipe_[1], nullptr, std::min(payload_left_, PipeLimit - piped_),
+                                           SPLICE_F_NONBLOCK | SPLICE_F_MOVE);
+                if (n > 0) {
+                    payload_left_ -= std::size_t(n);
+                    piped_ += std::size_t(n);
+                    write_destination();
+                    continue;
+                }
+                if (n == 0)
+                    return bridge_eof();
+                if (errno == EINTR)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    return end(true);
+                // Either the socket is empty or the pipe is full: an empty pipe tells which.
+                if (piped_ == 0)
+                    return wait_bridge();
+                write_destination();
+                if (ended_)
+                    return;
+                if (piped_ == 0)
+                    continue;
+                // The destination's room brings the reading back.
+                bridge_parked_ = true;
+                return;
+            }
+            if (in_at_ == in_end_)
+                in_at_ = in_end_ = 0;
+            else if (in_at_ && in_.size() - in_at_ < frame::FrameHeaderSize + frame::MaxFramePayload) {
+                std::memmove(in_.data(), in_.data() + in_at_, in_end_ - in_at_);
+                in_end_ -= in_at_;
+                in_at_ = 0;
+            }
+            const std::size_t want = read_size();
+            const ssize_t n = ::recv(fd, in_.data() + in_end_, want, MSG_DONTWAIT);
+            if (n > 0) {
+                in_end_ += std::size_t(n);
+                if (!take_frames())
+                    return;
+                write_destination();
+                continue;
+            }
+            if (n == 0)
+                return bridge_eof();
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return wait_bridge();
+            return end(true); // a reset by the engine resets the destination
+        }
+        // Other connections of the thread get their turn.
+        asio::post(bridge_.get_executor(), [self = shared_from_this()] { self->take_bridge(); });
+    }
+
+    // How much the next read of the engine's socket may take.
+    std::size_t read_size() const
+    {
+        const std::size_t room = in_.size() - in_end_;
+        if (payload_left_)
+            return std::min(room, payload_left_);
+        if (!streaming_)
+            return room;
+        // Exactly the rest of the next frame's header, or of a frame that is not Data.
+        const std::size_t have = in_end_ - in_at_;
+        if (have < frame::FrameHeaderSize)
+            return frame::FrameHeaderSize - have;
+        const std::size_t length = (std::size_t(in_[in_at_ + 1]) << 8) | in_[in_at_ + 2];
+        return std::min(room, frame::FrameHeaderSize + length - have);
+    }
+
+    // The engine closed: the destination gets what is queued, then the end.
+    void bridge_eof()
+    {
+        bridge_done_ = true;
+        write_destination();
+    }
+
+    // Takes the whole frames the buffer holds, and the payload of a Data frame as it comes; false
+    // when the session ended.
+    bool take_frames()
+    {
+        for (;;) {
+            if (payload_left_) {
+                const std::size_t part = std::min(payload_left_, in_end_ - in_at_);
+                if (!part)
+                    return true;
+                queue_destination(in_.data() + in_at_, part);
+                in_at_ += part;
+                payload_left_ -= part;
+                if (payload_left_)
+                    return true;
+            }
+            const std::size_t have = in_end_ - in_at_;
+            if (have < frame::FrameHeaderSize)
+                return true;
+            const std::uint8_t *at = in_.data() + in_at_;
+            const auto type = static_cast<frame::FrameType>(at[0]);
+            const std::size_t length = (std::size_t(at[1]) << 8) | at[2];
+            bool good = false;
+            switch (type) {
+            case frame::FrameType::Data: good = !engine_fin_; break;
+            case frame::FrameType::Ping: good = length <= frame::MaxPingPayload; break;
+            case frame::FrameType::Fin: good = length == 0; break;
+            default: break; // only the stand-in sends the others
+            }
+            if (!good) {
+                end(false);
+                return false;
+            }
+            if (type == frame::FrameType::Data && !udp()) {
+                in_at_ += frame::FrameHeaderSize;
+                payload_left_ = length;
+                if (!streaming_ && length - std::min(length, have - frame::FrameHeaderSize) >= SpliceFrom)
+                    streaming_ = open_pipe();
+                continue;
+            }
+            if (have < frame::FrameHeaderSize + length)
+                return true;
+            in_at_ += frame::FrameHeaderSize + length;
+            if (type == frame::FrameType::Fin) {
+                engine_fin_ = true;
+            } else if (type == frame::FrameType::Ping) {
+                ++owner_.pings_;
+                to_bridge(frame::FrameType::Pong, at + frame::FrameHeaderSize, length);
+            } else {
+                auto datagram = std::make_shared<std::vector<std::uint8_t>>(at + frame::FrameHeaderSize,
+                                                                            at + frame::FrameHeaderSize + length);
+                udp_.async_send(asio::buffer(*datagram), [datagram](const error_code &, std::size_t) {});
+            }
+            if (ended_)
+                return false;
+        }
+    }
+
+    bool open_pipe()
+    {
+        if (::pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) != 0) {
+            pipe_[0] = pipe_[1] = -1;
+            return false; // the payloads are copied instead
+        }
+        // Room for a few frames; a smaller pipe only means more turns.
+        ::fcntl(pipe_[1], F_SETPIPE_SZ, int(PipeLimit));
+        return true;
+    }
+
+    void queue_destination(const std::uint8_t *data, std::size_t size)
+    {
+        auto &queued = to_destination_.queued;
+        if (queued.empty() || queued.back().size() + size > 65536)
+            queued.emplace_back().reserve(std::max<std::size_t>(size, 4096));
+        queued.back().insert(queued.back().end(), data, data + size);
+        to_destination_.bytes += size;
+    }
+
+    // What the engine sent, in its order: the queue, then the pipe, then its FIN.
     void write_destination()
     {
-        if (udp() || to_destination_.busy || ended_)
+        if (udp()) {
+            if (bridge_done_)
+                end(false);
             return;
-        if (to_destination_.queued.empty()) {
-            if (engine_fin_ && !destination_fin_sent_) {
-                destination_fin_sent_ = true;
-                error_code ignored;
-                tcp_.shutdown(asio::socket_base::shutdown_send, ignored);
-            }
-            return maybe_end();
         }
-        write_batch(to_destination_, tcp_, [](Session &self) {
-            self.write_destination();
-            self.read_bridge();
-        });
+        if (to_destination_.busy || destination_waiting_ || ended_)
+            return;
+        if (!to_destination_.queued.empty()) {
+            return write_batch(to_destination_, tcp_, [](Session &self) {
+                self.write_destination();
+                self.read_bridge();
+            });
+        }
+        if (piped_ && !drain_pipe())
+            return;
+        if (engine_fin_ && !destination_fin_sent_) {
+            destination_fin_sent_ = true;
+            error_code ignored;
+            tcp_.shutdown(asio::socket_base::shutdown_send, ignored);
+        }
+        maybe_end();
+    }
+
+    // The pipe into the destination's socket: true once it is empty; false while the socket has
+    // no room (its room brings the writing back) or when the session ended.
+    bool drain_pipe()
+    {
+        while (piped_) {
+            const ssize_t n =
+                ::splice(pipe_[0], nullptr, tcp_.native_handle(), nullptr, piped_, SPLICE_F_NONBLOCK | SPLICE_F_MOVE);
+            if (n > 0) {
+                piped_ -= std::size_t(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                destination_waiting_ = true;
+                tcp_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const error_code &ec) {
+                    self->destination_waiting_ = false;
+                    if (self->ended_)
+                        return;
+                    if (ec)
+                        return self->end(true);
+                    self->write_destination();
+                    self->read_bridge();
+                });
+                return false;
+            }
+            end(true);
+            return false;
+        }
+        return true;
     }
 
     // Destination side.
@@ -298,7 +490,8 @@ private:
     // The engine closed its side and everything queued for the destination left: done.
     void maybe_end()
     {
-        if (ended_ || !bridge_done_ || to_destination_.busy || !to_destination_.queued.empty())
+        if (ended_ || !bridge_done_ || to_destination_.busy || !to_destination_.queued.empty() || piped_
+            || destination_waiting_)
             return;
         end(false);
     }
@@ -317,6 +510,11 @@ private:
         tcp_.close(ignored);
         udp_.close(ignored);
         bridge_.close(ignored);
+        for (int &end : pipe_)
+            if (end >= 0) {
+                ::close(end);
+                end = -1;
+            }
     }
 
     BridgeStandIn &owner_;
@@ -326,14 +524,24 @@ private:
     asio::steady_timer timer_;
     std::vector<std::uint8_t> header_;
     frame::Header header_info_;
-    frame::FrameReader reader_;
-    std::array<std::uint8_t, 65536> bridge_buffer_{};
+    // The engine's bytes not yet taken, from in_at_ to in_end_.
+    std::vector<std::uint8_t> in_;
+    std::size_t in_at_ = 0;
+    std::size_t in_end_ = 0;
+    // Of the Data frame being taken, the payload bytes still in the engine's socket.
+    std::size_t payload_left_ = 0;
+    // A pipe of Data payloads towards the destination, and the bytes it holds.
+    int pipe_[2] = {-1, -1};
+    std::size_t piped_ = 0;
+    bool streaming_ = false;
     std::array<std::uint8_t, 65536> destination_buffer_{};
     Outbox to_destination_;
     Outbox to_bridge_;
     bool opened_ = false;
     bool ended_ = false;
-    bool bridge_reading_ = false;
+    // The engine's socket is read no more until the destination's side has room.
+    bool bridge_parked_ = false;
+    bool destination_waiting_ = false;
     bool destination_reading_ = false;
     bool bridge_done_ = false;
     bool destination_done_ = false;

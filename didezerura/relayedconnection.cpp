@@ -460,6 +460,8 @@ std::size_t RelayedConnection::send_now(const void *data, std::size_t length)
 
 void RelayedConnection::game_bytes(const char *data, std::size_t length)
 {
+    if (!write_busy_ && pending_.empty() && via_bridge())
+        return send_frames_now(reinterpret_cast<const std::uint8_t *>(data), length);
     if (!write_busy_ && pending_.empty() && !via_bridge()) {
         const std::size_t taken = send_now(data, length);
         if (taken == length)
@@ -469,6 +471,81 @@ void RelayedConnection::game_bytes(const char *data, std::size_t length)
     }
     queue_upstream(data, length);
     write_upstream();
+}
+
+void RelayedConnection::send_frames_now(const std::uint8_t *data, std::size_t length)
+{
+    // The frames' headers and the caller's bytes leave in one gathered send; only what the bridge's
+    // socket has no room for now is copied into the queue, framed.
+    constexpr std::size_t MostFrames = 8;
+    std::array<std::array<std::uint8_t, bridge::FrameHeaderSize>, MostFrames> headers;
+    std::array<iovec, 2 * MostFrames> vectors;
+    upstream_bytes_ += length;
+    std::size_t done = 0;
+    while (done < length) {
+        std::size_t count = 0;
+        std::size_t offered = 0;
+        std::size_t at = done;
+        for (std::size_t frame = 0; frame < MostFrames && at < length; ++frame) {
+            const std::size_t part = std::min(length - at, bridge::MaxFramePayload);
+            headers[frame] = {static_cast<std::uint8_t>(bridge::FrameType::Data), static_cast<std::uint8_t>(part >> 8),
+                              static_cast<std::uint8_t>(part & 0xff)};
+            vectors[count++] = {headers[frame].data(), headers[frame].size()};
+            vectors[count++] = {const_cast<std::uint8_t *>(data + at), part};
+            offered += part + bridge::FrameHeaderSize;
+            at += part;
+        }
+        msghdr message{};
+        message.msg_iov = vectors.data();
+        message.msg_iovlen = count;
+        ssize_t sent = ::sendmsg(tcp_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        // A full socket or an error: the queued write waits for room, or tells the error.
+        if (sent < 0)
+            sent = 0;
+        if (sent > 0 && leg_)
+            leg_->add_bytes_sent(static_cast<std::size_t>(sent));
+        if (static_cast<std::size_t>(sent) == offered) {
+            done = at;
+            continue;
+        }
+        // What did not leave: the rest of the frame the send stopped in as it is, the rest framed.
+        std::size_t skip = static_cast<std::size_t>(sent);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (skip >= vectors[i].iov_len) {
+                skip -= vectors[i].iov_len;
+                continue;
+            }
+            queue_framed(static_cast<const std::uint8_t *>(vectors[i].iov_base) + skip, vectors[i].iov_len - skip);
+            skip = 0;
+        }
+        if (at < length)
+            queue_frames(data + at, length - at);
+        return write_upstream();
+    }
+}
+
+void RelayedConnection::queue_framed(const std::uint8_t *bytes, std::size_t length)
+{
+    if (pending_.empty() || pending_.back().size() + length > ChunkSize)
+        pending_.emplace_back().reserve(std::max(length, std::min<std::size_t>(ChunkSize, 4096)));
+    pending_.back().insert(pending_.back().end(), bytes, bytes + length);
+    add_buffered(length);
+}
+
+void RelayedConnection::queue_frames(const std::uint8_t *bytes, std::size_t length)
+{
+    // One frame per datagram; a TCP payload in frames of the largest size.
+    std::size_t done = 0;
+    do {
+        const std::size_t part = std::min(length - done, bridge::MaxFramePayload);
+        if (pending_.empty() || pending_.back().size() + part + bridge::FrameHeaderSize > ChunkSize)
+            pending_.emplace_back().reserve(part + bridge::FrameHeaderSize);
+        bridge::append_frame(pending_.back(), bridge::FrameType::Data, bytes + done, part);
+        add_buffered(part + bridge::FrameHeaderSize);
+        done += part;
+    } while (done < length);
 }
 
 void RelayedConnection::game_ended(bool reading, const error_code &ec)
@@ -723,16 +800,7 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
         datagrams_.push(bytes, length);
         add_buffered(length);
     } else if (via_bridge()) {
-        // One frame per datagram; a TCP payload in frames of the largest size.
-        std::size_t done = 0;
-        do {
-            const std::size_t part = std::min(length - done, bridge::MaxFramePayload);
-            if (pending_.empty() || pending_.back().size() + part + bridge::FrameHeaderSize > ChunkSize)
-                pending_.emplace_back().reserve(std::min(ChunkSize, part + bridge::FrameHeaderSize));
-            bridge::append_frame(pending_.back(), bridge::FrameType::Data, bytes + done, part);
-            add_buffered(part + bridge::FrameHeaderSize);
-            done += part;
-        } while (done < length);
+        queue_frames(bytes, length);
     } else {
         if (pending_.empty() || pending_.back().size() + length > ChunkSize)
             pending_.emplace_back().reserve(std::max(length, std::min<std::size_t>(ChunkSize, 4096)));

@@ -164,6 +164,11 @@ private:
     bool game_full() const { return game_ && game_->full(); }
     // Of bytes nothing waits before, what the destination's socket takes at once, counted.
     std::size_t send_now(const void *data, std::size_t length);
+    // The same for a bridge leg: framed on the way out, the rest queued.
+    void send_frames_now(const std::uint8_t *data, std::size_t length);
+    // Appends bytes framed already, or frames them, to what waits upstream.
+    void queue_framed(const std::uint8_t *bytes, std::size_t length);
+    void queue_frames(const std::uint8_t *bytes, std::size_t length);
     void read_downstream();
     void receive_datagrams();
     void on_read(std::size_t count);

@@ -9,7 +9,9 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/testgroup.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -20,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <deque>
 #include <future>
 #include <map>
@@ -1149,8 +1152,11 @@ private Q_SLOTS:
     void carriedGameSocket_data()
     {
         QTest::addColumn<bool>("onEngineThread");
-        QTest::newRow("on the client's thread") << false;
-        QTest::newRow("on an engine thread") << true;
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("on the client's thread") << false << false;
+        QTest::newRow("on an engine thread") << true << false;
+        QTest::newRow("on the client's thread, through a bridge") << false << true;
+        QTest::newRow("on an engine thread, through a bridge") << true << true;
     }
 
     // The engine carries a game's socket on whichever thread carries its connection: the game's
@@ -1159,10 +1165,13 @@ private Q_SLOTS:
     void carriedGameSocket()
     {
         QFETCH(bool, onEngineThread);
+        QFETCH(bool, viaBridge);
         QVERIFY(useEngineThreads(4));
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
         const auto ip = asio::ip::make_address("127.0.0.1");
         LoopbackServer server(ip, LoopbackServer::Mode::Echo);
-        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), viaBridge)); };
         // The client's thread carries the first stream.
         if (onEngineThread)
             QVERIFY(stream() >= 1);
@@ -1202,6 +1211,61 @@ private Q_SLOTS:
         QCOMPARE(events->count("game_socket_ended", d, "read: End of file"), 1);
         QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "game_socket_ended", "fin",
                                                              "close_initiated", "socket_closed", "closed"}));
+        ::close(game[0]);
+        ::close(game[1]);
+    }
+
+    // A destination that reads nothing for a while fills every buffer between it and the game, so
+    // that the engine's sends towards the bridge stop part way through its frames; once it reads,
+    // every byte arrives, in order.
+    void carriedGameSocketThroughAStalledBridge()
+    {
+        QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io);
+        destination.open(asio::ip::tcp::v4());
+        destination.set_option(asio::socket_base::receive_buffer_size(4096));
+        destination.bind({ip, 0});
+        destination.listen();
+        const BridgePoolDescriptor d =
+            create(args(ConnectionTransportTcp, ip, destination.local_endpoint().port(), true));
+        int game[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
+        const std::string sent = pattern(64 << 20);
+        std::atomic<std::size_t> written{0};
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (std::size_t at = 0; at < sent.size();) {
+                const ssize_t n =
+                    ::send(game[0], sent.data() + at, std::min<std::size_t>(sent.size() - at, 100000), MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                at += static_cast<std::size_t>(n);
+                written = at;
+            }
+            done = true;
+            ::shutdown(game[0], SHUT_WR);
+        });
+        asio::ip::tcp::socket socket(io);
+        destination.accept(socket);
+        // Until the game's sending stalls (or, on a machine with room for it all, ends).
+        for (std::size_t seen = SIZE_MAX; !done && written != seen;) {
+            seen = written;
+            QThread::msleep(300);
+        }
+        std::string arrived;
+        std::array<char, 65536> buffer;
+        error_code ec;
+        for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), ec)) > 0 || !ec;)
+            arrived.append(buffer.data(), n);
+        writer.join();
+        QCOMPARE(arrived.size(), sent.size());
+        QVERIFY(arrived == sent);
+        socket.close();
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
         ::close(game[0]);
         ::close(game[1]);
     }
@@ -1275,6 +1339,135 @@ private Q_SLOTS:
         QVERIFY(ec == asio::error::eof || ec == asio::error::connection_reset);
         QTRY_COMPARE(bridge.turned_away(), std::size_t(1));
         QTRY_COMPARE(bridge.open_sessions(), std::size_t(0));
+    }
+
+    // The stand-in passes on every Data byte in order and answers each ping, however the engine's
+    // bytes are cut: headers split across reads, large frames split anywhere, small frames and
+    // pings between large ones, and a destination with little room that starts reading only once
+    // half was sent (the stand-in holds the engine's side back meanwhile). The destination's FIN
+    // comes back framed.
+    void standInCarriesFramesCutAnywhere_data()
+    {
+        QTest::addColumn<std::size_t>("piece");
+        QTest::addColumn<bool>("slowDestination");
+        QTest::newRow("one write") << std::size_t(0) << false;
+        QTest::newRow("three-byte pieces") << std::size_t(3) << false;
+        QTest::newRow("pieces of 65537") << std::size_t(65537) << false;
+        QTest::newRow("pieces of 100000, destination late") << std::size_t(100000) << true;
+    }
+
+    void standInCarriesFramesCutAnywhere()
+    {
+        namespace frame = didezerura::bridge;
+        QFETCH(std::size_t, piece);
+        QFETCH(bool, slowDestination);
+        devservices::BridgeStandIn bridge;
+        QVERIFY(bridge.listen());
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io);
+        destination.open(asio::ip::tcp::v4());
+        if (slowDestination)
+            destination.set_option(asio::socket_base::receive_buffer_size(4096));
+        destination.bind({asio::ip::make_address("127.0.0.1"), 0});
+        destination.listen();
+
+        // Frames of every size the engine sends; three-byte pieces carry less, to stay quick.
+        std::vector<std::uint8_t> wire;
+        std::string expected;
+        const auto header =
+            frame::encode_header({2, asio::ip::make_address("127.0.0.1"), destination.local_endpoint().port()});
+        wire.assign(header.begin(), header.end());
+        std::uint32_t seed = 7;
+        const auto data = [&](std::size_t size) {
+            std::string bytes(size, '\0');
+            for (char &c : bytes)
+                c = char((seed = seed * 1103515245 + 12345) >> 16);
+            frame::append_frame(wire, frame::FrameType::Data, bytes.data(), bytes.size());
+            expected += bytes;
+        };
+        const auto ping = [&](std::uint8_t mark) {
+            const std::array<std::uint8_t, 8> stamp{mark, 1, 2, 3, 4, 5, 6, 7};
+            frame::append_frame(wire, frame::FrameType::Ping, stamp.data(), stamp.size());
+        };
+        const int rounds = piece == 3 ? 2 : 12;
+        for (int round = 0; round < rounds; ++round) {
+            data(100);
+            data(frame::MaxFramePayload);
+            ping(std::uint8_t(round));
+            data(frame::MaxFramePayload);
+            data(4);
+            data(frame::MaxFramePayload);
+            data(1);
+            data(40000);
+        }
+        frame::append_frame(wire, frame::FrameType::Fin, nullptr, 0);
+
+        std::string arrived;
+        std::promise<void> halfSent;
+        std::thread server([&] {
+            asio::ip::tcp::socket socket(io);
+            destination.accept(socket);
+            if (slowDestination)
+                halfSent.get_future().wait();
+            std::array<char, 65536> buffer;
+            error_code ec;
+            for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), ec)) > 0 || !ec;)
+                arrived.append(buffer.data(), n);
+            // The stand-in passed the engine's FIN on: the destination closes in turn.
+        });
+
+        asio::ip::tcp::socket engine(io);
+        engine.connect({asio::ip::make_address("127.0.0.1"), bridge.port()});
+        // A stand-in that loses its place in the frames waits for bytes that never come: the
+        // engine's side gives up after a while, and the destination is let go.
+        const timeval patience{60, 0};
+        ::setsockopt(engine.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ::setsockopt(engine.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        bool half = false;
+        const auto letGo = qScopeGuard([&] {
+            if (!half)
+                halfSent.set_value();
+            bridge.stop();
+            if (server.joinable())
+                server.join();
+        });
+        for (std::size_t at = 0; at < wire.size();) {
+            const std::size_t size = piece ? std::min(piece, wire.size() - at) : wire.size() - at;
+            const ssize_t n = ::send(engine.native_handle(), wire.data() + at, size, MSG_NOSIGNAL);
+            QVERIFY2(n > 0, std::strerror(errno));
+            at += std::size_t(n);
+            if (!half && at >= wire.size() / 2) {
+                half = true;
+                halfSent.set_value();
+            }
+        }
+
+        // What comes back: Opened, a Pong for each Ping with its bytes, then the destination's FIN.
+        frame::FrameReader reader;
+        std::vector<frame::FrameType> types;
+        std::vector<std::uint8_t> marks;
+        std::array<std::uint8_t, 4096> buffer;
+        while (types.empty() || types.back() != frame::FrameType::Fin) {
+            const ssize_t n = ::recv(engine.native_handle(), buffer.data(), buffer.size(), 0);
+            QVERIFY2(n > 0, n == 0 ? "the stand-in closed" : std::strerror(errno));
+            reader.feed(buffer.data(), std::size_t(n));
+            for (frame::Frame f; reader.next(f) == frame::ParseResult::Ok;) {
+                types.push_back(f.type);
+                if (f.type == frame::FrameType::Pong && f.payload.size() == 8)
+                    marks.push_back(f.payload[0]);
+            }
+        }
+        // The destination ends once it read the engine's FIN.
+        server.join();
+        QCOMPARE(arrived.size(), expected.size());
+        QVERIFY(arrived == expected);
+        QCOMPARE(reader.buffered(), std::size_t(0));
+        QCOMPARE(types.size(), std::size_t(rounds + 2));
+        QCOMPARE(types.front(), frame::FrameType::Opened);
+        QCOMPARE(marks.size(), std::size_t(rounds));
+        for (int round = 0; round < rounds; ++round)
+            QCOMPARE(marks[std::size_t(round)], std::uint8_t(round));
+        QCOMPARE(bridge.pings_echoed(), std::size_t(rounds));
     }
 
     // Two stand-ins on one pool of threads: one stops while its connections are open, and is
