@@ -42,6 +42,33 @@ std::optional<ShownWindow> windowTitled(const VirtualScreen &screen, const QStri
     return found;
 }
 
+// The window once it shows (viewable, when asked), waiting up to `ms` of wall time: each look
+// runs xwininfo, which takes a good part of a second on a busy machine, so a count of tries
+// (QTRY_*) would stretch a minute into several.
+std::optional<ShownWindow> waitForWindow(const VirtualScreen &screen, const QString &title, bool viewable, int ms)
+{
+    std::optional<ShownWindow> shown;
+    if (!QTest::qWaitFor([&] { return (shown = windowTitled(screen, title)) && (!viewable || shown->viewable); }, ms))
+        return std::nullopt;
+    return shown;
+}
+
+// Where a start stopped that did not get as far as the test waited for: whether the client still
+// runs or how it ended, and the last lines of its log.
+QString whereTheStartStopped(ProcessRunner &runner, const QString &logPath)
+{
+    QFile log(logPath);
+    const QByteArray lines = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : QByteArray("no log");
+    QProcess &client = runner.process();
+    const QString state = client.state() == QProcess::NotRunning
+                              ? QStringLiteral("it ended with %1 (%2): %3")
+                                    .arg(client.exitCode())
+                                    .arg(client.exitStatus() == QProcess::CrashExit ? "crashed" : "exited")
+                                    .arg(QString::fromUtf8(client.readAllStandardError().right(1000)))
+                              : QStringLiteral("it still runs");
+    return QStringLiteral("%1; the log ends:\n%2").arg(state, QString::fromUtf8(lines));
+}
+
 std::optional<int> storedWindowSize(const QString &path)
 {
     std::optional<int> size;
@@ -99,33 +126,21 @@ private Q_SLOTS:
         QVERIFY(runner.start(QStringList{"--logging"} + arguments));
         // The line comes after the interface has loaded and its windows were asked to show.
         const QString logPath = home.dataDirectory().filePath("client.log");
-        if (!waitForFileText(logPath, "RHI backend: ", 60000)) {
-            // Where the start stopped: whether the client still runs, and the log's last lines.
-            QFile log(logPath);
-            const QByteArray lines = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : QByteArray("no log");
-            QProcess &client = runner.process();
-            const QString state = client.state() == QProcess::NotRunning
-                                      ? QStringLiteral("it ended with %1 (%2): %3")
-                                            .arg(client.exitCode())
-                                            .arg(client.exitStatus() == QProcess::CrashExit ? "crashed" : "exited")
-                                            .arg(QString::fromUtf8(client.readAllStandardError().right(1000)))
-                                      : QStringLiteral("it still runs");
-            QFAIL(qPrintable(QStringLiteral("the interface did not load within a minute, %1; the log ends:\n%2")
-                                 .arg(state, QString::fromUtf8(lines))));
-        }
+        if (!waitForFileText(logPath, "RHI backend: ", 60000))
+            QFAIL(qPrintable("the interface did not load within a minute, " + whereTheStartStopped(runner, logPath)));
 
-        std::optional<ShownWindow> main;
-        QTRY_VERIFY_WITH_TIMEOUT((main = windowTitled(screen, "Quorvan")), 15000);
+        QVERIFY(waitForWindow(screen, "Quorvan", false, 15000));
         if (mainShown) {
-            QTRY_VERIFY_WITH_TIMEOUT((main = windowTitled(screen, "Quorvan")) && main->viewable, 15000);
+            const std::optional<ShownWindow> main = waitForWindow(screen, "Quorvan", true, 15000);
+            QVERIFY(main);
             QCOMPARE(main->size, QString("1440x810"));
         } else {
             QVERIFY(
                 staysTrue([&] { return !windowTitled(screen, "Quorvan")->viewable; }, std::chrono::milliseconds(1000)));
         }
         if (logWindow) {
-            std::optional<ShownWindow> log;
-            QTRY_VERIFY_WITH_TIMEOUT((log = windowTitled(screen, "Log Window")) && log->viewable, 15000);
+            const std::optional<ShownWindow> log = waitForWindow(screen, "Log Window", true, 15000);
+            QVERIFY(log);
             QCOMPARE(log->size, QString("800x600"));
         } else {
             QVERIFY(!windowTitled(screen, "Log Window"));
@@ -159,8 +174,9 @@ private Q_SLOTS:
         ProcessRunner runner(environment);
         QVERIFY(runner.start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(silent.serverPort())}));
         // The error box comes after the attempt's deadline of 10 s.
-        std::optional<ShownWindow> shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = windowTitled(screen, box)) && shown->viewable, 40000);
+        if (!waitForWindow(screen, box, true, 40000))
+            QFAIL(qPrintable(QStringLiteral("no box \"%1\" within 40 s, ").arg(box)
+                             + whereTheStartStopped(runner, home.dataDirectory().filePath("client.log"))));
         QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(0));
         QCOMPARE(runner.process().state(), QProcess::Running);
 
