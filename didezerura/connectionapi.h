@@ -126,7 +126,7 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor d
 // upstream-buffer callback) the engine still takes bytes up to a hard bound, then refuses.
 int quorvan_send_payload(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const void *data,
                          std::size_t length);
-// The engine carries the game's side of a started TCP connection itself, through `socket` (a
+// The engine carries the game's side of a TCP connection itself, through `socket` (a
 // connected stream socket the client keeps; the engine uses a duplicate of it), on the
 // io_context that carries the connection, the client's or one of the engine's threads: a busy
 // flow's bytes are read and sent on one core instead of crossing to the client's thread and
@@ -137,9 +137,11 @@ int quorvan_send_payload(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descr
 // closes the connection when the socket fails, and reports that end by the game-socket-ended
 // callback. `counted` runs on the carrying thread: for the bytes of every read of the game
 // (`upstream`) before they are queued, and of every payload for the game as it arrives; never
-// after the connection finished or the engine terminated. 0 when the engine took the socket;
-// QUORVAN_ERROR_CONNECTION_STATE when the connection is no started TCP connection, or was given
-// one already.
+// after the connection finished or the engine terminated. Taken before quorvan_start_connection,
+// every byte of the destination reaches the game; taken later, what the destination sent before
+// went to the payload callback (on an engine thread the connection may open, and read, before
+// the client's next call). 0 when the engine took the socket; QUORVAN_ERROR_CONNECTION_STATE
+// when the connection is no TCP connection, finished, or was given one already.
 int quorvan_take_game_socket(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, int socket,
                              std::function<void(bool upstream, std::size_t bytes)> counted);
 // The game finished sending: the destination gets a FIN after every queued byte.

@@ -421,8 +421,9 @@ void RelayedConnection::queue_fin()
 int RelayedConnection::take_game_socket(int socket, std::function<void(bool, std::size_t)> counted)
 {
     const auto lock = guard();
-    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished
-        || fin_requested_ || game_)
+    // Taken before the start, the side is there before the destination's first byte; taken
+    // later, what the destination sent before went to the client as payloads.
+    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Finished || fin_requested_ || game_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     game_.emplace(io_, static_cast<GameSide::Owner &>(*this), std::move(counted));
     if (const int error = game_->assign(socket)) {

@@ -494,14 +494,11 @@ void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr
     note_tcp_ends(info.descriptor, peer, local);
     claim.hold();
 
-    const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
-    if (started != 0) {
-        log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
-        return;
-    }
     // The engine carries the game's side on the thread that carries the connection, and counts
     // the bytes into the connection, which outlives its last count: nothing is counted once the
-    // engine finished the connection, and the closed report comes after.
+    // engine finished the connection, and the closed report comes after. It takes the socket
+    // before the start: an engine thread may open the connection and read the server's first
+    // bytes before this thread goes on, and those would reach the relay, which drops them.
     Connection *const counts = connection.get();
     const auto count = [counts](bool upstream, std::size_t n) {
         const auto bytes = static_cast<std::uint32_t>(n);
@@ -518,6 +515,11 @@ void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr
     if (taken != 0) {
         log_error(std::string("[Proxy] Cannot relay the game's TCP-connection: ")
                   + didezerura::quorvan_get_error_string(taken));
+        return;
+    }
+    const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
+    if (started != 0) {
+        log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
         return;
     }
     if (on_connection_created)

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
@@ -34,9 +35,18 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
     void start()
     {
         if (const std::size_t greeting = server.greeting.load()) {
-            auto data = std::make_shared<std::string>();
-            for (std::size_t i = 0; i < greeting; ++i)
-                data->push_back(pattern(i));
+            // pattern() repeats every 26 * 251 bytes: the rest are copies of the first period, so
+            // that the flood starts at once (byte by byte, 64 MiB took a third of a second, and
+            // seconds under ThreadSanitizer, with the game's reset before its first byte).
+            auto data = std::make_shared<std::string>(greeting, '\0');
+            const std::size_t period = std::min<std::size_t>(greeting, 26 * 251);
+            for (std::size_t i = 0; i < period; ++i)
+                (*data)[i] = pattern(i);
+            for (std::size_t done = period; done < greeting;) {
+                const std::size_t copied = std::min(done, greeting - done);
+                std::memcpy(data->data() + done, data->data(), copied);
+                done += copied;
+            }
             boost::asio::async_write(
                 socket, boost::asio::buffer(*data),
                 [self = shared_from_this(), data](const boost::system::error_code &e, std::size_t n) {

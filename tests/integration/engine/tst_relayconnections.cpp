@@ -1181,8 +1181,6 @@ private Q_SLOTS:
         QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
         std::atomic<std::uint64_t> up{0}, down{0};
         const auto counted = [&](bool upstream, std::size_t n) { (upstream ? up : down) += n; };
-        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }),
-                 int(QUORVAN_ERROR_CONNECTION_STATE));
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }),
@@ -1266,6 +1264,39 @@ private Q_SLOTS:
         QVERIFY(arrived == sent);
         socket.close();
         QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
+        ::close(game[0]);
+        ::close(game[1]);
+    }
+
+    void gameSocketTakenBeforeTheStart_data() { carriedGameSocket_data(); }
+
+    // A game's socket taken before the start gets the server's first bytes, which a server that
+    // speaks first sends as soon as it accepts: on an engine thread the connection opens and
+    // reads while the client still works on.
+    void gameSocketTakenBeforeTheStart()
+    {
+        QFETCH(bool, onEngineThread);
+        QVERIFY(useEngineThreads(4));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        const std::size_t size = 1 << 20;
+        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, size);
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        if (onEngineThread)
+            QVERIFY(stream() >= 1);
+        const BridgePoolDescriptor d = stream();
+        QCOMPARE(testing::on_engine_thread(d), std::optional<bool>(onEngineThread));
+        int game[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
+        const auto counted = [](bool, std::size_t) {};
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        std::string received;
+        char buffer[65536];
+        for (ssize_t n; (n = ::recv(game[0], buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
+        QCOMPARE(received.size(), size);
+        QVERIFY(received == pattern(size, 3));
+        QVERIFY(events->text(d).empty());
         ::close(game[0]);
         ::close(game[1]);
     }
