@@ -398,6 +398,14 @@ bool waitForFile(const QString &path, const QByteArray &text, int ms)
     return false;
 }
 
+// How many of the relay's connections the client has logged so far: a relayed run that adds
+// none went straight past the relay, and its figures are not the relay's.
+int relayedConnections(const QString &logPath)
+{
+    QFile file(logPath);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("Constructed Connection (total: ")) : 0;
+}
+
 // A socat forwarding 127.0.0.1:<port> to `to`; its own process group, ended with the bench.
 class Socat {
 public:
@@ -579,12 +587,18 @@ int main(int argc, char **argv)
         if (captured)
             childEnvironment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_PRELOAD_LIBRARY));
         child.setProcessEnvironment(childEnvironment);
+        const int relayedBefore = captured ? relayedConnections(log) : 0;
         child.start(game, arguments);
         child.waitForFinished(600000);
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         const Figures figures = parse(out);
         ok = child.error() == QProcess::UnknownError && child.exitStatus() == QProcess::NormalExit
              && child.exitCode() == 0 && !(figures.count("failed") && figures.at("failed") > 0);
+        if (ok && captured && relayedConnections(log) == relayedBefore) {
+            std::fprintf(stderr, "defaultrun_bench: the relay carried none of %s\n", qPrintable(arguments.join(' ')));
+            ok = false;
+            return Figures{};
+        }
         if (!ok)
             std::fprintf(stderr, "defaultrun_bench: %s%s failed (%s, exit code %d): %s%s\n", captured ? "relayed " : "",
                          qPrintable(arguments.join(' ')), qPrintable(child.errorString()), child.exitCode(),
