@@ -19,6 +19,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -1233,7 +1234,6 @@ private Q_SLOTS:
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
         const std::string sent = pattern(64 << 20);
-        std::atomic<std::size_t> written{0};
         std::atomic<bool> done{false};
         std::thread writer([&] {
             for (std::size_t at = 0; at < sent.size();) {
@@ -1242,18 +1242,19 @@ private Q_SLOTS:
                 if (n <= 0)
                     break;
                 at += static_cast<std::size_t>(n);
-                written = at;
             }
             done = true;
             ::shutdown(game[0], SHUT_WR);
         });
         asio::ip::tcp::socket socket(io);
         destination.accept(socket);
-        // Until the game's sending stalls (or, on a machine with room for it all, ends).
-        for (std::size_t seen = SIZE_MAX; !done && written != seen;) {
-            seen = written;
-            QThread::msleep(300);
-        }
+        // Until the game's sending stalls: its socket takes no more, since every buffer up to the
+        // destination is full (or, on a machine with room for it all, the sending ends).
+        const auto gameCannotSend = [&] {
+            pollfd writable{game[0], POLLOUT, 0};
+            return ::poll(&writable, 1, 0) == 0;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return done || gameCannotSend(); }, 60000));
         std::string arrived;
         std::array<char, 65536> buffer;
         error_code ec;
