@@ -462,11 +462,59 @@ int receiveFigures(const std::string &prefix)
                     p, pace, watchedP50, watchedP99, directP50, directP99, watchedP50 - directP50,
                     watchedP99 - directP99);
     }
+    // Datagrams of a relayed flow sent at a game's pace, each its own tick (the game asleep in
+    // between): the game thread's processor for each send call and how long the call takes,
+    // with the capture taking the datagrams against sends to a plain socket.
+    struct Paced {
+        double cpu = 0;
+        double p50 = 0;
+        double p99 = 0;
+    };
+    const auto pacedSends = [&](int perSecond, bool captured) {
+        const int count = perSecond * 3;
+        const std::int64_t period = 1000000000 / perSecond;
+        std::vector<double> calls;
+        calls.reserve(std::size_t(count));
+        std::int64_t cpu = 0;
+        std::int64_t next = monotonicNs();
+        for (int i = 0; i < count; ++i) {
+            next += period;
+            timespec at{time_t(next / 1000000000), long(next % 1000000000)};
+            while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+            }
+            const std::int64_t cpuStart = cpuNanoseconds();
+            const std::int64_t start = monotonicNs();
+            if (captured)
+                ::sendto(watched, payload, sizeof payload, 0, reinterpret_cast<sockaddr *>(&server), sizeof server);
+            else
+                send(sender, payload, sizeof payload, 0, reinterpret_cast<const sockaddr *>(&sink), sizeof sink);
+            calls.push_back(double(monotonicNs() - start) / 1000.0);
+            cpu += cpuNanoseconds() - cpuStart;
+            if (!captured && (i & 63) == 63) {
+                char drain[128];
+                while (bare(unwatched, drain, sizeof drain, MSG_DONTWAIT, nullptr, nullptr) > 0) {
+                }
+            }
+        }
+        std::sort(calls.begin(), calls.end());
+        return Paced{double(cpu) / count, calls[calls.size() / 2], calls[calls.size() * 99 / 100]};
+    };
+    double pacedSendRatio = 0;
+    for (const int pace : {60, 500}) {
+        const Paced direct = pacedSends(pace, false);
+        const Paced captured = pacedSends(pace, true);
+        std::printf("%spaced_send_%d_per_s: game's processor %.1f us a send, %.2fx direct (%.1f us); the call p50 "
+                    "%.1f us, p99 %.1f us (direct %.1f, %.1f)\n",
+                    p, pace, captured.cpu / 1000.0, captured.cpu / direct.cpu, direct.cpu / 1000.0, captured.p50,
+                    captured.p99, direct.p50, direct.p99);
+        pacedSendRatio = std::max(pacedSendRatio, captured.cpu / direct.cpu);
+    }
     if (prefix.empty()) {
         goal("receive_watched", watchedNs / bareNs, 1.5, true);
         goal("receive_watched_game_cpu", watchedCpu / bareCpu, 1.3, true);
         goal("captured_flow", rate, 100000, false);
         goal("captured_flow_game_cpu", capturedCpu / directCpu, 1.3, true);
+        goal("paced_send_game_cpu", pacedSendRatio, 1.3, true);
         goal("recvmmsg_watched", watchedBatchNs / bareBatchNs, 1.5, true);
         goal("sendmmsg_tracked", trackedSendNs / bareSendNs, 1.5, true);
     }

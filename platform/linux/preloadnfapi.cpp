@@ -1,5 +1,6 @@
 #include "preloadnfapi.h"
 
+#include "laneschedule.h"
 #include "nfpreload/preloadprotocol.h"
 #include "posixio.h"
 
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/socket.h>
@@ -469,38 +471,50 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
     nfpreload::Message message;
     std::uint64_t taken = shared(lane.taken).load(std::memory_order_acquire);
     const auto waiting = [&] { return shared(lane.posted).load(std::memory_order_acquire) != taken; };
-    // A game that talks now will likely talk again soon: look a while before sleeping. A game
-    // whose messages come a little further apart than that (one batch after its sends, a flow
-    // of some thousand datagrams a second) would pay a wake-up for each, tens of microseconds
-    // on a virtual machine: for it, look about half as long again as the last pause was.
-    std::int64_t look = nfpreload::LaneSpinNs;
-    std::int64_t idleSince = steadyNs();
-    for (;;) {
-        const std::int64_t spinUntil = idleSince + look;
-        while (!waiting() && steadyNs() < spinUntil) {
+    LaneSchedule schedule(nfpreload::LaneSpinNs, nfpreload::LaneLongestSpinNs);
+    // `yielding`: a thread woken onto this core (the game's, say) runs at once.
+    const auto lookUntil = [&](std::int64_t until, bool yielding) {
+        while (!waiting() && steadyNs() < until) {
+            if (yielding)
+                ::sched_yield();
 #if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
+            else
+                __builtin_ia32_pause();
 #endif
         }
-        if (!waiting()) {
+        return waiting();
+    };
+    std::int64_t idleSince = steadyNs();
+    bool slept = false;
+    for (;;) {
+        if (!lookUntil(idleSince + schedule.look(), false)) {
             shared(lane.clientAsleep).store(1, std::memory_order_seq_cst);
             if (!waiting()) {
+                // Until rung, or until shortly before the game's next tick is due.
+                const std::optional<std::int64_t> wake = schedule.wakeAt();
+                const std::int64_t left = wake ? std::max<std::int64_t>(*wake - steadyNs(), 0) : -1;
+                const timespec timeout{time_t(left / 1'000'000'000), long(left % 1'000'000'000)};
                 pollfd bell{peer.fd, POLLIN, 0};
-                const int n = ::poll(&bell, 1, -1);
+                const int n = left == 0 ? 0 : ::ppoll(&bell, 1, left > 0 ? &timeout : nullptr, nullptr);
                 if (n < 0 && errno != EINTR)
                     return;
+                if (n == 0 && wake) {
+                    shared(lane.clientAsleep).store(0, std::memory_order_seq_cst);
+                    if (!lookUntil(*wake + schedule.watch(), true))
+                        schedule.missed();
+                    continue;
+                }
                 char bells[64];
                 const ssize_t got = n > 0 ? ::recv(peer.fd, bells, sizeof bells, MSG_DONTWAIT) : -1;
                 if (n > 0 && (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)))
                     return; // the game went away, or the link was shut down
+                slept = true;
             }
             shared(lane.clientAsleep).store(0, std::memory_order_relaxed);
             continue;
         }
-        const std::int64_t pause = steadyNs() - idleSince;
-        look = pause <= nfpreload::LaneLongestSpinNs
-                   ? std::clamp(pause + pause / 2, nfpreload::LaneSpinNs, nfpreload::LaneLongestSpinNs)
-                   : nfpreload::LaneSpinNs;
+        schedule.arrived(steadyNs(), idleSince, slept);
+        slept = false;
         const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
         nfpreload::Header header;
         std::memcpy(&header, lane.request, sizeof header);

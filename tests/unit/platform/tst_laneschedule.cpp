@@ -1,0 +1,127 @@
+#include "platform/linux/laneschedule.h"
+#include "tests/support/testgroup.h"
+
+#include <QTest>
+
+#include <vector>
+
+using platform::LaneSchedule;
+
+namespace {
+
+constexpr std::int64_t Us = 1000;
+constexpr std::int64_t Ms = 1000 * Us;
+constexpr std::int64_t Shortest = 60 * Us;
+constexpr std::int64_t Longest = 200 * Us;
+
+// Messages at the given times, each done 2 us after it came, the thread awake for all.
+LaneSchedule fed(const std::vector<std::int64_t> &times)
+{
+    LaneSchedule schedule(Shortest, Longest);
+    std::int64_t idleSince = 0;
+    for (const std::int64_t at : times) {
+        schedule.arrived(at, idleSince, false);
+        idleSince = at + 2 * Us;
+    }
+    return schedule;
+}
+
+std::vector<std::int64_t> ticks(std::int64_t period, int count, std::int64_t from = 10 * Ms)
+{
+    std::vector<std::int64_t> times;
+    for (int i = 0; i < count; ++i)
+        times.push_back(from + i * period);
+    return times;
+}
+
+} // namespace
+
+class TestLaneSchedule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wakesBeforeASteadyTick_data()
+    {
+        QTest::addColumn<std::int64_t>("period");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("500 a second") << 2 * Ms << true;
+        QTest::newRow("60 a second") << std::int64_t(16'667 * Us) << true;
+        QTest::newRow("20 a second") << 50 * Ms << true;
+        // So close that the looks would take most of the time: the look after each serves.
+        QTest::newRow("2,000 a second") << 500 * Us << false;
+        // So far apart that waiting for them is not worth a wake-up.
+        QTest::newRow("5 a second") << 200 * Ms << false;
+    }
+    void wakesBeforeASteadyTick()
+    {
+        QFETCH(std::int64_t, period);
+        QFETCH(bool, waits);
+        const std::vector<std::int64_t> times = ticks(period, 6);
+        const LaneSchedule schedule = fed(times);
+        const std::optional<std::int64_t> wake = schedule.wakeAt();
+        QCOMPARE(wake.has_value(), waits);
+        if (!waits)
+            return;
+        const std::int64_t due = times.back() + period;
+        // Awake before the tick, looking until after it, and asleep for most of the period.
+        QVERIFY(*wake < due);
+        QVERIFY(*wake + schedule.watch() > due);
+        QVERIFY(due - *wake >= 100 * Us);
+        QVERIFY(schedule.watch() <= period / 4);
+    }
+
+    void waitsOnlyForARhythmItHasSeen()
+    {
+        // Two ticks are no rhythm yet.
+        QVERIFY(!fed(ticks(2 * Ms, 2)).wakeAt());
+        // Ticks a few milliseconds apart at random are none either.
+        QVERIFY(!fed({10 * Ms, 12 * Ms, 17 * Ms, 18 * Ms, 24 * Ms, 26 * Ms, 33 * Ms}).wakeAt());
+        // A burst of messages at each tick keeps the tick's rhythm.
+        std::vector<std::int64_t> bursts;
+        for (const std::int64_t tick : ticks(4 * Ms, 6)) {
+            for (const std::int64_t offset : {std::int64_t(0), 10 * Us, 25 * Us})
+                bursts.push_back(tick + offset);
+        }
+        const std::optional<std::int64_t> wake = fed(bursts).wakeAt();
+        QVERIFY(wake);
+        QVERIFY(*wake<10 * Ms + 6 * 4 * Ms && * wake> 10 * Ms + 6 * 4 * Ms - 600 * Us);
+    }
+
+    void aGameThatStopsCostsAWakeUpOrTwo()
+    {
+        LaneSchedule schedule = fed(ticks(2 * Ms, 8));
+        QVERIFY(schedule.wakeAt());
+        schedule.missed(); // one late tick is forgiven
+        QVERIFY(schedule.wakeAt());
+        schedule.missed();
+        QVERIFY(!schedule.wakeAt());
+        // Until the rhythm shows again.
+        std::int64_t at = 10 * Ms + 7 * 2 * Ms;
+        for (int i = 1; i <= 3; ++i)
+            schedule.arrived(at + i * 2 * Ms, at + (i - 1) * 2 * Ms + 2 * Us, true);
+        QVERIFY(schedule.wakeAt());
+    }
+
+    void looksAsLongAsTheGamesPauses()
+    {
+        LaneSchedule schedule(Shortest, Longest);
+        std::int64_t at = 0;
+        const auto pause = [&](std::int64_t length, bool slept = false) {
+            schedule.arrived(at + length, at, slept);
+            at += length + 2 * Us;
+            return schedule.look();
+        };
+        QCOMPARE(pause(10 * Us), Shortest);
+        QCOMPARE(pause(100 * Us), 150 * Us);
+        // One shorter pause leaves the look about as it was, not at 1.5 times the short one.
+        QVERIFY(pause(40 * Us) > 120 * Us);
+        // A message soon after the thread slept lengthens the look, up to the longest.
+        QCOMPARE(pause(250 * Us, true), Longest);
+        // One that comes later still, or after the longest look, starts afresh.
+        QCOMPARE(pause(300 * Us, true), Shortest);
+        QCOMPARE(pause(2 * Ms, true), Shortest);
+    }
+};
+
+QUORVAN_TEST_GUILESS(tst_laneschedule, TestLaneSchedule)
+#include "tst_laneschedule.moc"
