@@ -36,19 +36,18 @@ public:
             look_ = std::min(2 * look_, longest_);
         else
             look_ = shortest_;
-        // A tick: the first message after a pause longer than any look.
-        if (lastMessage_ >= 0 && now - lastMessage_ > longest_) {
+        // A tick: the first message, and the first after a pause longer than any look.
+        if (lastMessage_ < 0) {
+            lastTick_ = now;
+        } else if (now - lastMessage_ > longest_) {
             const std::int64_t interval = now - lastTick_;
-            if (lastTick_ >= 0 && period_ > 0 && interval >= period_ - period_ / 4
-                && interval <= period_ + period_ / 4) {
+            if (period_ > 0 && interval >= period_ - period_ / 4 && interval <= period_ + period_ / 4) {
                 period_ = (3 * period_ + interval) / 4;
                 steady_ = std::min(steady_ + 1, 4);
             } else {
-                period_ = lastTick_ >= 0 ? interval : 0;
+                period_ = interval;
                 steady_ = 0;
             }
-            lastTick_ = now;
-        } else if (lastMessage_ < 0) {
             lastTick_ = now;
         }
         lastMessage_ = now;

@@ -179,6 +179,24 @@ std::uint32_t fnv(const char *data, std::size_t length)
     return hash;
 }
 
+// One message per text, each to the address and length that `to` gives for its index; `parts`
+// holds the texts' pieces for as long as the messages are used.
+template <class To>
+std::vector<mmsghdr> messagesOf(std::vector<std::string> &texts, std::vector<iovec> &parts, To &&to)
+{
+    parts.resize(texts.size());
+    std::vector<mmsghdr> messages(texts.size());
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        parts[n] = {texts[n].data(), texts[n].size()};
+        messages[n].msg_hdr.msg_iov = &parts[n];
+        messages[n].msg_hdr.msg_iovlen = 1;
+        const auto [name, length] = to(n);
+        messages[n].msg_hdr.msg_name = name;
+        messages[n].msg_hdr.msg_namelen = length;
+    }
+    return messages;
+}
+
 std::vector<std::string> splitList(const std::string &text)
 {
     std::vector<std::string> parts;
@@ -329,15 +347,9 @@ int main(int argc, char **argv)
             for (int n = 0; n < count; ++n)
                 texts.push_back("ping " + std::to_string(n));
             if (how == "sendmmsg") {
-                std::vector<iovec> parts(texts.size());
-                std::vector<mmsghdr> messages(texts.size());
-                for (std::size_t n = 0; n < texts.size(); ++n) {
-                    parts[n] = {texts[n].data(), texts[n].size()};
-                    messages[n].msg_hdr.msg_iov = &parts[n];
-                    messages[n].msg_hdr.msg_iovlen = 1;
-                    messages[n].msg_hdr.msg_name = &address;
-                    messages[n].msg_hdr.msg_namelen = length;
-                }
+                std::vector<iovec> parts;
+                std::vector<mmsghdr> messages = messagesOf(
+                    texts, parts, [&](std::size_t) { return std::pair<void *, socklen_t>(&address, length); });
                 if (count > 0 && ::sendmmsg(fd, messages.data(), unsigned(messages.size()), 0) != count)
                     fail(std::string("cannot send to ") + argv[i + 1]);
             }
@@ -454,15 +466,11 @@ int main(int argc, char **argv)
             const int fd = ::socket(targets[0].first.ss_family, SOCK_DGRAM, 0);
             if (fd < 0)
                 fail("cannot open a UDP socket");
-            std::vector<iovec> parts(texts.size());
-            std::vector<mmsghdr> messages(texts.size());
-            for (std::size_t n = 0; n < texts.size(); ++n) {
-                parts[n] = {texts[n].data(), texts[n].size()};
-                messages[n].msg_hdr.msg_iov = &parts[n];
-                messages[n].msg_hdr.msg_iovlen = 1;
-                messages[n].msg_hdr.msg_name = &targets[n % targets.size()].first;
-                messages[n].msg_hdr.msg_namelen = targets[n % targets.size()].second;
-            }
+            std::vector<iovec> parts;
+            std::vector<mmsghdr> messages = messagesOf(texts, parts, [&](std::size_t n) {
+                auto &[target, targetLength] = targets[n % targets.size()];
+                return std::pair<void *, socklen_t>(&target, targetLength);
+            });
             for (int done = 0; done < count;) {
                 const int sent = ::sendmmsg(fd, messages.data() + done, unsigned(count - done), 0);
                 if (sent < 0) {

@@ -345,14 +345,13 @@ private Q_SLOTS:
         QVERIFY2(speed > 3 * 0.7 && speed < 3 * 1.3, qPrintable(QString::number(speed)));
         const double volume = run.json.value("uploadVolume").toDouble() * 1024 * 1024;
         const double received = double(sink.uploadReceived());
-        QVERIFY2(volume > received * 0.7,
-                 qPrintable(QStringLiteral("%1 counted, %2 received").arg(volume).arg(received)));
-        // Through a proxy the count is what the network stack took, up to a megabyte of which
-        // is still in its buffers when the phase ends on a busy machine: it reaches the sink as
-        // they drain.
         const auto counted = [&] {
             return QStringLiteral("%1 counted, %2 received").arg(volume).arg(double(sink.uploadReceived()));
         };
+        QVERIFY2(volume > received * 0.7, qPrintable(counted()));
+        // Through a proxy the count is what the network stack took, up to a megabyte of which
+        // is still in its buffers when the phase ends on a busy machine: it reaches the sink as
+        // they drain.
         if (proxied)
             QTRY_VERIFY2_WITH_TIMEOUT(volume < double(sink.uploadReceived()) * 1.3, qPrintable(counted()), 30000);
         else
