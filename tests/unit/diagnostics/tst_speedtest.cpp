@@ -306,10 +306,14 @@ private Q_SLOTS:
         QFile self(QCoreApplication::applicationFilePath());
         QVERIFY(self.open(QIODevice::ReadOnly));
         const QByteArray image = self.readAll();
-        // Built here, so that this program holds no copy of its own.
+        // Built here, so that this program holds no copy of its own; neither as 8-bit text nor
+        // as the UTF-16 of a string literal.
         for (const QByteArray &format :
-             {QByteArray("Streams: %1, file") + " size: %2 (%3 MB)", QByteArray("Upload streams: ") + "%1"})
-            QVERIFY2(!image.contains(format), format.constData());
+             {QByteArray("Streams: %1, file") + " size: %2 (%3 MB)", QByteArray("Upload streams: ") + "%1"}) {
+            const QString text = QString::fromLatin1(format);
+            const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            QVERIFY2(!image.contains(format) && !image.contains(utf16), format.constData());
+        }
     }
 
     // The upload's speed and volume in their units against a sink that takes 3 Mbit/s through
