@@ -640,16 +640,26 @@ void QuorvanApp::onAuthenticationExpired()
     try {
         if (authenticationExpiredTimer_)
             return;
-        notify(QCoreApplication::applicationName(), tr("Your session has expired, please sign in again."), 2);
+#if 0
+        // The catalogues' copy of the notice (the translation tools read it here); the program
+        // keeps it enciphered.
+        QT_TRANSLATE_NOOP("QuorvanApp", "Your session has expired, please sign in again.");
+#endif
+        notify(QCoreApplication::applicationName(),
+               tr(QUORVAN_PROTECTED_LITERAL(0x52c8e1f04a9b7d36ULL, "Your session has expired, please sign in again.")),
+               2);
         auto *timer = new QTimer(this);
         // Repeats: while a logout cannot start yet, it is tried again; the logout's end deletes it.
         connect(
             timer, &QTimer::timeout, this, [this] { logout(false); }, Qt::DirectConnection);
         timer->start(authenticationExpiredDelay);
         authenticationExpiredTimer_ = timer;
-        log_warning("Authentication expired, the user will be logged out");
+        log_warning(
+            QUORVAN_PROTECTED_LITERAL(0x0f6a3d92c7e5b148ULL, "Authentication expired, the user will be logged out"));
     } catch (const std::exception &e) {
-        log_error_fmt(boost::format("Cannot handle the expired authentication: %1%") % e.what());
+        log_error(
+            std::string(QUORVAN_PROTECTED_LITERAL(0xa1e47c3b5d0962f8ULL, "Cannot handle the expired authentication: "))
+            + e.what());
     }
 }
 
@@ -1048,9 +1058,6 @@ void QuorvanApp::finishLogout()
     // The overlay holds the registry's games: it lets them go first.
     if (gameOverlay_)
         gameOverlay_->reset();
-    if (tunnelKick_)
-        tunnelKick_->deleteLater();
-    tunnelKick_ = nullptr;
     appsRegistry_ = nullptr;
     fastKeys_.reset();
     sessionId_.clear();
@@ -1059,13 +1066,14 @@ void QuorvanApp::finishLogout()
         domainNameServer_->stopResolver();
     domainNameServer_.reset();
     stopClientBase();
-    for (QObject *service : std::initializer_list<QObject *>{eventService_, iconCache_, remoteConfig_, alertsReceiver_,
-                                                             userMessagesReceiver_, analyticsClient_})
+    for (QObject *service : std::initializer_list<QObject *>{eventService_, iconCache_, remoteConfig_, tunnelKick_,
+                                                             alertsReceiver_, userMessagesReceiver_, analyticsClient_})
         if (service)
             service->deleteLater();
     eventService_ = nullptr;
     iconCache_ = nullptr;
     remoteConfig_ = nullptr;
+    tunnelKick_ = nullptr;
     alertsReceiver_ = nullptr;
     userMessagesReceiver_ = nullptr;
     setAnalyticsClient(nullptr);

@@ -369,6 +369,9 @@ public:
     // One second of a connection's required lifetime; tests shorten it.
     std::chrono::milliseconds connectionLifetimeUnit{1000};
 
+    // The relayed connections' own signals (created, closed) are the connection book's; a proxy
+    // run's local server is wired by the run before it accepts anything, so only its packet
+    // thread is announced here.
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);

@@ -289,6 +289,13 @@ ContextObjects setContextProperties(QQmlApplicationEngine &engine, QuorvanApp &a
     return {connectionsModel, networkMapController};
 }
 
+// The rule check's log: the terminal, since the log file is a running client's.
+class RuleCheckLog final : public Log::Writer {
+public:
+    void write(int, const std::string &text) override { std::cerr << text << '\n'; }
+    void flush() override { std::cerr.flush(); }
+};
+
 // The rule file's check: it reads the file and nothing else, so it runs beside a running client
 // (before the single-instance guard) and touches neither the data directory, the settings nor
 // the log file a running client writes. The finding goes to standard output and into a box
@@ -303,7 +310,12 @@ int runRuleCheck(int &argc, char **argv, const CommandLineInterface &cli)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::useWidgetMessageBoxes();
+    // With "logging" the check's log lines (each datacenter it cannot know, the outcome) go to
+    // standard error.
+    if (CommandLineInterface::isLoggingEnabled())
+        Log::create()->addWriter(std::make_shared<RuleCheckLog>());
     const std::string result = check_rules_file(cli.verify_proxy_rule);
+    log_info(result, true);
     const bool sound = result == "Success";
     std::cout << result << std::endl;
     std::string text = result;

@@ -25,7 +25,9 @@ std::string_view asText(std::span<const std::uint8_t> payload)
     return {reinterpret_cast<const char *>(payload.data()), payload.size()};
 }
 
-// An RTP port: 1 to 65535 in decimal digits.
+// An RTP port: 1 to 65535 in decimal digits. A signed text ("-1" read as 65535) or any other is
+// no port: the session is told once as an error and keeps no endpoint, rather than a frame's
+// processing ending in a conversion exception.
 std::optional<std::uint16_t> rtpPort(std::string_view text)
 {
     if (text.empty() || text.size() > 5)

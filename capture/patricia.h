@@ -8,7 +8,10 @@
 #include <optional>
 #include <string_view>
 
-// One address prefix. Bits beyond bitlen stay as written and are never compared.
+// One address prefix. Bits beyond bitlen stay as written and are never compared. An entry keeps
+// its prefix by value: no record is shared between entries, tries or copies of a tree, so there
+// is no reference count, no share and no release, and a copied tree is independent of its source
+// on any thread. A lookup's query lives on the caller's stack as before.
 struct ip_prefix_t {
     std::uint16_t family = 0; // AF_INET or AF_INET6
     std::uint16_t bitlen = 0;

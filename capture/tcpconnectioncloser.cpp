@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "platform/lasterror.h"
+#include "system/nativeapi.h"
 
 #include <boost/format.hpp>
 
@@ -40,15 +41,45 @@ bool TcpConnectionCloser::close_connections(const Decision &decide)
 
 bool TcpConnectionCloser::close_ipv4_connections(Decision decide)
 {
-    return close_family(ConnectionTables::Family::IPv4, decide);
+    return close_family(ConnectionTables::Family::IPv4, decide, {});
 }
 
 bool TcpConnectionCloser::close_ipv6_connections(Decision decide)
 {
-    return close_family(ConnectionTables::Family::IPv6, decide);
+    // The system has no SetTcpEntry for IPv6: the connection's TCB is deleted through the
+    // network store interface, when the system offers it.
+    const platform::NsiSetAllParametersFn nsiSetAllParameters = NativeApi().NsiSetAllParameters;
+    if (!nsiSetAllParameters && !missingNsiTold().exchange(true) && Log::isCreated())
+        log_warning("API to close TCPv6 connections not available");
+    return close_family(ConnectionTables::Family::IPv6, decide, nsiSetAllParameters);
 }
 
-bool TcpConnectionCloser::close_family(ConnectionTables::Family family, const Decision &decide)
+std::atomic<bool> &TcpConnectionCloser::missingNsiTold()
+{
+    static std::atomic<bool> told{false};
+    return told;
+}
+
+std::array<std::uint8_t, platform::NsiTcpConnectionKeySize>
+TcpConnectionCloser::ipv6_connection_key(const ConnectionTables::Row &row)
+{
+    std::array<std::uint8_t, platform::NsiTcpConnectionKeySize> key{};
+    const auto put = [&key](std::size_t at, const std::array<std::uint8_t, 16> &address, std::uint16_t port,
+                            std::uint32_t scope) {
+        key[at] = 23; // AF_INET6, little-endian
+        key[at + 2] = static_cast<std::uint8_t>(port >> 8);
+        key[at + 3] = static_cast<std::uint8_t>(port);
+        std::copy(address.begin(), address.end(), key.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        for (std::size_t i = 0; i < 4; ++i)
+            key[at + 24 + i] = static_cast<std::uint8_t>(scope >> (8 * i));
+    };
+    put(0, row.localAddress, row.localPort, row.localScopeId);
+    put(platform::NsiSocketAddressSize, row.remoteAddress, row.remotePort, row.remoteScopeId);
+    return key;
+}
+
+bool TcpConnectionCloser::close_family(ConnectionTables::Family family, const Decision &decide,
+                                       const platform::NsiSetAllParametersFn &nsiSetAllParameters)
 {
     const bool ipv4 = family == ConnectionTables::Family::IPv4;
     const auto rows = tables_->read(ConnectionTables::Protocol::Tcp, family);
@@ -61,13 +92,21 @@ bool TcpConnectionCloser::close_family(ConnectionTables::Family family, const De
         const ConnectionInfo connection = connection_of(row);
         const std::uint8_t decision = decide(connection, row.pid);
         if (decision & Reset) {
-            const std::uint32_t error = tables_->deleteTcpEntry(row);
-            if (error != platform::ErrorSuccess && Log::isCreated()) {
-                if (ipv4)
+            if (ipv4) {
+                const std::uint32_t error = tables_->deleteTcpEntry(row);
+                if (error != platform::ErrorSuccess && Log::isCreated())
                     log_warning_fmt(boost::format("Close TCP connection %1% failed: error %2% (%3%)")
                                     % connection.to_string() % error
                                     % std::system_category().message(static_cast<int>(error)));
-                else
+            } else {
+                const auto key = ipv6_connection_key(row);
+                const bool closed =
+                    nsiSetAllParameters
+                    && nsiSetAllParameters(platform::NsiActiveStore, platform::NsiSetAction,
+                                           platform::NpiMsTcpModuleId.data(), platform::NsiTcpConnectionObject,
+                                           key.data(), platform::NsiTcpConnectionKeySize)
+                           == 0;
+                if (!closed && Log::isCreated())
                     log_warning_fmt(boost::format("Close TCP connection %1% failed") % connection.to_string());
             }
         }

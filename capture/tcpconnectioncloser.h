@@ -2,7 +2,10 @@
 
 #include "capture/connectioninfo.h"
 #include "platform/connectiontables.h"
+#include "platform/nativeentrypoints.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,9 +30,15 @@ public:
     bool close_ipv6_connections(Decision decide);
 
     static ConnectionInfo connection_of(const platform::ConnectionTables::Row &row);
+    // The key of an IPv6 row's connection for its reset through NsiSetAllParameters.
+    static std::array<std::uint8_t, platform::NsiTcpConnectionKeySize>
+    ipv6_connection_key(const platform::ConnectionTables::Row &row);
+    // Set once the missing IPv6 reset has been told: it is told once per process.
+    static std::atomic<bool> &missingNsiTold();
 
 private:
-    bool close_family(platform::ConnectionTables::Family family, const Decision &decide);
+    bool close_family(platform::ConnectionTables::Family family, const Decision &decide,
+                      const platform::NsiSetAllParametersFn &nsiSetAllParameters);
 
     std::shared_ptr<platform::ConnectionTables> tables_;
 };

@@ -4,6 +4,7 @@
 #include "app/processiconimageprovider.h"
 #include "core/appservices.h"
 #include "core/log.h"
+#include "core/protectedliteral.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/winpkfilterthread.h"
 #include "ramoptimizer.h"
@@ -25,7 +26,7 @@
 #include <vector>
 
 #ifndef QUORVAN_GAME_REQUEST_PASSWORD
-#define QUORVAN_GAME_REQUEST_PASSWORD ""
+#error "QUORVAN_GAME_REQUEST_PASSWORD: the build's password of game-request archives"
 #endif
 
 namespace {
@@ -113,7 +114,8 @@ private:
 } // namespace
 
 GameRequestController::GameRequestController(QObject *parent)
-    : QObject(parent), archivePassword(QStringLiteral(QUORVAN_GAME_REQUEST_PASSWORD)),
+    : QObject(parent), archivePassword(QString::fromLatin1(
+                           QUORVAN_PROTECTED_LITERAL(0x6d29b4e81f7c03a5ull, QUORVAN_GAME_REQUEST_PASSWORD))),
       model_(new GameRequestModel(this)), proxy_(new QSortFilterProxyModel(this))
 {
     proxy_->setSourceModel(model_);
@@ -282,6 +284,7 @@ bool GameRequestController::saveZip(const QString &save_path, const QString &off
         return false;
     }
     const QDateTime timestamp = QDateTime::currentDateTime();
+    // The random tail gives two saves within one millisecond a folder each, so neither fails.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/quorvan_request__")
                        + timestamp.toString(QStringLiteral("yyyy_MM_dd__hh_mm_ss_zzz")) + QStringLiteral("_XXXXXX"));
     if (!work.isValid()) {

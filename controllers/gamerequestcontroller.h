@@ -58,9 +58,8 @@ public:
                             const QString &unofficialName) const;
     static QString portServiceName(std::uint16_t port);
 
-    // The archive's password: ten lowercase letters that the receivers know. It comes from the
-    // build's configuration, never from the code, and is never logged; without one no archive
-    // is written.
+    // The archive's password: ten lowercase letters that the receivers know, the build's setting
+    // QUORVAN_GAME_REQUEST_PASSWORD. It is never logged; while it is empty no archive is written.
     QString archivePassword;
 
 public Q_SLOTS:

@@ -562,7 +562,7 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString &method
                 });
                 connect(dialog, &DialogCallback::dismissed, this, [this, oldName] {
                     if (!rebootAccepted)
-                        Q_EMIT packetRedirectionMethodChanged(oldName);
+                        showPacketRedirectionMethod(oldName);
                 });
                 return;
             }
@@ -571,20 +571,31 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString &method
                                            : tr("Legacy - NDIS driver is not available"));
             runInGuiThread(this, [this, oldName] {
                 if (!rebootAccepted)
-                    Q_EMIT packetRedirectionMethodChanged(oldName);
+                    showPacketRedirectionMethod(oldName);
             });
             return;
         }
     }
     if (storage)
         storage->packet_redirection.method2.set_value(method);
-    Q_EMIT packetRedirectionMethodChanged(method);
+    showPacketRedirectionMethod(method);
     const std::optional<int> now = app->packetRedirectionMethod();
     ControllerServices *controllerServices = ControllerServices::instance();
     if (now)
         controllerServices->announceDivertDriver(*now);
     if (controllerServices->isProxyRunning() && now && *now != *old)
         controllerServices->applyPacketRedirectionMethod();
+}
+
+QString GeneralSettingsController::shownPacketRedirectionMethod() const
+{
+    return shownMethod ? *shownMethod : packetRedirectionMethod();
+}
+
+void GeneralSettingsController::showPacketRedirectionMethod(const QString &method)
+{
+    shownMethod = method;
+    Q_EMIT packetRedirectionMethodChanged(method);
 }
 
 void GeneralSettingsController::resetPacketRedirectionMethod()
@@ -596,7 +607,7 @@ void GeneralSettingsController::resetPacketRedirectionMethod()
 void GeneralSettingsController::onProxyStarted(int driver)
 {
     if (packetRedirectionMethod() != QLatin1String("auto"))
-        Q_EMIT packetRedirectionMethodChanged(packet_redirection_method_name(driver));
+        showPacketRedirectionMethod(packet_redirection_method_name(driver));
 }
 
 // --- Network reset --------------------------------------------------------------------------

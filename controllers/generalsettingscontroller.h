@@ -53,6 +53,10 @@ class GeneralSettingsController final : public AsyncController {
                    resetLowerProtocolForRoutes NOTIFY lowerProtocolForRoutesChanged)
     Q_PROPERTY(QString packetRedirectionMethod READ packetRedirectionMethod WRITE setPacketRedirectionMethod RESET
                    resetPacketRedirectionMethod NOTIFY packetRedirectionMethodChanged)
+    // What the choice box shows: the value of the last packetRedirectionMethodChanged, which
+    // names the driver in use after a refused choice or a proxy start, while the stored text stays.
+    Q_PROPERTY(
+        QString shownPacketRedirectionMethod READ shownPacketRedirectionMethod NOTIFY packetRedirectionMethodChanged)
     Q_PROPERTY(
         bool hotkeyToStop READ hotkeyToStop WRITE setHotkeyToStop RESET resetHotkeyToStop NOTIFY hotkeyToStopChanged)
     Q_PROPERTY(int hotkeyToStopAllConnections READ hotkeyToStopAllConnections WRITE setHotkeyToStopAllConnections RESET
@@ -89,6 +93,7 @@ public:
     QString upperProtocolForRoutes() const;
     QString lowerProtocolForRoutes() const;
     QString packetRedirectionMethod() const;
+    QString shownPacketRedirectionMethod() const;
     bool hotkeyToStop() const;
     int hotkeyToStopAllConnections() const;
     bool ndisRequiresReboot() const { return ndisRequiresReboot_; }
@@ -162,6 +167,7 @@ Q_SIGNALS:
 private:
     void fixAutostart();
     void onProxyStarted(int driver);
+    void showPacketRedirectionMethod(const QString &method);
     // Stores a route switch and hands it to the engine on its I/O thread, unless the engine
     // host is stopping (it takes the stored values when the next host starts).
     void switchRoute(Setting &setting, bool value, std::function<void(bool)> engineCall);
@@ -172,6 +178,7 @@ private:
     bool ndisRequiresReboot_ = false;
     DiskStorage *storage = nullptr;
     bool rebootAccepted = false;
+    std::optional<QString> shownMethod; // none: the stored text
     std::mutex autostartMutex;
     std::optional<bool> autostartState; // guarded by autostartMutex
     ResetNetworkConfig *networkResetter = nullptr;

@@ -26,6 +26,7 @@ struct Socket {
     std::int32_t min_rtt = std::numeric_limits<std::int32_t>::max();
     std::int32_t max_rtt = std::numeric_limits<std::int32_t>::min();
     std::uint64_t rtt_count = 0;
+    // 64 bits: at 32 the sum of a long-lived socket's round trips (in ms) could overflow.
     std::int64_t rtt_sum = 0;
     std::optional<std::uint32_t> last_rtt;
     // When the engine made the socket, on the engine's steady clock: the route's age counts

@@ -1,6 +1,7 @@
 #include "speedtest.h"
 
 #include "core/log.h"
+#include "core/protectedliteral.h"
 #include "platform/hostlookup.h"
 #include "platform/tcpacknowledged.h"
 #include "probetargets.h"
@@ -970,11 +971,12 @@ void Speedtest::onDownloadPreTestDone()
     transfer_->seconds = downloadSeconds_;
     startSampling();
     log_info("Testing download speed...");
-    log_debug(QStringLiteral("Streams: %1, file size: %2 (%3 MB)")
-                  .arg(transfer_->streams)
-                  .arg(downloadSize_)
-                  .arg(static_cast<double>(downloadFileSize(downloadSize_) / (1024.0f * 1024.0f)), 0, 'f', 1)
-                  .toStdString());
+    log_debug(
+        QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3e81c5a7d20f694bULL, "Streams: %1, file size: %2 (%3 MB)"))
+            .arg(transfer_->streams)
+            .arg(downloadSize_)
+            .arg(static_cast<double>(downloadFileSize(downloadSize_) / (1024.0f * 1024.0f)), 0, 'f', 1)
+            .toStdString());
     setState(State::DownloadTest);
     if (bufferbloat_)
         startLatencyPinging();
@@ -1119,7 +1121,9 @@ void Speedtest::onUploadPreTestDone()
     transfer_->seconds = uploadSeconds_;
     startSampling();
     log_info("Testing upload speed...");
-    log_debug(QStringLiteral("Upload streams: %1").arg(transfer_->streams).toStdString());
+    log_debug(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0xb74d0e2a9c5f1836ULL, "Upload streams: %1"))
+                  .arg(transfer_->streams)
+                  .toStdString());
     setState(State::UploadTest);
     if (bufferbloat_)
         startLatencyPinging();

@@ -7,6 +7,7 @@ ProcessPickerModel::ProcessPickerModel(QObject *parent) : QAbstractListModel(par
 
 int ProcessPickerModel::rowCount(const QModelIndex &parent) const
 {
+    // A list: its rows have no children (what item views and the model tester ask).
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
@@ -87,5 +88,6 @@ void ProcessPickerModel::clear()
     paths_.clear();
     numSelected_ = 0;
     endResetModel();
+    // Told once the reset is complete, so that a listener that reads the model finds it whole.
     Q_EMIT numSelectedProcessesChanged(0);
 }

@@ -309,14 +309,16 @@ PageTestCase {
         tryCompare(packets, "currentText", "Legacy - NDIS")
     }
 
+    // A refused driver: the stored choice stays and the box shows the driver in use.
     function test_refusedMethod() {
-        GeneralSettingsController.refusedMethods = ["nfsdk"]
+        GeneralSettingsController.refusedMethods = ["winpkf"]
+        GeneralSettingsController.driverInUse = "nfsdk"
         const page = makePage()
         const packets = child(page, "packetsComboBox")
-        pick(packets, 2)
-        compare(events("settings_routes_pktsredir").map(e => e.properties), [{"method": "nfsdk"}])
+        pick(packets, 1)
+        compare(events("settings_routes_pktsredir").map(e => e.properties), [{"method": "winpkf"}])
         tryCompare(GeneralSettingsController, "packetRedirectionMethod", "auto")
-        tryCompare(packets, "currentText", "Automatic (Recommended)")
+        tryCompare(packets, "currentText", "Beta - WFP")
     }
 
     function test_redirectionWidth_data() {

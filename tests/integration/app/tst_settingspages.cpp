@@ -270,6 +270,26 @@ private Q_SLOTS:
                                      && !inPage("scrollAnimation")->property("running").toBool(),
                                  5000);
         shot("settings-redirection");
+
+        // A driver that is not there: the user is told, the stored choice stays and the box
+        // shows the driver in use.
+        QObject *packets = inPage("packetsComboBox");
+        QVERIFY(packets);
+        QCOMPARE(packets->property("currentText").toString(), QString("Automatic (Recommended)"));
+        packets->setProperty("currentIndex", 1);
+        QVERIFY(QMetaObject::invokeMethod(packets, "activated", Q_ARG(int, 1)));
+        QObject *notice = find("modalDialogForErrorInterface");
+        QTRY_VERIFY(notice->property("active").toBool());
+        QCOMPARE(notice->property("headerText").toString(), QString("Cannot change packet redirection method"));
+        QCOMPARE(notice->property("bodyText").toString(), QString("Legacy - NDIS driver is not available"));
+        QTRY_COMPARE(packets->property("currentText").toString(), QString("Beta - WFP"));
+        QCOMPARE(window.store->packet_redirection.method2.value().toString(), QString("auto"));
+        shot("settings-redirection-refused");
+        QObject *dialog = notice->property("item").value<QObject *>();
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "rightButtonClicked"));
+        QTRY_VERIFY(!notice->property("active").toBool());
+        QCOMPARE(packets->property("currentText").toString(), QString("Beta - WFP"));
     }
 
     // storage.db stops taking writes (read-only, or a full disk) while the user changes

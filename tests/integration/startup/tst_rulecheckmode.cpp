@@ -107,6 +107,16 @@ private Q_SLOTS:
         QVERIFY(!home.dataDirectory().exists("storage.db"));
     }
 
+    // With "logging" the check's log lines reach the terminal: it writes no log file.
+    void logLinesGoToStandardError()
+    {
+        TempDataDir home;
+        const Run run = check(home, "proxify { file: game.exe; remote_dc: 5; }", Target::File, true);
+        QCOMPARE(run.result.exitCode, 0);
+        QVERIFY2(run.result.err.contains("Datacenter #5 not found\nSuccess\n"), qPrintable(run.result.err));
+        QVERIFY(!home.dataDirectory().exists("client.log"));
+    }
+
     void noOneToAskEndsAtOnce()
     {
         TempDataDir home;

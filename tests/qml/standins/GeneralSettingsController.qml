@@ -30,8 +30,11 @@ QtObject {
     property var writes: []
     property var assigned: []
     property bool autoApply: false
-    // Methods the controller refuses: the one in force is announced again.
+    // Methods the controller refuses: the stored one comes back and the driver in use is shown.
     property var refusedMethods: []
+    property var driverInUse: "winpkf"
+    property var announced: ""
+    readonly property var shownPacketRedirectionMethod: announced !== "" ? announced : packetRedirectionMethod
     property bool settling: false
 
     readonly property var defaults: ({
@@ -53,6 +56,8 @@ QtObject {
             settings[name] = defaults[name]
         settling = false
         methodInForce = "auto"
+        driverInUse = "winpkf"
+        announced = ""
         calls = []; writes = []; assigned = []; autoApply = false; refusedMethods = []; ndisRequiresReboot = false
     }
     function stopResetNetwork() { calls = calls.concat(["stopResetNetwork"]) }
@@ -75,11 +80,16 @@ QtObject {
             return
         assigned = assigned.concat([name + ":" + settings[name]])
         if (name === "packetRedirectionMethod" && refusedMethods.indexOf(settings[name]) !== -1) {
-            Qt.callLater(() => apply(name, methodInForce))
+            Qt.callLater(() => {
+                apply(name, methodInForce)
+                announced = driverInUse
+            })
             return
         }
-        if (name === "packetRedirectionMethod")
+        if (name === "packetRedirectionMethod") {
             methodInForce = settings[name]
+            announced = ""
+        }
         if (settings[name] === undefined)
             apply(name, undefined)
     }

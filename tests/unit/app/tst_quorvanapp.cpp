@@ -21,6 +21,7 @@
 #include "tests/support/tempdatadir.h"
 #include "tests/unit/system/diagnosticssink.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -157,10 +158,22 @@ private Q_SLOTS:
         QSignalSpy reuse(ErrorInterface::instance(), &ErrorInterface::reuseDetected);
         QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
         QSignalSpy statuses(app(), &QuorvanApp::statusChanged);
+        LogCapture log;
         app()->onAuthenticationExpired();
         app()->onAuthenticationExpired();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().at(2).toString(), QString("warning"));
+        // Both texts are kept enciphered in the code (built here, so that this program holds no
+        // copy of its own) and restored when they are told. The notice, a translated text, is
+        // also in the catalogues, which look its translations up by it.
+        const QByteArray notice = QByteArray("Your session has expired, ") + "please sign in again.";
+        const QByteArray warning = QByteArray("Authentication expired, ") + "the user will be logged out";
+        QCOMPARE(shown.first().at(1).toString().toUtf8(), notice);
+        QVERIFY(log.contains(warning.toStdString(), LogWarning));
+        QFile self(QCoreApplication::applicationFilePath());
+        QVERIFY(self.open(QIODevice::ReadOnly));
+        const QByteArray image = self.readAll();
+        QVERIFY(!image.contains(warning));
         QTRY_COMPARE(loggedOut.size(), 1);
         QCOMPARE(reuse.size(), 0);
         QTRY_COMPARE(reuse.size(), 1);

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
@@ -240,6 +241,40 @@ private Q_SLOTS:
         QVERIFY(!report.contains(QStringLiteral("unticked.exe")));
         QCOMPARE(report.count(QStringLiteral("<img src=\"pid_%1.png\"").arg(pid)), 2);
         QVERIFY(readEntry(path, "pid_0.png", "abcdefghij").isEmpty());
+    }
+
+    // The build's own password, with nothing set by hand: a save after a plain build works, and
+    // the receivers open the archive with that password.
+    void theBuildsPasswordOpensTheArchive()
+    {
+        const QByteArray password(QUORVAN_GAME_REQUEST_PASSWORD);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{10}$")).match(QString::fromLatin1(password)).hasMatch(),
+                 "the build's password is not ten lowercase letters");
+        GameRequestController controller;
+        controller.setEnabled(true);
+        GameRequestModel &model = *controller.requests();
+        const std::uint32_t pid = 1300;
+        auto processes = std::make_shared<platform::EmulatedProcessTable>();
+        auto icons = std::make_shared<platform::EmulatedIconExtractor>();
+        processes->processes[pid] = {L"/opt/game/y.exe"};
+        QImage blue(64, 64, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        icons->icons[L"/opt/game/y.exe"] = blue;
+        platform::ScopedBacking<platform::ProcessTable> processScope(processes);
+        platform::ScopedBacking<platform::IconExtractor> iconScope(icons);
+        model.onOutboundPacket(connection(6, 5000, 443), owner(pid, L"y.exe"), 100);
+        QVERIFY(model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("request.zip"));
+        QVERIFY(controller.saveZip(path, QStringLiteral("Game"), QString()));
+        const QString icon = QStringLiteral("pid_%1.png").arg(pid);
+        QCOMPARE(entries(path), (QList<QPair<QString, int>>{{icon, 257}, {QStringLiteral("report.htm"), 257}}));
+        QVERIFY(readEntry(path, "report.htm", "abcdefghij").isEmpty());
+        QVERIFY(QString::fromUtf8(readEntry(path, "report.htm", password.constData()))
+                    .contains(QStringLiteral("<td nowrap>y.exe</td>")));
+        const QImage stored = QImage::fromData(readEntry(path, icon.toLatin1().constData(), password.constData()));
+        QCOMPARE(stored.pixelColor(32, 32), QColor(Qt::blue));
     }
 
     void failedSavesLeaveNothing()

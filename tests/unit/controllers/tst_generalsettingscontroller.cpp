@@ -411,6 +411,9 @@ private Q_SLOTS:
         for (const auto &args : changes)
             got << args.at(0).toString();
         QCOMPARE(got, emitted);
+        // The box shows the last announced value: after a refusal the driver in use, not the
+        // stored text.
+        QCOMPARE(c->property("shownPacketRedirectionMethod").toString(), emitted.isEmpty() ? stored : emitted.last());
         QCOMPARE(s.controllerServices.announcedDrivers, announced);
         QCOMPARE(s.controllerServices.packetRedirectionMethodsApplied, restarts);
         if (error.isEmpty()) {

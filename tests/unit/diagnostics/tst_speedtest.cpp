@@ -9,6 +9,7 @@
 #include "tests/support/testgroup.h"
 #include <QJsonArray>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -259,9 +260,17 @@ private Q_SLOTS:
         Run run;
         follow(test, run);
         QSignalSpy best(&test, &Speedtest::bestServerFound);
+        LogCapture log;
         test.start();
         QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty(), 60000);
         QVERIFY2(run.events == QStringList{"result"}, qPrintable(run.events.join(", ")));
+        // The phases' stream lines, whose formats the program keeps enciphered.
+        const QStringList lines = log.texts();
+        QVERIFY2(
+            !lines.filter(QRegularExpression(QStringLiteral("^Streams: [124], file size: \\d+ \\(\\d+\\.\\d MB\\)$")))
+                    .isEmpty()
+                && !lines.filter(QRegularExpression(QStringLiteral("^Upload streams: [124]$"))).isEmpty(),
+            qPrintable(lines.join('\n')));
         QCOMPARE(run.states, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         QCOMPARE(best.size(), 1);
         QCOMPARE(run.json.value("ip").toString(), QStringLiteral("127.0.0.1"));
@@ -290,6 +299,21 @@ private Q_SLOTS:
         QVERIFY(upload.query.startsWith("x="));
         // Latency probes ran in four passes over both servers; only one of them answered.
         QCOMPARE(scope.service.requestsFor("/speedtest/latency.txt").size(), 4);
+    }
+
+    void debugFormatsAreNotPlainInTheProgram()
+    {
+        QFile self(QCoreApplication::applicationFilePath());
+        QVERIFY(self.open(QIODevice::ReadOnly));
+        const QByteArray image = self.readAll();
+        // Built here, so that this program holds no copy of its own; neither as 8-bit text nor
+        // as the UTF-16 of a string literal.
+        for (const QByteArray &format :
+             {QByteArray("Streams: %1, file") + " size: %2 (%3 MB)", QByteArray("Upload streams: ") + "%1"}) {
+            const QString text = QString::fromLatin1(format);
+            const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            QVERIFY2(!image.contains(format) && !image.contains(utf16), format.constData());
+        }
     }
 
     // The upload's speed and volume in their units against a sink that takes 3 Mbit/s through

@@ -2,10 +2,12 @@
 #include "apps/overwatch.h"
 #include "apps/parseproxyrules.h"
 #include "capture/domainnameserver.h"
+#include "capture/tcpconnectioncloser.h"
 #include "core/commandlineinterface.h"
 #include "core/initialdata.h"
 #include "didezerura/testing.h"
 #include "platform/emulated/emulatedconnectiontables.h"
+#include "platform/emulated/emulatednativeentrypoints.h"
 #include "platform/emulated/emulatedndisapi.h"
 #include "platform/emulated/emulatednfapi.h"
 #include "platform/emulated/emulatedsystemfolders.h"
@@ -16,6 +18,7 @@
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
+#include "system/nativeapi.h"
 #include "tests/support/bulkserver.h"
 #include "tests/support/capturelink.h"
 #include "tests/support/engineglobals.h"
@@ -997,6 +1000,75 @@ private Q_SLOTS:
         closes = didezerura::testing::journal("quorvan_close_connection");
         QCOMPARE(closes.at(1).argument("reason"), std::string("app socket closed"));
         thread->stop(true);
+    }
+
+    // IPv6 connections are reset through the system's NsiSetAllParameters, keyed by their two
+    // ends; without it they are still offered to the decision, and each selected one is told as
+    // not closed, after one notice per process.
+    void ipv6ResetsGoThroughTheSystemFunction()
+    {
+        struct Call {
+            std::uint32_t store, action, object;
+            QByteArray module, key;
+        };
+        using Protocol = ConnectionTables::Protocol;
+        using Family = ConnectionTables::Family;
+        for (const bool present : {false, true}) {
+            auto tables = std::make_shared<EmulatedConnectionTables>();
+            tables->rows[{Protocol::Tcp, Family::IPv4}] = {
+                EmulatedConnectionTables::makeRow("127.0.0.1", 41000, "127.0.131.1", 7777, GamePid)};
+            auto v6 = EmulatedConnectionTables::makeRow("fd00::1", 41001, "fd00::7", 7777, GamePid);
+            v6.localScopeId = 0x01020304;
+            tables->rows[{Protocol::Tcp, Family::IPv6}] = {
+                v6, EmulatedConnectionTables::makeRow("fd00::1", 41002, "fd00::8", 443, GamePid,
+                                                      ConnectionTables::TcpState::Listen)};
+            auto entryPoints = std::make_shared<EmulatedNativeEntryPoints>();
+            std::vector<Call> calls;
+            if (present)
+                entryPoints->nsiSetAllParameters_ = [&calls](std::uint32_t store, std::uint32_t action,
+                                                             const void *module, std::uint32_t object, const void *key,
+                                                             std::uint32_t size) -> std::uint32_t {
+                    calls.push_back({store, action, object, QByteArray(static_cast<const char *>(module), 24),
+                                     QByteArray(static_cast<const char *>(key), int(size))});
+                    return calls.size() == 1 ? 0 : 1168; // the second one fails
+                };
+            ScopedBacking<NativeEntryPoints> scope(entryPoints);
+            NativeApi::resetForTests();
+            TcpConnectionCloser::missingNsiTold() = false;
+            LogCapture log;
+            TcpConnectionCloser closer(tables);
+            QStringList offered;
+            const auto resetAll = [&offered](const ConnectionInfo &connection, std::uint32_t) -> std::uint8_t {
+                offered << QString::fromStdString(connection.to_string());
+                return TcpConnectionCloser::Reset;
+            };
+            QVERIFY(closer.close_connections(resetAll));
+            QVERIFY(closer.close_connections(resetAll));
+            // The IPv4 row is reset through the tables (and leaves them); the IPv6 rows stay and
+            // are offered again.
+            QCOMPARE(offered.size(), 5);
+            QCOMPARE(tables->deletes.size(), std::size_t(1));
+            const QStringList lines = log.texts();
+            QCOMPARE(lines.count(QStringLiteral("API to close TCPv6 connections not available")), present ? 0 : 1);
+            const QString failed = QStringLiteral("Close TCP connection %1 failed").arg(offered.at(1));
+            QCOMPARE(lines.count(failed), present ? 1 : 2);
+            QCOMPARE(lines.filter(QStringLiteral("Close TCP connection")).size(), present ? 3 : 4);
+            if (!present)
+                continue;
+            QCOMPARE(calls.size(), std::size_t(4));
+            const Call &first = calls.front();
+            QCOMPARE(first.store, 1u);
+            QCOMPARE(first.action, 2u);
+            QCOMPARE(first.object, 16u);
+            QCOMPARE(first.module, QByteArray::fromHex("1800000001000000034a00eb1a9bd41191230050047759bc"));
+            // Local end, then remote: family 23, port in network order, flow information 0,
+            // address, scope id (little-endian).
+            QCOMPARE(first.key.toHex(), QByteArray("1700a02900000000fd000000000000000000000000000001"
+                                                   "04030201"
+                                                   "17001e6100000000fd000000000000000000000000000007"
+                                                   "00000000"));
+        }
+        NativeApi::resetForTests();
     }
 
     void startResetsTheGamesRealConnection()

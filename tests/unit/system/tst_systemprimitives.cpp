@@ -8,11 +8,33 @@
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
+#include <array>
+#include <cerrno>
+#include <memory>
 #include <thread>
 
 using namespace platform;
+
+namespace {
+// The reset's key of a connection over ::1 between two ports: two socket addresses of 28 bytes
+// (family 23 and the flow information little-endian, the port in network order, the address,
+// the scope id).
+std::array<std::uint8_t, 56> ipv6Key(std::uint16_t localPort, std::uint16_t remotePort)
+{
+    std::array<std::uint8_t, 56> key{};
+    for (const auto &[at, port] : {std::pair<std::size_t, std::uint16_t>{0, localPort}, {28, remotePort}}) {
+        key[at] = 23;
+        key[at + 2] = static_cast<std::uint8_t>(port >> 8);
+        key[at + 3] = static_cast<std::uint8_t>(port);
+        key[at + 8 + 15] = 1; // ::1
+    }
+    return key;
+}
+} // namespace
 
 class TestSystemPrimitives : public QObject {
     Q_OBJECT
@@ -75,13 +97,50 @@ private Q_SLOTS:
         QCOMPARE(com->calls().size(), std::size_t(2));
     }
 
+    // The IPv6 connection reset is there: it takes only the reset of a TCP connection, keyed by
+    // its two ends, and resets the connection of those ends.
+    void theIpv6ConnectionResetIsThere()
+    {
+        NativeApi::resetForTests();
+        const NativeApi api;
+        QVERIFY(api.NsiSetAllParameters);
+        QTcpServer listener;
+        if (!listener.listen(QHostAddress::LocalHostIPv6))
+            QSKIP("no IPv6 loopback here");
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHostIPv6, listener.serverPort());
+        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(listener.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> accepted(listener.nextPendingConnection());
+        QVERIFY(accepted);
+        const auto key = ipv6Key(client.localPort(), listener.serverPort());
+        const auto *module = NpiMsTcpModuleId.data();
+        const auto reset = [&](std::uint32_t store, std::uint32_t action, const void *id, std::uint32_t object,
+                               const std::array<std::uint8_t, 56> &k, std::uint32_t size) {
+            return api.NsiSetAllParameters(store, action, id, object, k.data(), size);
+        };
+        const std::array<std::uint8_t, 24> otherModule{};
+        QCOMPARE(reset(2, 2, module, 16, key, 56), ErrorInvalidParameter);
+        QCOMPARE(reset(1, 1, module, 16, key, 56), ErrorInvalidParameter);
+        QCOMPARE(reset(1, 2, otherModule.data(), 16, key, 56), ErrorInvalidParameter);
+        QCOMPARE(reset(1, 2, module, 15, key, 56), ErrorInvalidParameter);
+        QCOMPARE(reset(1, 2, module, 16, key, 28), ErrorInvalidParameter);
+        QCOMPARE(reset(1, 2, module, 16, ipv6Key(client.localPort(), 1), 56), ErrorFileNotFound);
+        const std::uint32_t result = reset(1, 2, module, 16, key, 56);
+        if (result == ErrorAccessDenied)
+            QSKIP("resetting a connection needs CAP_NET_ADMIN");
+        if (result == fromErrno(EOPNOTSUPP))
+            QSKIP("this kernel cannot destroy sockets (CONFIG_INET_DIAG_DESTROY)");
+        QCOMPARE(result, ErrorSuccess);
+        QTRY_VERIFY_WITH_TIMEOUT(client.state() == QAbstractSocket::UnconnectedState, 5000);
+    }
+
     void nativeEntryPointsAreAbsentHere()
     {
         NativeApi::resetForTests();
         const NativeApi api;
         QVERIFY(!api.NtQuerySystemInformation);
         QVERIFY(!api.DnsFlushResolverCache);
-        QVERIFY(!api.NsiSetAllParameters);
         QVERIFY(!api.SetThreadErrorMode);
         // The memory cleaner's entry point is there, records and changes nothing.
         QVERIFY(api.NtSetSystemInformation);

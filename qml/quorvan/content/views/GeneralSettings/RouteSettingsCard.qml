@@ -117,7 +117,9 @@ Rectangle {
                 model: secondContentRect.redirectionMethodsModel
                 Layout.preferredWidth: 292 * (AppController.applicationLanguage === "ru_RU" && main.resizeAspectRatio < 1
                                               ? main.resizeAspectRatio + 0.02 : main.resizeAspectRatio)
-                selectedId: secondContentRect.hasController ? GeneralSettingsController.packetRedirectionMethod : "auto"
+                // The driver in use after a refused pick or a proxy start, else the stored choice.
+                selectedId: secondContentRect.hasController ? GeneralSettingsController.shownPacketRedirectionMethod
+                                                            : "auto"
                 onActivated: {
                     const method = selectedId
                     GeneralSettingsController.packetRedirectionMethod = method
