@@ -42,7 +42,7 @@ ApplicationWindow {
         function onCloseRequested() { main.close() }
         function onProceedWithoutAutoLoginRequested() { main.proceedWithoutAutoLogin() }
         function onPageRequested(source, name, data) { pagesLoader.navigate(source, name, data) }
-        function onTrayNoticeRequested(title, text) { tray.showMessage(title, text) }
+        function onTrayNoticeRequested(title, text) { main.showTrayNotice(title, text, "info") }
     }
 
     property bool isLogged: LoginController.isDevMode()
@@ -341,8 +341,32 @@ ApplicationWindow {
     }
     function showNewMessagesNotice() {
         if (main.notificationsLength > 0)
-            tray.showMessage(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(main.notificationsLength)
-                             .arg(main.notificationsLength > 1 ? qsTr("messages") : qsTr("message")))
+            main.showTrayNotice(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(main.notificationsLength)
+                                .arg(main.notificationsLength > 1 ? qsTr("messages") : qsTr("message")), "info")
+    }
+
+    // A balloon of the tray icon. Where the desktop offers no tray the window says it itself, as
+    // a toast that hides itself; one that comes while another message is up waits for it to go,
+    // so that a passing notice never takes the place of a message the user has not read.
+    property var pendingTrayNotices: []
+    readonly property bool anyToastUp: isToastVisible || isToastAutoHideVisible || isSnackBarComponentVisible
+    function showTrayNotice(title, text, severity) {
+        tray.showMessage(title, text)
+        if (tray.icon.available)
+            return
+        main.pendingTrayNotices = main.pendingTrayNotices.concat([{"title": title, "text": text, "severity": severity}])
+        main.showNextTrayNotice()
+    }
+    function showNextTrayNotice() {
+        if (main.anyToastUp || main.pendingTrayNotices.length === 0)
+            return
+        const next = main.pendingTrayNotices[0]
+        main.pendingTrayNotices = main.pendingTrayNotices.slice(1)
+        main.showToast(main.shownAsWritten(next.title), next.severity, 5, false, "", main.shownAsWritten(next.text))
+    }
+    onAnyToastUpChanged: {
+        if (!anyToastUp)
+            Qt.callLater(main.showNextTrayNotice)
     }
     Timer {
         id: timerSystemTrayNotification
@@ -1068,6 +1092,20 @@ ApplicationWindow {
         return AppController.getPortalApiUrl() + path
     }
 
+    // A plain text for a label that detects rich text: with a character markup would read, it
+    // goes as escaped rich text, so that the label shows it as written.
+    function shownAsWritten(text) {
+        text = String(text)
+        if (!/[<&]/.test(text))
+            return text
+        return "<span>" + Scripts.escapeHtml(text).replace(/\n/g, "<br>") + "</span>"
+    }
+
+    // The help article for a network whose provider limits every way of discovering it.
+    function openRateLimitUrl() {
+        AppController.openUrl(main.helpArticle("/knowledge-base/3"))
+    }
+
     function showAsiaDialog() {
         blurComponent.active = false
         main.blur = true
@@ -1113,6 +1151,11 @@ ApplicationWindow {
                     && main.serversUnavailable.length > 0)
                 timerServerUnavailable.start()
         }
+        function onRateLimitError() {
+            main.showToast(qsTr("Could not discover network by using all available methods"), "error", 0, false,
+                           qsTr("Get in touch"), qsTr("Quorvan may work improperly. Please contact the support."),
+                           "", main.openRateLimitUrl)
+        }
     }
 
     Connections {
@@ -1137,6 +1180,19 @@ ApplicationWindow {
         }
         function onReuseDetected() {
             modalDialogForReuseDetected.active = true
+        }
+        // A remote alert stays until closed; the back end's snack bars go after 5 s.
+        // Their texts are plain (alert scripts of the web service write them): markup in them is
+        // shown as written, never followed.
+        function onDisplayToast(titleString, contentString, severity) {
+            main.showToast(main.shownAsWritten(titleString), severity, 0, false, "", main.shownAsWritten(contentString))
+        }
+        function onDisplaySnackbar(title, message, severity) {
+            // The snack bar's second line is plain text already.
+            main.showToast(main.shownAsWritten(title), severity, 5, true, "", message)
+        }
+        function onDisplayNotification(titleString, contentString, severity) {
+            main.showTrayNotice(titleString, contentString, severity)
         }
         // The survey that comes by itself waits for no dialog: while one is up it is dropped.
         // The stored choice is read here, since its property announces no change.
