@@ -42,7 +42,7 @@ ApplicationWindow {
         function onCloseRequested() { main.close() }
         function onProceedWithoutAutoLoginRequested() { main.proceedWithoutAutoLogin() }
         function onPageRequested(source, name, data) { pagesLoader.navigate(source, name, data) }
-        function onTrayNoticeRequested(title, text) { main.showTrayNotice(title, text, "info") }
+        function onTrayNoticeRequested(title, text) { tray.showMessage(title, text) }
     }
 
     property bool isLogged: LoginController.isDevMode()
@@ -341,32 +341,49 @@ ApplicationWindow {
     }
     function showNewMessagesNotice() {
         if (main.notificationsLength > 0)
-            main.showTrayNotice(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(main.notificationsLength)
-                                .arg(main.notificationsLength > 1 ? qsTr("messages") : qsTr("message")), "info")
+            tray.showMessage(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(main.notificationsLength)
+                             .arg(main.notificationsLength > 1 ? qsTr("messages") : qsTr("message")))
     }
 
-    // A balloon of the tray icon. Where the desktop offers no tray the window says it itself, as
-    // a toast that hides itself; one that comes while another message is up waits for it to go,
-    // so that a passing notice never takes the place of a message the user has not read.
+    // The back end's notice, a balloon of the tray icon. Where the desktop offers no tray the
+    // window says it itself, as a toast that hides itself, once the window is in view and no
+    // other message is up: a passing notice never takes the place of a message the user has not
+    // read, nor passes while nobody sees it. (The tray's notices of new messages need no stand-in:
+    // the messages' own dialog shows in the window.)
     property var pendingTrayNotices: []
     readonly property bool anyToastUp: isToastVisible || isToastAutoHideVisible || isSnackBarComponentVisible
+    readonly property bool inView: visible && visibility !== Window.Minimized
     function showTrayNotice(title, text, severity) {
         tray.showMessage(title, text)
         if (tray.icon.available)
             return
+        // The latest few: a window left minimised for long would otherwise come back to a parade
+        // (every notice stays in the log and the last one with the tray's object).
         main.pendingTrayNotices = main.pendingTrayNotices.concat([{"title": title, "text": text, "severity": severity}])
+                                  .slice(-5)
         main.showNextTrayNotice()
     }
     function showNextTrayNotice() {
-        if (main.anyToastUp || main.pendingTrayNotices.length === 0)
+        if (main.anyToastUp || !main.inView || main.pendingTrayNotices.length === 0)
             return
         const next = main.pendingTrayNotices[0]
         main.pendingTrayNotices = main.pendingTrayNotices.slice(1)
         main.showToast(main.shownAsWritten(next.title), next.severity, 5, false, "", main.shownAsWritten(next.text))
     }
+    // Looked at once the current change is done: showToast itself hides everything before it
+    // shows its message.
     onAnyToastUpChanged: {
         if (!anyToastUp)
-            Qt.callLater(main.showNextTrayNotice)
+            trayNoticeCheck.restart()
+    }
+    onInViewChanged: {
+        if (inView)
+            trayNoticeCheck.restart()
+    }
+    Timer {
+        id: trayNoticeCheck
+        interval: 0
+        onTriggered: main.showNextTrayNotice()
     }
     Timer {
         id: timerSystemTrayNotification

@@ -475,8 +475,11 @@ private Q_SLOTS:
         QVERIFY(MainWindowSession::clickMouseArea(
             findItem(toast->property("item").value<QQuickItem *>(), "toastClose")->childItems().value(0)));
         QTRY_VERIFY(!toast->property("visible").toBool());
-        QTRY_VERIFY(passing->property("active").toBool());
-        QTRY_COMPARE(drawn(passing, "toastText"), QString("Pocket Tactics"));
+        QTRY_VERIFY2(drawn(passing, "toastText") == "Pocket Tactics",
+                     qPrintable(QString("the passing toast %1 \"%2\" (drawn \"%3\"), snack bar %4")
+                                    .arg(passing->property("active").toBool())
+                                    .arg(passing->property("message").toString(), drawn(passing, "toastText"))
+                                    .arg(find("main")->property("isSnackBarComponentVisible").toBool())));
         QCOMPARE(drawn(passing, "toastAuxText"), QString("Connected through Frankfurt"));
         QCOMPARE(passing->property("color").toString().toUpper(), QString("#0C211D"));
         shotBothSizes("tray-notice-without-tray");
