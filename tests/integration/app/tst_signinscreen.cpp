@@ -563,6 +563,7 @@ private Q_SLOTS:
         // No game is enabled: only a map of every region pings at all.
         window.store->routes.smart_optimization2.set_value(false);
         const auto undo = qScopeGuard([this] { window.store->routes.smart_optimization2.set_value(true); });
+        QSignalSpy alerts(ErrorInterface::instance(), &ErrorInterface::displayToast);
         signIn("ratelimited@quorvan.test", "QuorvanDemo-2026");
         QObject *dialog = find("modalDialogForErrorInterface");
         QTRY_VERIFY2_WITH_TIMEOUT(dialog->property("active").toBool()
@@ -574,7 +575,8 @@ private Q_SLOTS:
                                   30000);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         // The alert of every sign-in comes first: the later message takes its place.
-        QTRY_VERIFY_WITH_TIMEOUT(find("toastMessage")->property("message").toString() == "Maintenance", 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !alerts.isEmpty() && find("toastMessage")->property("message").toString() == "Maintenance", 15000);
         QObject *no = nullptr;
         QTRY_VERIFY((no = dialog->property("item").value<QObject *>()->findChild<QObject *>("modalRightButton")));
         QCOMPARE(no->property("text").toString(), QString("No"));
@@ -591,7 +593,10 @@ private Q_SLOTS:
         shotBothSizes("rate-limit-toast");
         auto *action = findItem(toast->property("item").value<QQuickItem *>(), "toastAction");
         QVERIFY(QMetaObject::invokeMethod(action, "clicked"));
-        QTRY_VERIFY(!opener->opened().isEmpty());
+        QTRY_VERIFY2(!opener->opened().isEmpty(),
+                     qPrintable(QString("the toast \"%1\" with \"%2\", action %3")
+                                    .arg(toast->property("message").toString(), drawn(toast, "toastAction"))
+                                    .arg(action && action->isVisible())));
         QCOMPARE(opener->opened().constLast().toString(), window.services->baseUrl() + "/knowledge-base/3");
         QVERIFY(toast->property("visible").toBool());
         logout();
