@@ -590,6 +590,7 @@ private Q_SLOTS:
         QObject *toast = find("toastMessage");
         QCOMPARE(drawn(toast, "toastIcon"), QString(QChar(0xf057)));
         QCOMPARE(drawn(toast, "toastAction"), QString("Get in touch"));
+        QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
         shotBothSizes("rate-limit-toast");
         auto *action = findItem(toast->property("item").value<QQuickItem *>(), "toastAction");
         QVERIFY(QMetaObject::invokeMethod(action, "clicked"));
