@@ -676,6 +676,8 @@ ApplicationWindow {
                             main.isToastAutoHideVisible = false
                             toastMessageLoader.active = false
                             toastMessageAutoHide.active = false
+                            // A session's notices end with it.
+                            main.pendingTrayNotices = []
                         }
                         function onAppStarted() {
                             main.autoLoginEnabled = !LoginController.isDevMode() && LoginController.hasSavedCredentials()
