@@ -111,9 +111,9 @@ void AccountEndpoints::install(DevServices &services)
     addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"),
              resource(QStringLiteral(":/devservices/images/welcome.png")));
     // The web site's pages that the home page opens in the browser: the blog, its posts and the
-    // knowledge base.
+    // knowledge base (and its article for a network that limits every way of discovering it).
     for (const char *path : {"/blog/", "/blog/season-3", "/blog/frankfurt", "/blog/welcome", "/knowledgebase",
-                             "/clientarea", "/affiliates", "/aff.php", "/supporttickets"}) {
+                             "/knowledge-base/3", "/clientarea", "/affiliates", "/aff.php", "/supporttickets"}) {
         const QString title = QString::fromLatin1(path);
         services.addEndpoint("GET", title, [title](const ServiceRequest &) {
             return ServiceReply::text("<!doctype html><title>Quorvan " + title.toUtf8() + "</title><h1>"

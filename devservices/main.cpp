@@ -6,6 +6,7 @@
 #include "devservices.h"
 #include "diagnosticsserver.h"
 #include "gameservers.h"
+#include "oauthendpoints.h"
 #include "probestandins.h"
 
 #include "didezerura/engine.h"
@@ -43,7 +44,12 @@ int main(int argc, char **argv)
         QStringLiteral("bridge-threads"),
         QStringLiteral("How many threads forward the relay bridges' connections (0: one per core, at most 8)."),
         QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption refuseDiscordOption(
+        QStringLiteral("refuse-discord"),
+        QStringLiteral("Refuse every \"Sign in with Discord\" as a user who declines on Discord's page "
+                       "(the OAuth error access_denied)."));
     parser.addOption(bridgeThreadsOption);
+    parser.addOption(refuseDiscordOption);
     parser.addOption(folderOption);
     parser.addOption(noGameServersOption);
     parser.addOption(portOption);
@@ -72,6 +78,8 @@ int main(int argc, char **argv)
         err << error << Qt::endl;
         return 1;
     }
+    if (parser.isSet(refuseDiscordOption))
+        services.oauth().refuseAll(QStringLiteral("access_denied"));
     if (parser.isSet(updateOption)) {
         const QString value = parser.value(updateOption);
         const qsizetype colon = value.indexOf(QLatin1Char(':'));

@@ -16,10 +16,17 @@ void NetworkMapEndpoints::install(DevServices &services)
 
 ServiceReply NetworkMapEndpoints::routePings(const ServiceRequest &request) const
 {
-    if (!services_.tokens().verify(request.bearerToken()))
+    const auto claims = services_.tokens().verify(request.bearerToken());
+    if (!claims)
         return ServiceReply::json(QJsonObject{{"error", QString::fromLatin1(didezerura::auth_error::TokenNotFound)}},
                                   401);
-    return ServiceReply::json(services_.catalogue().document(QStringLiteral("route_pings"), services_.baseUrl()));
+    QJsonObject pings = services_.catalogue().document(QStringLiteral("route_pings"), services_.baseUrl());
+    // An account whose provider limits pings (the demo's "ratelimited" one) finds every way of
+    // pinging limited, whatever the catalogue says of its network.
+    const auto account = services_.catalogue().account(claims->email);
+    if (account && account->contains(QLatin1String("ping_limit")))
+        pings.insert(QStringLiteral("ping_limit"), account->value(QLatin1String("ping_limit")));
+    return ServiceReply::json(pings);
 }
 
 ServiceReply NetworkMapEndpoints::pingRule(const ServiceRequest &request) const

@@ -13,7 +13,8 @@ class DevServices;
 
 // The relay network's figures and rules for the signed-in user:
 //   GET  /v1/network/pings            what pinging the relay network from the user's network
-//                                     measures (the catalogue's "route_pings"); account token as
+//                                     measures (the catalogue's "route_pings", with the account's
+//                                     own "ping_limit" when it has one); account token as
 //                                     "Authorization: Bearer ..."
 //   POST /v1/client/ping-rule/windows {"authentication_token", "os", "is_mobile_isp"}: answers
 //                                     {"pingRule": the catalogue's "ping_rule"}

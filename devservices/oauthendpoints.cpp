@@ -89,8 +89,8 @@ ServiceReply OAuthEndpoints::authorize(const ServiceRequest &request)
         return page(400, QStringLiteral("redirect_uri must be http://<loopback>:<port>/callback."));
     if (request.query.queryItemValue("response_type") != QLatin1String("code"))
         return back(redirect, {{"error", "unsupported_response_type"}, {"state", state}});
-    if (!denial_.isEmpty()) {
-        const QString error = std::exchange(denial_, QString());
+    if (!denial_.isEmpty() || !standingDenial_.isEmpty()) {
+        const QString error = denial_.isEmpty() ? standingDenial_ : std::exchange(denial_, QString());
         return back(redirect,
                     {{"error", error}, {"error_description", "The user refused the authorisation."}, {"state", state}});
     }

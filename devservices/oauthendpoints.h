@@ -41,6 +41,9 @@ public:
     void setSignedInUser(const QString &discordUserId) { user_ = discordUserId; }
     // The next authorisation is refused with this OAuth error code.
     void scriptDenial(const QString &error = QStringLiteral("access_denied")) { denial_ = error; }
+    // Every authorisation from now on is refused with this OAuth error code (none: granted again),
+    // as a user who declines on Discord's page sees it.
+    void refuseAll(const QString &error) { standingDenial_ = error; }
 
     // An access token for a Discord user of the catalogue, as a completed authorisation would
     // give; for tests that do not walk through the browser steps.
@@ -64,6 +67,7 @@ private:
     QStringList clientIds_;
     QString user_;
     QString denial_;
+    QString standingDenial_;
     QHash<QString, Grant> codes_;
     QHash<QString, QString> accessTokens_; // token -> Discord user id
 };

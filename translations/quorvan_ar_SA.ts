@@ -2450,6 +2450,18 @@ FPS</translation>
         <source>message</source>
         <translation>رسالة</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>تعذّر اكتشاف الشبكة بكل الطرق المتاحة</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>تواصل معنا</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>قد لا يعمل Quorvan بشكل صحيح. يُرجى التواصل مع الدعم.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

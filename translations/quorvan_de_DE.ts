@@ -2450,6 +2450,18 @@ Boost</translation>
         <source>message</source>
         <translation>Nachricht</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>Das Netzwerk konnte mit keiner der verfügbaren Methoden erkundet werden</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>Kontakt aufnehmen</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan funktioniert möglicherweise nicht richtig. Bitte wende dich an den Support.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

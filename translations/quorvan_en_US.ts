@@ -2450,6 +2450,18 @@ Boost</translation>
         <source>message</source>
         <translation>message</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>Could not discover network by using all available methods</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>Get in touch</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan may work improperly. Please contact the support.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -2450,6 +2450,18 @@ Boost</translation>
         <source>message</source>
         <translation>mensaje</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>No se pudo explorar la red con ninguno de los métodos disponibles</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>Contactar</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Es posible que Quorvan no funcione correctamente. Ponte en contacto con el soporte.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

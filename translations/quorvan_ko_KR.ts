@@ -2450,6 +2450,18 @@ Boost</source>
         <source>message</source>
         <translation>메시지</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>사용 가능한 모든 방법으로 네트워크를 탐색하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan이 제대로 작동하지 않을 수 있습니다. 지원팀에 문의하세요.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -2450,6 +2450,18 @@ Boost</translation>
         <source>message</source>
         <translation>mensagem</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>Não foi possível descobrir a rede com nenhum dos métodos disponíveis</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>O Quorvan pode não funcionar corretamente. Entre em contato com o suporte.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -2450,6 +2450,18 @@ Boost</translation>
         <source>message</source>
         <translation>сообщение</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>Не удалось исследовать сеть ни одним из доступных способов</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan может работать неправильно. Обратитесь в службу поддержки.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -2450,6 +2450,18 @@ FPS</translation>
         <source>message</source>
         <translation>tin nhắn</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>Không thể dò tìm mạng bằng bất kỳ phương pháp khả dụng nào</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>Liên hệ</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan có thể hoạt động không đúng. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -2450,6 +2450,18 @@ Boost</source>
         <source>message</source>
         <translation>消息</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>无法通过所有可用方法探测网络</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan 可能无法正常工作。请联系支持团队。</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

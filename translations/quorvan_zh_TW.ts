@@ -2450,6 +2450,18 @@ Boost</source>
         <source>message</source>
         <translation>訊息</translation>
     </message>
+    <message>
+        <source>Could not discover network by using all available methods</source>
+        <translation>無法透過所有可用方法探測網路</translation>
+    </message>
+    <message>
+        <source>Get in touch</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Quorvan may work improperly. Please contact the support.</source>
+        <translation>Quorvan 可能無法正常運作。請聯絡支援團隊。</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -344,6 +344,47 @@ ApplicationWindow {
             tray.showMessage(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(main.notificationsLength)
                              .arg(main.notificationsLength > 1 ? qsTr("messages") : qsTr("message")))
     }
+
+    // The back end's notice, a balloon of the tray icon. Where the desktop offers no tray the
+    // window says it itself, as a toast that hides itself, once the window is in view and no
+    // other message is up: a passing notice never takes the place of a message the user has not
+    // read, nor passes while nobody sees it. (The tray's notices of new messages need no stand-in:
+    // the messages' own dialog shows in the window.)
+    property var pendingTrayNotices: []
+    readonly property bool anyToastUp: isToastVisible || isToastAutoHideVisible || isSnackBarComponentVisible
+    readonly property bool inView: visible && visibility !== Window.Minimized
+    function showTrayNotice(title, text, severity) {
+        tray.showMessage(title, text)
+        if (tray.icon.available)
+            return
+        // The latest few: a window left minimised for long would otherwise come back to a parade
+        // (every notice stays in the log and the last one with the tray's object).
+        main.pendingTrayNotices = main.pendingTrayNotices.concat([{"title": title, "text": text, "severity": severity}])
+                                  .slice(-5)
+        main.showNextTrayNotice()
+    }
+    function showNextTrayNotice() {
+        if (main.anyToastUp || !main.inView || main.pendingTrayNotices.length === 0)
+            return
+        const next = main.pendingTrayNotices[0]
+        main.pendingTrayNotices = main.pendingTrayNotices.slice(1)
+        main.showToast(main.shownAsWritten(next.title), next.severity, 5, false, "", main.shownAsWritten(next.text))
+    }
+    // Looked at once the current change is done: showToast itself hides everything before it
+    // shows its message.
+    onAnyToastUpChanged: {
+        if (!anyToastUp)
+            trayNoticeCheck.restart()
+    }
+    onInViewChanged: {
+        if (inView)
+            trayNoticeCheck.restart()
+    }
+    Timer {
+        id: trayNoticeCheck
+        interval: 0
+        onTriggered: main.showNextTrayNotice()
+    }
     Timer {
         id: timerSystemTrayNotification
         objectName: "timerSystemTrayNotification"
@@ -635,6 +676,8 @@ ApplicationWindow {
                             main.isToastAutoHideVisible = false
                             toastMessageLoader.active = false
                             toastMessageAutoHide.active = false
+                            // A session's notices end with it.
+                            main.pendingTrayNotices = []
                         }
                         function onAppStarted() {
                             main.autoLoginEnabled = !LoginController.isDevMode() && LoginController.hasSavedCredentials()
@@ -1068,6 +1111,20 @@ ApplicationWindow {
         return AppController.getPortalApiUrl() + path
     }
 
+    // A plain text for a label that detects rich text: with a character markup would read, it
+    // goes as escaped rich text, so that the label shows it as written.
+    function shownAsWritten(text) {
+        text = String(text)
+        if (!/[<&]/.test(text))
+            return text
+        return "<span>" + Scripts.escapeHtml(text).replace(/\n/g, "<br>") + "</span>"
+    }
+
+    // The help article for a network whose provider limits every way of discovering it.
+    function openRateLimitUrl() {
+        AppController.openUrl(main.helpArticle("/knowledge-base/3"))
+    }
+
     function showAsiaDialog() {
         blurComponent.active = false
         main.blur = true
@@ -1113,6 +1170,11 @@ ApplicationWindow {
                     && main.serversUnavailable.length > 0)
                 timerServerUnavailable.start()
         }
+        function onRateLimitError() {
+            main.showToast(qsTr("Could not discover network by using all available methods"), "error", 0, false,
+                           qsTr("Get in touch"), qsTr("Quorvan may work improperly. Please contact the support."),
+                           "", main.openRateLimitUrl)
+        }
     }
 
     Connections {
@@ -1137,6 +1199,19 @@ ApplicationWindow {
         }
         function onReuseDetected() {
             modalDialogForReuseDetected.active = true
+        }
+        // A remote alert stays until closed; the back end's snack bars go after 5 s.
+        // Their texts are plain (alert scripts of the web service write them): markup in them is
+        // shown as written, never followed.
+        function onDisplayToast(titleString, contentString, severity) {
+            main.showToast(main.shownAsWritten(titleString), severity, 0, false, "", main.shownAsWritten(contentString))
+        }
+        function onDisplaySnackbar(title, message, severity) {
+            // The snack bar's second line is plain text already.
+            main.showToast(main.shownAsWritten(title), severity, 5, true, "", message)
+        }
+        function onDisplayNotification(titleString, contentString, severity) {
+            main.showTrayNotice(titleString, contentString, severity)
         }
         // The survey that comes by itself waits for no dialog: while one is up it is dropped.
         // The stored choice is read here, since its property announces no change.

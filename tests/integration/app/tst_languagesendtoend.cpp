@@ -87,7 +87,9 @@ class TestLanguagesEndToEnd : public QObject {
                               QStringLiteral("Mythic Realms"), QStringLiteral("Skyline Racing"),
                               QStringLiteral("Emberfall Roleplay"),
                               // The demo catalogue's other games.
-                              QStringLiteral("Hero League"), QStringLiteral("Loopback Launcher")};
+                              QStringLiteral("Hero League"), QStringLiteral("Loopback Launcher"),
+                              // The services' alert, as their script writes it.
+                              QStringLiteral("Frankfurt bridges restart at 03:00 UTC.")};
     // The languages of the longest words, whose texts must fit every page as the English ones do.
     const QSet<QString> longLanguages{QStringLiteral("de_DE"), QStringLiteral("pt_BR"), QStringLiteral("ru_RU"),
                                       QStringLiteral("vi_VN")};

@@ -3,24 +3,34 @@
 // saves the credentials; an account that must change its password passes the change and its
 // new password signs in next time. After a sign-in, the shared dialogs: the survey's answer
 // reaches the event service with the account's session, the Discord partner is welcomed once
-// and a new provider contract is revealed.
+// and a new provider contract is revealed. The messages that come from outside reach the screen:
+// the services' alert as a toast until closed, a refused Discord sign-in as a snack bar that
+// goes by itself, a network whose provider limits every ping as a toast whose button opens the
+// help article, and a tray notice, where there is no tray, as a passing toast once the screen is
+// free of other messages.
 
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "controllers/logincontroller.h"
 #include "core/account.h"
 #include "core/commandlineinterface.h"
+#include "core/errorinterface.h"
 #include "core/sessionsummary.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
+#include "devservices/oauthendpoints.h"
 #include "models/lastsessiondata.h"
+#include "platform/emulated/recordingurlopener.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
 #include "webservice/profilecontroller.h"
 
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -73,6 +83,33 @@ class TestSignInScreen : public QObject {
                                                .arg(drawn.y())
                                                .arg(frame.x())
                                                .arg(frame.y())));
+    }
+
+    // What a message's loader shows: its item's drawn texts, by object name.
+    static QString drawn(QObject *loader, const char *name)
+    {
+        auto *item = loader->property("item").value<QQuickItem *>();
+        QQuickItem *text = item ? findItem(item, name) : nullptr;
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    }
+    // The persistent toast on screen, with these texts and the severity's colours.
+    bool toastShows(const QString &message, const QString &aux, const QString &ground, const QString &accent)
+    {
+        QObject *toast = find("toastMessage");
+        return toast->property("visible").toBool() && drawn(toast, "toastText") == message
+               && drawn(toast, "toastAuxText") == aux
+               && toast->property("color").toString().compare(ground, Qt::CaseInsensitive) == 0
+               && toast->property("borderColor").toString().compare(accent, Qt::CaseInsensitive) == 0;
+    }
+    // Both sizes of the window, each as NAME and NAME-small.
+    void shotBothSizes(const char *name)
+    {
+        shot(name);
+        find("main")->setProperty("resizeAspectRatio", 0.75);
+        QTRY_COMPARE(find("main")->property("width").toInt(), 1080);
+        shot((std::string(name) + "-small").c_str());
+        find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
     }
 
     // The survey pop-over on show, or null.
@@ -398,6 +435,171 @@ private Q_SLOTS:
         auto *profile = window.singleton<ProfileController>("ProfileController");
         QVERIFY(!profile->ispContractUpdated());
         QTRY_VERIFY(!dialog->property("visible").toBool());
+        logout();
+    }
+
+    // The services' alert for users in Germany stays until closed; a newer toast replaces it, a
+    // snack bar takes the place of a toast, and a tray notice (no tray here) waits for the
+    // screen to be free of them, then goes by itself.
+    void theServicesAlertAndTheTrayNoticesReachTheScreen()
+    {
+        if (currentPage() == QLatin1String("HomePage"))
+            logout();
+        const QObject *tray = find("main")->property("trayIcon").value<QObject *>();
+        QVERIFY2(!tray->property("icon").value<QObject *>()->property("available").toBool(),
+                 "this run has a tray: the notice would be a balloon");
+        window.signInDemo();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            toastShows("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "#101826", "#4083FF"), 15000);
+        QObject *toast = find("toastMessage");
+        QCOMPARE(drawn(toast, "toastIcon"), QString(QChar(0xf06a)));
+        QCOMPARE(drawn(toast, "toastAction"), QString()); // no button
+        shotBothSizes("alert");
+
+        ErrorInterface *errors = ErrorInterface::instance();
+        Q_EMIT errors->displayNotification("Pocket Tactics", "Connected through Frankfurt", "success");
+        QObject *passing = find("toastMessageAutoHide");
+        QVERIFY(!passing->property("active").toBool());
+        Q_EMIT errors->displayToast("Maintenance done", "All bridges are back.", "success");
+        QVERIFY(toastShows("Maintenance done", "All bridges are back.", "#0C211D", "#22EBA3"));
+        QCOMPARE(drawn(toast, "toastIcon"), QString(QChar(0xf00c)));
+        // Markup in a service's text is shown as written: the link's whole source, not one "x".
+        Q_EMIT errors->displayToast("Bridges & routes", "<a href=\"https://x.test\">x</a>", "warning");
+        auto *aux = findItem(toast->property("item").value<QQuickItem *>(), "toastAuxText");
+        QTRY_VERIFY(aux && aux->property("visible").toBool());
+        QTRY_VERIFY2(aux->property("contentWidth").toReal() > 100,
+                     qPrintable(QString::number(aux->property("contentWidth").toReal())));
+        QVERIFY(!passing->property("active").toBool());
+
+        // Closed, the toast makes way for the waiting notice, which goes after its 5 s.
+        QVERIFY(MainWindowSession::clickMouseArea(
+            findItem(toast->property("item").value<QQuickItem *>(), "toastClose")->childItems().value(0)));
+        QTRY_VERIFY(!toast->property("visible").toBool());
+        QTRY_VERIFY2(drawn(passing, "toastText") == "Pocket Tactics",
+                     qPrintable(QString("the passing toast %1 \"%2\" (drawn \"%3\"), snack bar %4")
+                                    .arg(passing->property("active").toBool())
+                                    .arg(passing->property("message").toString(), drawn(passing, "toastText"))
+                                    .arg(find("main")->property("isSnackBarComponentVisible").toBool())));
+        QCOMPARE(drawn(passing, "toastAuxText"), QString("Connected through Frankfurt"));
+        QCOMPARE(passing->property("color").toString().toUpper(), QString("#0C211D"));
+        shotBothSizes("tray-notice-without-tray");
+        QTRY_VERIFY_WITH_TIMEOUT(!find("main")->property("isToastAutoHideVisible").toBool(), 10000);
+
+        Q_EMIT errors->displayToast("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "info");
+        QVERIFY(toast->property("visible").toBool());
+        Q_EMIT errors->displaySnackbar("Saved", "Your choice is kept.", "success");
+        QVERIFY(!find("main")->property("isToastVisible").toBool());
+        QVERIFY(!toast->property("active").toBool());
+        QObject *bar = find("snackBarComponent");
+        QTRY_COMPARE(drawn(bar, "toastText"), QString("Saved"));
+        QCOMPARE(drawn(bar, "toastAuxText"), QString("Your choice is kept."));
+        QTRY_VERIFY_WITH_TIMEOUT(!find("main")->property("isSnackBarComponentVisible").toBool(), 10000);
+        logout();
+    }
+
+    // "Sign in with Discord" declined on the (services') Discord page: the sign-in screen says so
+    // in a snack bar that goes after 5 s.
+    void aRefusedDiscordSignInShowsASnackBar()
+    {
+        if (currentPage() == QLatin1String("HomePage"))
+            logout();
+        QTRY_COMPARE(currentPage(), QString("Login"));
+        find("main")->setProperty("autoLoginEnabled", false);
+        // The browser: it follows the services' answer back to the client's listener.
+        QNetworkAccessManager browser;
+        QStringList visited;
+        auto opener = std::make_shared<platform::RecordingUrlOpener>([&browser, &visited](const QUrl &url) {
+            QNetworkRequest request(url);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+            QNetworkReply *reply = browser.get(request);
+            QObject::connect(reply, &QNetworkReply::finished, reply, [&browser, &visited, reply] {
+                reply->deleteLater();
+                const QUrl back = reply->header(QNetworkRequest::LocationHeader).toUrl();
+                visited << reply->errorString() + " -> " + back.toString();
+                if (back.isValid())
+                    QObject::connect(browser.get(QNetworkRequest(back)), &QNetworkReply::finished, &browser, [] {});
+            });
+        });
+        platform::ScopedBacking<platform::UrlOpener> backing(opener);
+        // The services' Discord, with a listener on any free port.
+        auto *login = window.singleton<LoginController>("LoginController");
+        LoginController::DiscordSettings discord = LoginController::defaultDiscordSettings(false);
+        discord.authorizationUrl = QUrl(window.services->baseUrl() + devservices::OAuthEndpoints::AuthorizePath);
+        discord.accessTokenUrl = QUrl(window.services->baseUrl() + devservices::OAuthEndpoints::TokenPath);
+        discord.listenerPort = 0;
+        login->setDiscordSettings(discord);
+        window.services->oauth().refuseAll("access_denied");
+        const auto undo = qScopeGuard([this] { window.services->oauth().refuseAll(QString()); });
+        QObject *button = find("buttonDiscordLogin");
+        QTRY_VERIFY(button && button->property("visible").toBool());
+        QElapsedTimer shown;
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QObject *bar = find("snackBarComponent");
+        QTRY_VERIFY2_WITH_TIMEOUT(drawn(bar, "toastText") == "Error",
+                                  qPrintable(QString("opened %1, the browser's visits: %2; the snack bar %3")
+                                                 .arg(opener->opened().size())
+                                                 .arg(visited.join(", "))
+                                                 .arg(bar->property("message").toString())),
+                                  15000);
+        shown.start();
+        QCOMPARE(drawn(bar, "toastAuxText"), QString("access_denied"));
+        QCOMPARE(bar->property("severity").toString(), QString("error"));
+        QCOMPARE(drawn(bar, "snackBarIcon"), QString(QChar(0xf057)));
+        QCOMPARE(bar->property("autohideTimeoutSec").toInt(), 5);
+        shotBothSizes("discord-refused-snackbar");
+        QTRY_VERIFY_WITH_TIMEOUT(!find("main")->property("isSnackBarComponentVisible").toBool(), 10000);
+        QVERIFY2(shown.elapsed() > 4000, qPrintable(QString("gone after %1 ms").arg(shown.elapsed())));
+        QCOMPARE(currentPage(), QString("Login"));
+    }
+
+    // A provider that limits every ping: declined, the offer of another method leaves the error
+    // toast, whose "Get in touch" opens the help article and leaves the toast up.
+    void aRateLimitedNetworkOffersHelp()
+    {
+        if (currentPage() == QLatin1String("HomePage"))
+            logout();
+        auto opener = std::make_shared<platform::RecordingUrlOpener>();
+        platform::ScopedBacking<platform::UrlOpener> backing(opener);
+        // No game is enabled: only a map of every region pings at all.
+        window.store->routes.smart_optimization2.set_value(false);
+        const auto undo = qScopeGuard([this] { window.store->routes.smart_optimization2.set_value(true); });
+        QSignalSpy alerts(ErrorInterface::instance(), &ErrorInterface::displayToast);
+        signIn("ratelimited@quorvan.test", "QuorvanDemo-2026");
+        QObject *dialog = find("modalDialogForErrorInterface");
+        QTRY_VERIFY2_WITH_TIMEOUT(dialog->property("active").toBool()
+                                      && dialog->property("headerText").toString() == "Rate Limit",
+                                  qPrintable(QString("the dialog %1: \"%2\"; page %3")
+                                                 .arg(dialog->property("active").toBool())
+                                                 .arg(dialog->property("headerText").toString())
+                                                 .arg(currentPage())),
+                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+        // The alert of every sign-in comes first: the later message takes its place.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !alerts.isEmpty() && find("toastMessage")->property("message").toString() == "Maintenance", 15000);
+        QObject *no = nullptr;
+        QTRY_VERIFY((no = dialog->property("item").value<QObject *>()->findChild<QObject *>("modalRightButton")));
+        QCOMPARE(no->property("text").toString(), QString("No"));
+        QVERIFY(QMetaObject::invokeMethod(no, "clicked"));
+        window.closeNotifications();
+        QTRY_VERIFY_WITH_TIMEOUT(window.closeNotifications()
+                                     && toastShows("Could not discover network by using all available methods",
+                                                   "Quorvan may work improperly. Please contact the support.",
+                                                   "#211810", "#EB8322"),
+                                 15000);
+        QObject *toast = find("toastMessage");
+        QCOMPARE(drawn(toast, "toastIcon"), QString(QChar(0xf057)));
+        QCOMPARE(drawn(toast, "toastAction"), QString("Get in touch"));
+        QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+        shotBothSizes("rate-limit-toast");
+        auto *action = findItem(toast->property("item").value<QQuickItem *>(), "toastAction");
+        QVERIFY(QMetaObject::invokeMethod(action, "clicked"));
+        QTRY_VERIFY2(!opener->opened().isEmpty(),
+                     qPrintable(QString("the toast \"%1\" with \"%2\", action %3")
+                                    .arg(toast->property("message").toString(), drawn(toast, "toastAction"))
+                                    .arg(action && action->isVisible())));
+        QCOMPARE(opener->opened().constLast().toString(), window.services->baseUrl() + "/knowledge-base/3");
+        QVERIFY(toast->property("visible").toBool());
         logout();
     }
 };
