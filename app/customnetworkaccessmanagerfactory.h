@@ -4,7 +4,9 @@
 #include <QQmlNetworkAccessManagerFactory>
 
 // The network access of everything QML loads itself. Its managers never use HTTP/2: some
-// servers and proxies the images come from answer it badly; and a transfer that stalls fails.
+// servers and proxies the images come from answer it badly; a transfer that stalls fails, a
+// reply larger than a picture of the image cache may be is aborted, and a redirect is followed
+// only within the same origin.
 class CustomNetworkAccessManagerFactory final : public QQmlNetworkAccessManagerFactory {
 public:
     static constexpr int TransferTimeoutMs = 30000;

@@ -130,10 +130,16 @@ void postToGui(Fn fn)
 LoginController::DiscordSettings LoginController::defaultDiscordSettings(bool alternateClient)
 {
     DiscordSettings settings;
-    settings.authorizationUrl = QUrl(QString::fromLatin1(
-        QUORVAN_PROTECTED_LITERAL(0x71c2a94e0b3d5f18ull, "https://127.0.0.1:44343/oauth2/authorize")));
-    settings.accessTokenUrl = QUrl(
-        QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x0d93b7e2c41a6f25ull, "https://127.0.0.1:44343/oauth2/token")));
+    // Where this run reaches the local services (their port moves in developer mode).
+    const AppServices *app = signInApplication();
+    const CommandLineInterface *cli = app ? app->commandLine() : nullptr;
+    const auto reached = [cli](const char *builtIn) {
+        return QUrl(QString::fromStdString(cli ? cli->localServicesAddress(builtIn) : std::string(builtIn)));
+    };
+    settings.authorizationUrl =
+        reached(QUORVAN_PROTECTED_LITERAL(0x71c2a94e0b3d5f18ull, "https://127.0.0.1:44343/oauth2/authorize"));
+    settings.accessTokenUrl =
+        reached(QUORVAN_PROTECTED_LITERAL(0x0d93b7e2c41a6f25ull, "https://127.0.0.1:44343/oauth2/token"));
     settings.clientId =
         QString::fromLatin1(alternateClient ? QUORVAN_PROTECTED_LITERAL(0x4b8f02d6e93a1c77ull, "quorvan-dev-client-2")
                                             : QUORVAN_PROTECTED_LITERAL(0x93e4c1a75f0b2d68ull, "quorvan-dev-client-1"));

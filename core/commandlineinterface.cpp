@@ -84,6 +84,17 @@ bool CommandLineInterface::isLoggingEnabled()
     return has(cli::logging);
 }
 
+std::string CommandLineInterface::localServicesAddress(const std::string &builtIn) const
+{
+    static const std::string home = "https://127.0.0.1:44343";
+    const bool atHome =
+        builtIn.compare(0, home.size(), home) == 0 && (builtIn.size() == home.size() || builtIn[home.size()] == '/');
+    // "ws" is a host with an optional port; anything else leaves the address as it is.
+    if (!has(cli::dev) || !atHome || ws.empty() || ws.find_first_of("/?#@ ") != std::string::npos)
+        return builtIn;
+    return "https://" + ws + builtIn.substr(home.size());
+}
+
 void CommandLineInterface::clearForTests()
 {
     optionMap().clear();

@@ -52,6 +52,11 @@ public:
     std::string trusted_certificate;
     std::string update_public_key;
 
+    // A built-in address of the local services ("https://127.0.0.1:44343" and a path), as this
+    // run reaches it: in developer mode, where the local services stand in for the maker's, at
+    // the place "ws" names (scripts/run.sh moves their port with it), otherwise unchanged.
+    std::string localServicesAddress(const std::string &builtIn) const;
+
     // Forgets every option; for tests that parse several command lines in one process.
     static void clearForTests();
 };

@@ -1,14 +1,78 @@
 #include "gameservers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <QtEndian>
+
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace devservices {
+
+namespace {
+
+// The socket inodes bound to address:port in /proc/net/<table> (IPv4), as the kernel lists them.
+QList<QByteArray> socketInodes(const char *table, const QHostAddress &address, quint16 port)
+{
+    QFile file(QStringLiteral("/proc/net/") + QLatin1String(table));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // "0100007F:0050": the address in the host's byte order, then the port.
+    const quint32 ip = address.toIPv4Address();
+    const QByteArray wanted = QByteArray::number(qFromBigEndian(ip), 16).rightJustified(8, '0').toUpper() + ':'
+                              + QByteArray::number(port, 16).rightJustified(4, '0').toUpper();
+    const QByteArray any = "00000000:" + QByteArray::number(port, 16).rightJustified(4, '0').toUpper();
+    QList<QByteArray> inodes;
+    file.readLine(); // the heading
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        if (fields.size() > 9 && (fields.at(1) == wanted || fields.at(1) == any))
+            inodes.append(fields.at(9));
+    }
+    return inodes;
+}
+
+} // namespace
+
+QString GameServers::holderOf(const QHostAddress &address, quint16 port)
+{
+    QList<QByteArray> inodes = socketInodes("tcp", address, port) + socketInodes("udp", address, port);
+    inodes.removeAll("0");
+    if (inodes.isEmpty())
+        return QString();
+    QStringList holders;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+        // Another user's programs keep their descriptors to themselves.
+        for (const QString &fd : QDir(folder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+            char link[64];
+            const ssize_t length =
+                ::readlink(QFile::encodeName(folder + QLatin1Char('/') + fd).constData(), link, sizeof link - 1);
+            const QByteArray target(link, length > 0 ? length : 0);
+            if (!target.startsWith("socket:[") || !inodes.contains(target.mid(8).chopped(1)))
+                continue;
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            const QString name =
+                comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QStringLiteral("?");
+            holders.append(QStringLiteral("\"%1\" (pid %2)").arg(name, pid));
+            break;
+        }
+    }
+    if (holders.isEmpty())
+        return QStringLiteral("a program of another user");
+    return holders.join(QStringLiteral(", "));
+}
 
 GameServers::GameServers(QObject *parent) : QObject(parent) {}
 
@@ -33,9 +97,14 @@ void GameServers::listen(const QHostAddress &address, quint16 port, QStringList 
     auto *server = new QTcpServer(this);
     auto *socket = new QUdpSocket(this);
     if (!server->listen(address, port) || !socket->bind(address, port)) {
-        if (errors)
-            errors->append(QStringLiteral("%1: %2").arg(where, server->isListening() ? socket->errorString()
-                                                                                     : server->errorString()));
+        if (errors) {
+            const bool inUse =
+                (server->isListening() ? socket->error() : server->serverError()) == QAbstractSocket::AddressInUseError;
+            const QString holder = inUse ? holderOf(address, port) : QString();
+            errors->append(QStringLiteral("%1: %2%3")
+                               .arg(where, server->isListening() ? socket->errorString() : server->errorString(),
+                                    holder.isEmpty() ? QString() : QStringLiteral(" (held by %1)").arg(holder)));
+        }
         delete server;
         delete socket;
         return;

@@ -34,6 +34,10 @@ public:
     // be bound is named in `errors` and the others run. The number of servers listening.
     int start(const QJsonObject &datacenters, QStringList *errors = nullptr);
 
+    // The programs that hold address:port (TCP or UDP), as "\"name\" (pid N)", or "a program of
+    // another user" when none of this user's does; empty when nothing holds it.
+    static QString holderOf(const QHostAddress &address, quint16 port);
+
     // "127.0.131.1:9339" of each server listening.
     QStringList addresses() const;
     QList<Flow> flows() const { return flows_; }

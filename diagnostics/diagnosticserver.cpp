@@ -94,7 +94,7 @@ DiagnosticServer::~DiagnosticServer()
 void DiagnosticServer::abortLookup()
 {
     if (lookupId_ >= 0)
-        QHostInfo::abortHostLookup(lookupId_);
+        platform::get<platform::HostLookup>()->abort(lookupId_);
     lookupId_ = -1;
 }
 
@@ -134,21 +134,22 @@ void DiagnosticServer::start()
         // A lookup of an address would ask the resolver for its name, which nothing here shows.
         startPinging(literal);
     else
-        lookupId_ = QHostInfo::lookupHost(host_, this, [this](const QHostInfo &info) {
-            lookupId_ = -1;
-            onLookupFinished(info);
-        });
+        lookupId_ = platform::get<platform::HostLookup>()->lookup(host_, this,
+                                                                  [this](const platform::HostLookup::Result &found) {
+                                                                      lookupId_ = -1;
+                                                                      onLookupFinished(found);
+                                                                  });
 }
 
-void DiagnosticServer::onLookupFinished(const QHostInfo &info)
+void DiagnosticServer::onLookupFinished(const platform::HostLookup::Result &found)
 {
     try {
-        if (info.error() != QHostInfo::NoError) {
+        if (found.failed) {
             Q_EMIT unreacheable();
-            Q_EMIT logMessage(QStringLiteral("Cannot resolve %1: %2").arg(host_, info.errorString()));
+            Q_EMIT logMessage(QStringLiteral("Cannot resolve %1: %2").arg(host_, found.errorString));
             return;
         }
-        const QList<QHostAddress> addresses = info.addresses();
+        const QList<QHostAddress> &addresses = found.addresses;
         if (addresses.isEmpty()) {
             Q_EMIT unreacheable();
             Q_EMIT logMessage(QStringLiteral("No IP found for %1").arg(host_));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/rtt_samplesgenerator.h"
+#include "platform/hostlookup.h"
 
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QPointer>
 #include <QString>
 
@@ -129,7 +129,7 @@ private:
     void writeHost(const QString &host);
     void onRttMeasured(int rtt);
     void onTimeout();
-    void onLookupFinished(const QHostInfo &info);
+    void onLookupFinished(const platform::HostLookup::Result &found);
     void startPinging(const QHostAddress &address);
     void restartGatewayFinder();
     void updatePacketLoss();

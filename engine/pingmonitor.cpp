@@ -2,6 +2,7 @@
 
 #include "core/account.h"
 #include "core/appservices.h"
+#include "core/commandlineinterface.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
 #include "diagnostics/icmppinger.h"
@@ -57,6 +58,15 @@ QString applicationWebServiceUrl()
     if (services && !services->webServiceUrls().empty())
         return services->webServiceUrls().front();
     return QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x61d0b83e95c2a7f4ull, "https://127.0.0.1:44343"));
+}
+
+// Where this run reaches a built-in address of the local services (their port moves in
+// developer mode).
+QString applicationLocalServicesAddress(const char *builtIn)
+{
+    const AppServices *services = AppServices::instance();
+    const CommandLineInterface *cli = services ? services->commandLine() : nullptr;
+    return QString::fromStdString(cli ? cli->localServicesAddress(builtIn) : std::string(builtIn));
 }
 
 std::optional<QString> applicationAccountToken()
@@ -152,7 +162,7 @@ PingMonitor::PingMonitor(QObject *parent, Detector detector, Reporter reporter, 
       ipfixUrl(QString::fromLatin1(
                    QUORVAN_PROTECTED_LITERAL(0x1f7a3c95e0d2b864ull, "%1/monitoring/v1/datacenters/ipfix-target"))
                    .arg(settings.webServiceUrl.isEmpty() ? applicationWebServiceUrl() : settings.webServiceUrl)),
-      reportUrl(settings.reportUrl.isEmpty() ? QUrl(QString::fromLatin1(
+      reportUrl(settings.reportUrl.isEmpty() ? QUrl(applicationLocalServicesAddress(
                     QUORVAN_PROTECTED_LITERAL(0x3e81c5a7f0295bd4ull, "https://127.0.0.1:44343/monitoring/v1/reports/")))
                                              : settings.reportUrl),
       networkManager(new QNetworkAccessManager(this)), gatewayPinger(new IcmpPinger(this))

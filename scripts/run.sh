@@ -81,6 +81,9 @@ else
 fi
 
 # The demo game servers listen on 127.0.101.1 and the like, which the client leaves alone
-# unless told (--dont-ignore-127, honoured in developer mode only).
-"$dir/app/quorvan" --dev --dont-ignore-127 --ws "127.0.0.1:$port" --trusted-certificate "$folder/certificate.pem" \
+# unless told (--dont-ignore-127, honoured in developer mode only). Every service the client
+# talks to is these services, on their port: the web service, the event service (and analytics)
+# and the portal.
+"$dir/app/quorvan" --dev --dont-ignore-127 --ws "127.0.0.1:$port" --eventservice "127.0.0.1:$port" \
+  --portalapi "127.0.0.1:$port" --trusted-certificate "$folder/certificate.pem" \
   --update-public-key "$folder/update-public-key.pem" "$@"

@@ -329,7 +329,11 @@ void MixpanelClient::send_pre_login_event(const std::string &name, const Propert
 {
     bool sent = false;
     try {
-        const QUrl url = preLoginAddress();
+        QUrl url = preLoginAddress();
+        // The built-in address is the local services', which move in developer mode.
+        const AppServices *services = AppServices::instance();
+        if (const CommandLineInterface *cli = services ? services->commandLine() : nullptr)
+            url = QUrl(QString::fromStdString(cli->localServicesAddress(url.toString().toStdString())));
         if (url.isValid() && !url.isEmpty()) {
             const qint64 time = QDateTime::currentMSecsSinceEpoch();
             QJsonObject props = toObject(properties);

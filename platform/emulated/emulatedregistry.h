@@ -27,7 +27,7 @@ enum class RegistryViewBits {
 
 // An in-process registry. With a file name it loads the file at construction and writes the
 // whole registry back (as JSON) after every change; a file that cannot be parsed is moved
-// aside to "<file>.corrupt" rather than overwritten. Names of keys and values are
+// aside to "<file>.damaged-<date>-<time>" rather than overwritten. Names of keys and values are
 // case-insensitive and keep the letter case they were created with.
 class EmulatedRegistry final : public Registry {
 public:

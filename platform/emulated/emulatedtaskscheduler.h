@@ -11,7 +11,7 @@ namespace platform {
 
 // An in-process Task Scheduler. With a file name it loads the tasks at construction and writes
 // them back (as JSON) after every change; a file that cannot be parsed is moved aside to
-// "<file>.corrupt". Tests make any step fail with a chosen HRESULT and set the user's facts;
+// "<file>.damaged-<date>-<time>". Tests make any step fail with a chosen HRESULT and set the user's facts;
 // by default they come from the process's user (a SID "S-1-5-21-…" ending in the uid).
 class EmulatedTaskScheduler final : public TaskScheduler {
 public:

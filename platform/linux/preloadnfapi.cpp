@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -249,20 +251,31 @@ void PreloadNfApi::wake()
     [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
 }
 
-void PreloadNfApi::logRefusal(const std::string &text)
+void PreloadNfApi::logThrottled(LogThrottle &throttle, const std::string &text)
 {
-    std::lock_guard lock(refusalMutex_);
+    std::lock_guard lock(throttle.mutex);
     const auto now = std::chrono::steady_clock::now();
-    if (lastRefusalLog_ != std::chrono::steady_clock::time_point{} && now - lastRefusalLog_ < std::chrono::seconds(5)) {
-        ++refusalsUnlogged_;
+    if (throttle.last != std::chrono::steady_clock::time_point{} && now - throttle.last < std::chrono::seconds(5)) {
+        ++throttle.unlogged;
         return;
     }
-    if (refusalsUnlogged_ > 0)
-        qWarning("capture socket: %s (and %zu more refused since the last line)", text.c_str(), refusalsUnlogged_);
+    if (throttle.unlogged > 0)
+        qWarning("capture socket: %s (and %zu more %s since the last line)", text.c_str(), throttle.unlogged,
+                 throttle.counted);
     else
         qWarning("capture socket: %s", text.c_str());
-    lastRefusalLog_ = now;
-    refusalsUnlogged_ = 0;
+    throttle.last = now;
+    throttle.unlogged = 0;
+}
+
+void PreloadNfApi::logBadPeer(const char *format, ...)
+{
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    logThrottled(badPeers_, text);
 }
 
 void PreloadNfApi::reapFinished()
@@ -357,8 +370,7 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
         if (!posixio::readAll(peer->fd, &header, sizeof header))
             break;
         if (header.length > nfpreload::MaxBody) {
-            qWarning("capture socket: pid %d sent a message of %u bytes; its link is closed", int(peer->pid),
-                     header.length);
+            logBadPeer("pid %d sent a message of %u bytes; its link is closed", int(peer->pid), header.length);
             break;
         }
         std::vector<std::uint8_t> body(header.length);
@@ -367,20 +379,20 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
             break;
         if (!nfpreload::decode(header, body.data(), body.size(), message)) {
             if (!greeted)
-                qWarning("capture socket: pid %d speaks an older capture library (protocol 1, this client speaks %u); "
-                         "it runs uncaptured",
-                         int(peer->pid), nfpreload::ProtocolVersion);
+                logBadPeer("pid %d speaks an older capture library (protocol 1, this client speaks %u); "
+                           "it runs uncaptured",
+                           int(peer->pid), nfpreload::ProtocolVersion);
             else
-                qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed",
-                         int(peer->pid), header.type);
+                logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer->pid),
+                           header.type);
             break;
         }
         if (!greeted) {
             if (header.type != nfpreload::Hello || message.version != nfpreload::ProtocolVersion) {
-                qWarning("capture socket: pid %d speaks an older capture library (protocol %u, this client speaks "
-                         "%u); it runs uncaptured",
-                         int(peer->pid), header.type == nfpreload::Hello ? message.version : 1u,
-                         nfpreload::ProtocolVersion);
+                logBadPeer("pid %d speaks an older capture library (protocol %u, this client speaks "
+                           "%u); it runs uncaptured",
+                           int(peer->pid), header.type == nfpreload::Hello ? message.version : 1u,
+                           nfpreload::ProtocolVersion);
                 break;
             }
             nfpreload::Message answer;
@@ -519,8 +531,7 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
         nfpreload::Header header;
         std::memcpy(&header, lane.request, sizeof header);
         if (header.length > nfpreload::MaxBody || header.sequence != posted) {
-            qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed", int(peer.pid),
-                     header.type);
+            logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer.pid), header.type);
             return;
         }
         // Read in place: the game writes the next message only once this one is taken.
@@ -530,8 +541,7 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
         if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
             ring(peer.fd);
         if (!decoded) {
-            qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed", int(peer.pid),
-                     header.type);
+            logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer.pid), header.type);
             return;
         }
         if (!handle(peer, message, sockets))
@@ -668,8 +678,8 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
     }
     case nfpreload::UdpCreated: {
         if (!sockets.count(id) && sockets.size() >= MaxSocketsPerPeer) {
-            qWarning("capture socket: pid %d reported more than %zu UDP sockets; its link is closed", int(peer.pid),
-                     MaxSocketsPerPeer);
+            logBadPeer("pid %d reported more than %zu UDP sockets; its link is closed", int(peer.pid),
+                       MaxSocketsPerPeer);
             return false;
         }
         Endpoint endpoint;
@@ -731,7 +741,7 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
     }
     case nfpreload::VerdictsNext:
         if (peer.verdictsSent == peer.verdicts.size()) {
-            qWarning("capture socket: pid %d asked for verdicts it had; its link is closed", int(peer.pid));
+            logBadPeer("pid %d asked for verdicts it had; its link is closed", int(peer.pid));
             return false;
         }
         return replyVerdicts(peer, header.sequence);
@@ -753,7 +763,7 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
     }
     case nfpreload::Packet: notifyPacket(message); return true;
     default:
-        qWarning("capture socket: pid %d sent a message of type %u; its link is closed", int(peer.pid), header.type);
+        logBadPeer("pid %d sent a message of type %u; its link is closed", int(peer.pid), header.type);
         return false;
     }
 }

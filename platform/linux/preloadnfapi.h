@@ -94,8 +94,19 @@ private:
     void setLimits(std::uint32_t handle, const nf::FlowCtlData &data);
     void reapFinished();
     void wake();
-    // Logs a refusal at most every few seconds, with how many there were in between.
-    void logRefusal(const std::string &text);
+    // Lines that a same-user process could make by the thousand, each kind written at most every
+    // few seconds with how many there were in between.
+    struct LogThrottle {
+        explicit LogThrottle(const char *counted) : counted(counted) {}
+        const char *counted; // what the lines left out were, "refused" or "links closed"
+        std::mutex mutex;
+        std::chrono::steady_clock::time_point last{};
+        std::size_t unlogged = 0;
+    };
+    static void logThrottled(LogThrottle &throttle, const std::string &text);
+    void logRefusal(const std::string &text) { logThrottled(refusals_, text); }
+    // A link ended for what its game sent (printf's format).
+    void logBadPeer(const char *format, ...) __attribute__((format(printf, 2, 3)));
 
     const uid_t trustedUid_;
     std::shared_mutex handlerMutex_;
@@ -128,9 +139,8 @@ private:
     void notifyPacket(const nfpreload::Message &message);
     // Attachments made outside a verdict, told with the socket's next one.
     std::map<std::uint64_t, std::uint32_t> pendingFlows_;
-    std::mutex refusalMutex_;
-    std::chrono::steady_clock::time_point lastRefusalLog_{};
-    std::size_t refusalsUnlogged_ = 0;
+    LogThrottle refusals_{"refused"};
+    LogThrottle badPeers_{"links closed"};
 };
 
 } // namespace platform

@@ -320,6 +320,32 @@ PageTestCase {
         compare(item("textFieldPassword", screen).text, data.text === "" ? "" : "secret")
     }
 
+    function test_keysTypedDuringTheUpdateCheckAreKept() {
+        // The update check's panel shows; the user types the e-mail, Tab, the password (with a
+        // slip mended) before the form is there.
+        main.autoLoginEnabled = true
+        main.needsUpdate = true
+        const screen = makeScreen()
+        compare(visiblePanel(screen), ["loadingRect"])
+        for (const key of "demo@quorvan.test")
+            keyClick(key)
+        keyClick(Qt.Key_Tab)
+        for (const key of "QuorvanDemo-2026x")
+            keyClick(key)
+        keyClick(Qt.Key_Backspace)
+        // The check ends as the window ends it.
+        main.autoLoginEnabled = false
+        main.needsUpdate = false
+        compare(visiblePanel(screen), ["loginFormRect"])
+        const email = item("textFieldEmail", screen)
+        const password = item("textFieldPassword", screen)
+        compare(email.text, "demo@quorvan.test")
+        compare(password.text, "QuorvanDemo-2026")
+        tryVerify(() => password.activeFocus, 2000, "typing goes on where it stopped")
+        keyClick("!")
+        compare(password.text, "QuorvanDemo-2026!")
+    }
+
     function test_loadingPanel() {
         main.autoLoginEnabled = true
         main.needsUpdate = true

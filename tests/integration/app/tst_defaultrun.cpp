@@ -12,6 +12,7 @@
 #include "storage/diskstorage.h"
 #include "tests/support/filewait.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/ownnetwork.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
@@ -216,6 +217,21 @@ class TestDefaultRun : public QObject {
     }
 
 private Q_SLOTS:
+    void runsInANetworkOfItsOwn()
+    {
+        // Not in the network of whoever started it (ctest, or a developer's shell beside a
+        // running client): the demo servers' fixed addresses are this run's alone.
+        if (const auto &refused = ownNetworkRefused(); refused && *refused != "not tried")
+            QSKIP(qPrintable(QStringLiteral("in the machine's own network: %1").arg(QString::fromStdString(*refused))));
+        const QString before = QString::fromStdString(networkBeforeOwn());
+        const QString own = QString::fromStdString(currentNetwork());
+        QVERIFY(!before.isEmpty() && !own.isEmpty());
+        QVERIFY2(own != before, qPrintable(own));
+        // Only its own loopback is there, and up.
+        QUdpSocket probe;
+        QVERIFY2(probe.bind(QHostAddress(QStringLiteral("127.0.131.1")), 9339), qPrintable(probe.errorString()));
+    }
+
     void theStandInGameIsRelayedToTheDemoServers()
     {
         TempDataDir home;
@@ -332,5 +348,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_TEST_GUILESS(tst_defaultrun, TestDefaultRun)
+QUORVAN_TEST_FUNCTION(tst_defaultrun, (runInOwnNetwork<::testgroup::runOn<QCoreApplication, TestDefaultRun>>))
 #include "tst_defaultrun.moc"

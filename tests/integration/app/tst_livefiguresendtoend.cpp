@@ -27,6 +27,7 @@
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/mainwindowsession.h"
+#include "tests/support/ownnetwork.h"
 
 #include <QFile>
 #include <QJSValue>
@@ -465,6 +466,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_WITH_OPTIONS(tst_livefiguresendtoend, TestLiveFiguresEndToEnd)
+QUORVAN_TEST_FUNCTION(tst_livefiguresendtoend, (runInOwnNetwork<::testgroup::runOnApp<TestLiveFiguresEndToEnd, true>>))
 
 #include "tst_livefiguresendtoend.moc"

@@ -9,6 +9,7 @@
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
+#include "tests/support/ownnetwork.h"
 #include "tests/support/tempdatadir.h"
 #include "webservice/onboardingcontroller.h"
 
@@ -293,5 +294,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST(tst_pinggamesendtoend, TestPingGamesEndToEnd)
+QUORVAN_TEST_FUNCTION(tst_pinggamesendtoend, (runInOwnNetwork<::testgroup::runOnApp<TestPingGamesEndToEnd>>))
 #include "tst_pinggamesendtoend.moc"

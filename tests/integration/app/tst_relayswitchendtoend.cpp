@@ -16,6 +16,7 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/mainwindowsession.h"
+#include "tests/support/ownnetwork.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -268,5 +269,5 @@ private Q_SLOTS:
     void theSessionEnds() { window.logout(); }
 };
 
-QUORVAN_APP_TEST(tst_relayswitchendtoend, TestRelaySwitchEndToEnd)
+QUORVAN_TEST_FUNCTION(tst_relayswitchendtoend, (runInOwnNetwork<::testgroup::runOnApp<TestRelaySwitchEndToEnd>>))
 #include "tst_relayswitchendtoend.moc"

@@ -176,6 +176,29 @@ private Q_SLOTS:
 
     void cleanupTestCase() { window.stop(); }
 
+    void keysTypedWhileASlowUpdateCheckRunsAreKept()
+    {
+        // The update server stalls; the user types the e-mail at once, while the check's panel
+        // shows, and finds it in the form once the check gives up.
+        QTRY_COMPARE(currentPage(), QString("Login"));
+        window.services->addFault(AccountEndpoints::UpdateCheckPath,
+                                  devservices::Fault::stall(std::chrono::seconds(8)));
+        app()->beginUpdateCheck();
+        auto *loading = qobject_cast<QQuickItem *>(find("loadingRect"));
+        auto *form = qobject_cast<QQuickItem *>(find("loginFormRect"));
+        QVERIFY(loading && form);
+        QTRY_VERIFY(loading->isVisible() && find("main")->property("needsUpdate").toBool());
+        auto *screen = qobject_cast<QQuickWindow *>(find("main"));
+        QVERIFY(screen);
+        for (const char key : std::string("demo@quorvan.test"))
+            QTest::keyClick(screen, key);
+        QVERIFY(!form->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 15000);
+        QCOMPARE(form->findChild<QObject *>("textFieldEmail")->property("text").toString(),
+                 QStringLiteral("demo@quorvan.test"));
+        window.services->clearFaults();
+    }
+
     void theDemoAccountReachesTheHomePageAndIsRemembered()
     {
         auto *login = window.singleton<LoginController>("LoginController");

@@ -6,6 +6,7 @@
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
+#include "devservices/gameservers.h"
 #include "devservices/oauthendpoints.h"
 #include "devservices/passwordvault.h"
 #include "devservices/tlsidentity.h"
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -539,6 +541,26 @@ private Q_SLOTS:
         QCOMPARE(denied.status, 302);
         QCOMPARE(QUrlQuery(denied.location).queryItemValue("error"), QString("access_denied"));
         QVERIFY(services->unexpectedRequests().isEmpty());
+    }
+
+    void aTakenGameServerAddressNamesItsHolder()
+    {
+        // Another program on a demo server's address: the failure says which, as far as this
+        // user may see it.
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost));
+        const QJsonObject datacenters{
+            {"datacenters", QJsonArray{QJsonObject{{"probe", QJsonObject{{"address", "127.0.0.1"},
+                                                                         {"port", int(squatter.serverPort())}}}}}}};
+        devservices::GameServers games;
+        QStringList problems;
+        QCOMPARE(games.start(datacenters, &problems), 0);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid())),
+                 qPrintable(problems.first()));
+        const quint16 port = squatter.serverPort();
+        squatter.close();
+        QVERIFY(devservices::GameServers::holderOf(QHostAddress::LocalHost, port).isEmpty());
     }
 };
 

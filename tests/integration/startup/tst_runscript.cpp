@@ -7,7 +7,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -24,11 +26,12 @@ struct ScriptRun {
 };
 
 // Runs the script to its end while this thread's event loop serves the test's listeners.
-ScriptRun runScript(const TempDataDir &home, quint16 port, const QStringList &clientArguments)
+ScriptRun runScript(const TempDataDir &home, quint16 port, const QStringList &clientArguments,
+                    const QString &buildDir = QStringLiteral(QUORVAN_BUILD_DIR))
 {
     QProcess script;
     QProcessEnvironment environment = home.environment();
-    environment.insert("QUORVAN_BUILD_DIR", QStringLiteral(QUORVAN_BUILD_DIR));
+    environment.insert("QUORVAN_BUILD_DIR", buildDir);
     environment.insert("QUORVAN_SERVICES_PORT", QString::number(port));
     environment.insert("XDG_DATA_HOME", home.path() + "/data");
     script.setProcessEnvironment(environment);
@@ -123,6 +126,49 @@ private Q_SLOTS:
             run.out.contains(QStringLiteral("Using the local services that already listen on 127.0.0.1:%1").arg(port)),
             qPrintable(run.out));
         QVERIFY(run.out.contains("Quorvan v5.16.3"));
+    }
+
+    void everyServiceFollowsTheMovedPort()
+    {
+        // The default port is another program's, so the services move: the client is told to
+        // reach every service there, none at the default port. (A stand-in client says what it
+        // was told; the services are this build's.)
+        TempDataDir home;
+        QTcpServer other;
+        quint64 dialled = 0;
+        QObject::connect(&other, &QTcpServer::newConnection, &other, [&] {
+            while (QTcpSocket *peer = other.nextPendingConnection()) {
+                ++dialled;
+                peer->deleteLater();
+            }
+        });
+        // Taken already (by a client the developer runs, say) is taken all the same.
+        other.listen(QHostAddress::LocalHost, 44343);
+        const QString build = home.path() + "/build";
+        QVERIFY(QDir().mkpath(build + "/app") && QDir().mkpath(build + "/devservices"));
+        QVERIFY(QFile::link(QStringLiteral(QUORVAN_BUILD_DIR "/devservices/devservices"),
+                            build + "/devservices/devservices"));
+        {
+            QFile client(build + "/app/quorvan");
+            QVERIFY(client.open(QIODevice::WriteOnly));
+            client.write("#!/bin/sh\nfor argument; do printf 'argument %s\\n' \"$argument\"; done\n");
+        }
+        QVERIFY(QFile::setPermissions(build + "/app/quorvan", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const quint16 port = freePort();
+        const ScriptRun run = runScript(home, port, {"--logging"}, build);
+        QVERIFY(run.finished);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+        const QStringList told = run.out.split('\n')
+                                     .filter(QRegularExpression("^argument "))
+                                     .replaceInStrings(QRegularExpression("^argument "), QString());
+        for (const char *option : {"--ws", "--eventservice", "--portalapi"}) {
+            const qsizetype at = told.indexOf(QLatin1String(option));
+            QVERIFY2(at >= 0 && told.value(at + 1) == address,
+                     qPrintable(QLatin1String(option) + ": " + told.join(' ')));
+        }
+        QVERIFY2(!told.join(' ').contains(":44343"), qPrintable(told.join(' ')));
+        QCOMPARE(dialled, quint64(0));
     }
 };
 

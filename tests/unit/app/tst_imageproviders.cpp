@@ -7,6 +7,7 @@
 #include "platform/emulated/emulatedprocesstable.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "webservice/replylimit.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -15,6 +16,9 @@
 #include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
 
 namespace {
 
@@ -202,6 +206,56 @@ private Q_SLOTS:
         std::unique_ptr<QNetworkReply> reply(manager->get(request));
         QCOMPARE(reply->request().attribute(QNetworkRequest::Http2AllowedAttribute).toBool(), false);
         reply->abort();
+    }
+
+    void qmlNetworkAccessBoundsWhatItTakes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<int>("error");
+        const qint64 over = ReplyLimit::image + 1;
+        QTest::newRow("declared over the limit")
+            << "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(over) + "\r\n\r\n"
+            << qint64(0) << int(QNetworkReply::OperationCanceledError);
+        QTest::newRow("sent over the limit, undeclared")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n") << over
+            << int(QNetworkReply::OperationCanceledError);
+        // The other host is another loopback address, listening too: it must never be asked.
+        QTest::newRow("redirect to another host")
+            << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.2:%1/banner.png\r\nContent-Length: 0\r\n\r\n")
+            << qint64(0) << int(QNetworkReply::InsecureRedirectError);
+    }
+    void qmlNetworkAccessBoundsWhatItTakes()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, bodyBytes);
+        QFETCH(int, error);
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2"))));
+        answer.replace("%1", QByteArray::number(other.serverPort()));
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket *peer = server.nextPendingConnection()) {
+                QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer, answer, bodyBytes] {
+                    if (!peer->readAll().contains("\r\n\r\n"))
+                        return;
+                    peer->write(answer);
+                    for (qint64 sent = 0; sent < bodyBytes; sent += 65536)
+                        peer->write(QByteArray(int(std::min<qint64>(65536, bodyBytes - sent)), 'p'));
+                    if (bodyBytes > 0)
+                        peer->disconnectFromHost();
+                });
+            }
+        });
+        CustomNetworkAccessManagerFactory factory;
+        std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+        std::unique_ptr<QNetworkReply> reply(manager->get(
+            QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/banner.png").arg(server.serverPort())))));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
+        QCOMPARE(int(reply->error()), error);
+        QVERIFY(reply->bytesAvailable() <= ReplyLimit::image);
+        QVERIFY(!other.hasPendingConnections());
     }
 };
 

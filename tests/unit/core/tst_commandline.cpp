@@ -57,6 +57,36 @@ private Q_SLOTS:
         QCOMPARE(valued.diagnostics, std::string("127.0.0.1:9000"));
     }
 
+    void localServicesFollowTheWebServiceInDeveloperMode_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("builtIn");
+        QTest::addColumn<QString>("reached");
+        const QString authorize = QStringLiteral("https://127.0.0.1:44343/oauth2/authorize");
+        QTest::newRow("moved") << QStringList{"--dev", "--ws", "127.0.0.1:5001"} << authorize
+                               << QStringLiteral("https://127.0.0.1:5001/oauth2/authorize");
+        QTest::newRow("the bare address")
+            << QStringList{"--dev", "--ws", "127.0.0.1:5001"} << QStringLiteral("https://127.0.0.1:44343")
+            << QStringLiteral("https://127.0.0.1:5001");
+        QTest::newRow("not developer mode") << QStringList{"--ws", "127.0.0.1:5001"} << authorize << authorize;
+        QTest::newRow("no web service named") << QStringList{"--dev"} << authorize << authorize;
+        QTest::newRow("not the local services")
+            << QStringList{"--dev", "--ws", "127.0.0.1:5001"} << QStringLiteral("https://127.0.0.1:443431/x")
+            << QStringLiteral("https://127.0.0.1:443431/x");
+        QTest::newRow("not a host") << QStringList{"--dev", "--ws", "h:1/path"} << authorize << authorize;
+    }
+    void localServicesFollowTheWebServiceInDeveloperMode()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, builtIn);
+        QFETCH(QString, reached);
+        std::vector<std::string> texts;
+        for (const QString &argument : arguments)
+            texts.push_back(argument.toStdString());
+        const auto cli = parse(texts);
+        QCOMPARE(QString::fromStdString(cli.localServicesAddress(builtIn.toStdString())), reached);
+    }
+
     void badCommandLines_data()
     {
         QTest::addColumn<QStringList>("args");

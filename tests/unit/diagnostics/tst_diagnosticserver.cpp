@@ -3,6 +3,7 @@
 #include "diagnostics/icmppinger.h"
 #include "diagnostics/tcppinger.h"
 #include "network/gatewayfinder.h"
+#include "platform/emulated/emulatedhostlookup.h"
 #include "platform/emulated/emulatedicmpecho.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
@@ -232,6 +233,42 @@ private Q_SLOTS:
         QVERIFY2(log.at(0).at(0).toString().startsWith(QStringLiteral("Cannot resolve : ")),
                  qPrintable(log.at(0).at(0).toString()));
         QVERIFY(server.isRunning());
+    }
+
+    void anAbortedLookupLetsGoOfItsAnswer()
+    {
+        // The system's lookups (the default backing), aborted before, while and after they
+        // run: nothing of an answer that will not come is kept, and none comes.
+        const auto lookup = platform::get<platform::HostLookup>();
+        const auto held = std::make_shared<int>(0);
+        int answeredAfterAbort = 0;
+        QObject context;
+        for (int i = 0; i < 20; ++i) {
+            // An empty name is answered at once (queued), "localhost" from the hosts file or,
+            // once known, from Qt's cache; some are answered before the abort comes.
+            const auto aborted = std::make_shared<bool>(false);
+            const int id = lookup->lookup(i % 3 ? QStringLiteral("localhost") : QString(), &context,
+                                          [held, aborted, &answeredAfterAbort](const platform::HostLookup::Result &) {
+                                              answeredAfterAbort += *aborted;
+                                          });
+            if (i % 4 == 3)
+                QTest::qWait(1);
+            lookup->abort(id);
+            *aborted = true;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(held.use_count(), 1L, 10000);
+        QCOMPARE(answeredAfterAbort, 0);
+        // The diagnostics' targets look their names up there, and abort what they stop.
+        auto emulated = std::make_shared<platform::EmulatedHostLookup>();
+        emulated->table.insert(QStringLiteral("target.test"), {QHostAddress(QStringLiteral("127.0.0.1"))});
+        emulated->delay = std::chrono::milliseconds(60000);
+        ScopedBacking<platform::HostLookup> names(emulated);
+        {
+            DiagnosticServer server(QStringLiteral("target.test"), QStringLiteral("ICMP"), false);
+            server.start();
+            QCOMPARE(emulated->asked, QStringList{QStringLiteral("target.test")});
+        }
+        QCOMPARE(emulated->aborted.size(), 1);
     }
 
     void gateway()

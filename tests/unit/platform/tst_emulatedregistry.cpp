@@ -2,9 +2,13 @@
 #include "platform/lasterror.h"
 #include "tests/support/testgroup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -71,22 +75,39 @@ private Q_SLOTS:
         QCOMPARE(again.value(RegistryHive::LocalMachine, L"SOFTWARE\\Maker", L"Wide")->name, std::wstring(L"Wide"));
     }
 
-    void unreadableFileIsKeptAside()
+    void everyDamagedFileIsKeptAside()
     {
+        // Two damages one after the other (in the same second, as a run that crashes at once
+        // again makes them): each copy is kept under its own name, and the log names it.
         QTemporaryDir dir;
         const QString file = dir.filePath("registry.json");
-        {
-            QFile broken(file);
-            QVERIFY(broken.open(QIODevice::WriteOnly));
-            broken.write("{ not json");
+        const QList<QByteArray> damages{"{ not json", "[\"an array\"]"};
+        for (const QByteArray &damage : damages) {
+            {
+                QFile broken(file);
+                QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                broken.write(damage);
+            }
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("registry\\.json is damaged; it is kept as .*"
+                                                                   "registry\\.json\\.damaged-\\d{8}-\\d{6}")));
+            EmulatedRegistry registry(file);
+            QVERIFY(!registry.keyExists(RegistryHive::LocalMachine, L"SOFTWARE"));
+            put(registry, RegistryHive::LocalMachine, 0, L"SOFTWARE", L"V", RegDword, {1, 0, 0, 0});
+            QVERIFY(EmulatedRegistry(file).value(RegistryHive::LocalMachine, L"SOFTWARE", L"V"));
         }
-        EmulatedRegistry registry(file);
-        QVERIFY(!registry.keyExists(RegistryHive::LocalMachine, L"SOFTWARE"));
-        QFile aside(file + ".corrupt");
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), QByteArray("{ not json"));
-        put(registry, RegistryHive::LocalMachine, 0, L"SOFTWARE", L"V", RegDword, {1, 0, 0, 0});
-        QVERIFY(EmulatedRegistry(file).value(RegistryHive::LocalMachine, L"SOFTWARE", L"V"));
+        const QStringList kept = QDir(dir.path()).entryList({"registry.json.damaged-*"}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), damages.size());
+        QList<QByteArray> contents;
+        for (const QString &name : kept) {
+            QFile aside(dir.filePath(name));
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            contents << aside.readAll();
+        }
+        std::sort(contents.begin(), contents.end());
+        QList<QByteArray> expected = damages;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(contents, expected);
     }
 };
 

@@ -600,6 +600,43 @@ private slots:
         QVERIFY(good.read());
     }
 
+    void aFloodOfBadPeersIsToldInFewLines()
+    {
+        // A same-user process that links and misbehaves a thousand times does not write a
+        // thousand lines: the first is written, the others are counted into the next one.
+        Server server;
+        QVERIFY(server.started);
+        const auto closedLines = [] {
+            std::lock_guard lock(warnings().mutex);
+            return warnings().lines.filter(QStringLiteral("its link is closed"));
+        };
+        const qsizetype before = closedLines().size();
+        const std::vector<std::uint8_t> oversized(16, 0xff);
+        constexpr int Flood = 1000;
+        for (int i = 0; i < Flood; ++i) {
+            RawPeer bad(server.path);
+            QVERIFY(bad.write(oversized));
+            QVERIFY(bad.ended());
+        }
+        // Each link is ended after its line was written or counted.
+        QVERIFY2(closedLines().size() - before <= 3, qPrintable(closedLines().join(QLatin1Char('\n'))));
+        // Once the quiet time is over the next misbehaving peer's line tells how many were left out.
+        const auto counted = [&] {
+            RawPeer bad(server.path);
+            bad.write(oversized);
+            bad.ended();
+            const QStringList lines = closedLines().mid(before);
+            static const QRegularExpression more(QStringLiteral("and (\\d+) more links closed since the last line"));
+            int left = 0;
+            for (const QString &line : lines) {
+                if (const QRegularExpressionMatch match = more.match(line); match.hasMatch())
+                    left += match.captured(1).toInt();
+            }
+            return left > 0 && left + int(lines.size()) >= Flood;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(counted(), 20000);
+    }
+
     void relayedDatagramsReachEveryReceiveCall_data()
     {
         QTest::addColumn<QString>("how");

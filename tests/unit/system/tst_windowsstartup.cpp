@@ -3,7 +3,9 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/testgroup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,9 +170,11 @@ private Q_SLOTS:
         QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
         broken.write("{ not json");
         broken.close();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("tasks\\.json is damaged; it is kept as")));
         EmulatedTaskScheduler scheduler(file);
         QVERIFY(scheduler.tasks().empty());
-        QVERIFY(QFile::exists(file + QStringLiteral(".corrupt")));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("tasks.json.damaged-*")}, QDir::Files).size(), 1);
 
         // The process's own user: a local-account SID and a name.
         EmulatedTaskScheduler own;

@@ -17,6 +17,50 @@ Item {
     width: main.width
     height: main.height
 
+    // Keys typed while the start-up's update check runs, before the form is on screen: a user
+    // who starts typing at once finds the e-mail (and, after Tab, the password) in the form when
+    // it shows, as if it had been there from the first key.
+    Item {
+        id: typedAhead
+        objectName: "typedAhead"
+
+        property string email: ""
+        property string password: ""
+        property bool inPassword: false
+        readonly property bool taking: loginScreen.needsUpdate && loginScreen.isLoading
+
+        focus: taking
+        onTakingChanged: {
+            if (taking)
+                forceActiveFocus()
+            else if (email !== "" || password !== "")
+                loginFormRect.takeTyped(email, password, inPassword)
+        }
+        Component.onCompleted: if (taking) forceActiveFocus()
+
+        Keys.onPressed: function(event) {
+            if (!taking)
+                return
+            if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                inPassword = event.key === Qt.Key_Tab
+            } else if (event.key === Qt.Key_Backspace) {
+                if (inPassword)
+                    password = password.slice(0, -1)
+                else
+                    email = email.slice(0, -1)
+            } else if (event.text.length > 0 && event.text >= " "
+                       && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                if (inPassword)
+                    password += event.text
+                else
+                    email += event.text
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+    }
+
     ScreenDragStrip {
         objectName: "dragStrip"
         height: 70 * loginScreen.r

@@ -19,6 +19,23 @@ SignInPanel {
     onVisibleChanged: focusEmail()
     Component.onCompleted: focusEmail()
 
+    // What was typed before the form showed (Login.qml keeps it), in its fields, the caret where
+    // typing goes on; fields the user has filled already stay as they are.
+    function takeTyped(email, password, inPassword) {
+        if (textFieldEmail.text === "")
+            textFieldEmail.text = email
+        if (textFieldPassword.text === "")
+            textFieldPassword.text = password
+        const field = inPassword ? textFieldPassword : textFieldEmail
+        // Once the panels have switched: the form may show only after this.
+        Qt.callLater(function() {
+            if (!formRectangle.visible)
+                return
+            field.forceActiveFocus()
+            field.cursorPosition = field.text.length
+        })
+    }
+
     function validateEmail(email) {
         errorLoginRectangle.visible = false
         if (!email)
