@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char *exceededProperty = "quorvanReplyLimitExceeded";
+// More than the network thread reads from its socket at once.
+constexpr qint64 ReadSlack = 256 * 1024;
 
 void abortOver(QNetworkReply *reply, qint64 size, qint64 limit, const char *tag)
 {
@@ -26,8 +28,11 @@ void ReplyLimit::apply(QNetworkReply *reply, qint64 limit, const char *tag)
     if (!reply || limit <= 0)
         return;
     // The network layer stops reading from the socket once this much waits unread, so a reply
-    // that is never read as it arrives holds at most one byte over the limit.
-    reply->setReadBufferSize(limit + 1);
+    // that is never read as it arrives holds at most one read's worth over the limit. One byte
+    // over would do in principle, but the network thread hands its data over in whole reads: a
+    // read that would overrun the buffer stays there, the reply sits at or under the limit and
+    // nothing arrives until the transfer's time-out. A read's slack lets the excess show.
+    reply->setReadBufferSize(limit + ReadSlack);
     // The size only reaches the network thread as a change made once that thread has taken the
     // request; set before that, as it is here right after the request was made, a post is then
     // read without any bound for as long as this thread is too busy to see the abort below. So
@@ -35,7 +40,7 @@ void ReplyLimit::apply(QNetworkReply *reply, qint64 limit, const char *tag)
     // after it) and, should that have come too early, when the headers are in.
     const auto reassert = [reply, limit] {
         if (!reply->isFinished())
-            reply->setReadBufferSize(limit + 1);
+            reply->setReadBufferSize(limit + ReadSlack);
     };
     QMetaObject::invokeMethod(reply, reassert, Qt::QueuedConnection);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, reassert, Qt::SingleShotConnection);

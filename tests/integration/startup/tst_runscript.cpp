@@ -2,6 +2,7 @@
 // services that already listen on the services' port, and stops, naming the reason, where
 // another program holds that port.
 #include "tests/support/hostileserver.h"
+#include "tests/support/ownnetwork.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testcertificate.h"
 
@@ -172,5 +173,7 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_TEST_GUILESS(tst_runscript, TestRunScript)
+// The default port is taken on purpose and its dials counted: in the machine's own network any
+// other test or client that dials it would count too.
+QUORVAN_TEST_FUNCTION(tst_runscript, (runInOwnNetwork<::testgroup::runOn<QCoreApplication, TestRunScript>>))
 #include "tst_runscript.moc"
