@@ -58,7 +58,11 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    closePolicy: Popup.CloseOnEscape
+    // Qt's Escape shortcut reaches every visible popup, focused or not; a modal whose caller
+    // gave it no focus must not vanish under a key meant for the page, so it listens to Escape
+    // only once it, or one of its buttons, holds the focus.
+    focus: false
+    closePolicy: activeFocus ? Popup.CloseOnEscape : Popup.NoAutoClose
     implicitWidth: dialogWidth !== 0 ? dialogWidth : Math.max(500, leftButton.implicitWidth + rightButton.implicitWidth + 50)
     implicitHeight: headerRectangle.height + columnDialogBody.height + footerRectangle.height
 
