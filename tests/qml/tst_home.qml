@@ -316,6 +316,22 @@ TestCase {
         main.resizeAspectRatio = 1
     }
 
+    // The bar over the banner's lower part is square at its top: no picture shows at its upper
+    // corners, only at the carousel's rounded bottom ones.
+    function test_bottomBarSquareAtTheTop() {
+        const carousel = threeBanners()
+        const bar = findChild(carousel, "bottomBar")
+        waitForRendering(carousel)
+        const image = grabImage(bar)
+        // Read against the bar's own colour just inside its top edge.
+        const near = (a, b) => Math.abs(a.r - b.r) < 0.02 && Math.abs(a.g - b.g) < 0.02 && Math.abs(a.b - b.b) < 0.02
+        for (const x of [0, 1, image.width - 2, image.width - 1]) {
+            const inside = image.pixel(x < 10 ? 10 : image.width - 11, 10)
+            verify(near(image.pixel(x, 0), inside) && near(image.pixel(x, 1), inside),
+                   "the top corner at " + x + " is the bar's own: " + image.pixel(x, 0) + " against " + inside)
+        }
+    }
+
     function test_carouselErrorMode() {
         const carousel = threeBanners()
         carousel.isErrorMode = true

@@ -9,11 +9,17 @@ Rectangle {
     id: root
 
     readonly property bool compact: resizeAspectRatio < 1
-    // The column widths change with the scale: the tree and its header lay out again.
-    onCompactChanged: Qt.callLater(() => {
-        treeView.forceLayout()
-        horizontalHeader.forceLayout()
-    })
+    // The column widths change with the scale: the tree and its header lay out again, once the
+    // layout under way has ended.
+    onCompactChanged: relayout.restart()
+    Timer {
+        id: relayout
+        interval: 0
+        onTriggered: {
+            treeView.forceLayout()
+            horizontalHeader.forceLayout()
+        }
+    }
     readonly property var fullWidths: [211, 211, 211, 120, 140, 140, 120, 68, 24]
     readonly property var compactWidths: [149, 149, 149, 78, 108, 108, 73, 69, 24]
     readonly property string iconsFolder: "qrc:/qt/qml/quorvan/content/assets/images/icons/"
