@@ -218,6 +218,19 @@ TestCase {
         case "wait": tryCompare(dialog, "isLoading", false); tryVerify(() => !dialog.timerLoad.running); break
         }
     }
+    // A message that comes while the host covers the window waits for the cover to go.
+    function test_notificationsWaitWhileHeld() {
+        const dialog = createTemporaryObject(notificationsComponent, testCase, {held: true})
+        ErrorInterface.userMessageAdded(1, message(1))
+        compare(dialog.notifications.length, 1)
+        verify(!dialog.visible, "nothing shows over the loading screen")
+        dialog.held = false
+        tryCompare(dialog, "opened", true)
+        compare(dialog.currentNotification.id, 1)
+        mouseClick(findChild(dialog.header, "notificationClose"))
+        tryCompare(dialog, "opened", false)
+    }
+
     // Each row: steps, then what the services heard (shown and don't-show reports), the
     // actions run, the tray notices and the queue's length.
     function test_notifications_data() {

@@ -1040,6 +1040,7 @@ ApplicationWindow {
         NotificationsComponent {
             id: notificationsDialog
             objectName: "notificationsDialog"
+            held: pagesLoader.currentPage === "LoadingScreen" || networkMapScreen.visible
         }
 
         Loader {
