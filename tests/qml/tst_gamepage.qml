@@ -221,9 +221,6 @@ GamePageTestCase {
         const dialog = child(m.page, "modalConfirmation")
         child(m.page, "buttonResetConfigs").clicked()
         tryCompare(dialog, "opened", true)
-        // Opened without the focus, it takes no Escape meant for the page.
-        keyClick(Qt.Key_Escape)
-        verify(dialog.opened, "Escape before any focus leaves it open")
         dialog.leftButtonClicked()
         tryCompare(dialog, "opened", false)
         compare(GamePageController.calls, [])

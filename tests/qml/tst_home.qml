@@ -322,14 +322,14 @@ TestCase {
         const carousel = threeBanners()
         const bar = findChild(carousel, "bottomBar")
         waitForRendering(carousel)
-        const image = grabImage(bar)
-        // Read against the bar's own colour just inside its top edge.
-        const near = (a, b) => Math.abs(a.r - b.r) < 0.02 && Math.abs(a.g - b.g) < 0.02 && Math.abs(a.b - b.b) < 0.02
-        for (const x of [0, 1, image.width - 2, image.width - 1]) {
-            const inside = image.pixel(x < 10 ? 10 : image.width - 11, 10)
-            verify(near(image.pixel(x, 0), inside) && near(image.pixel(x, 1), inside),
-                   "the top corner at " + x + " is the bar's own: " + image.pixel(x, 0) + " against " + inside)
-        }
+        // The whole window, read where the bar lies (a grab of one item is cut at its place in
+        // its parent, not in the window).
+        const image = grabImage(testCase)
+        const box = bar.mapToItem(testCase, 0, 0, bar.width, bar.height)
+        const at = (x, y) => image.pixel(Math.round(box.x + x), Math.round(box.y + y))
+        for (const x of [0, 1, bar.width - 2, bar.width - 1])
+            verify(Qt.colorEqual(at(x, 0), Theme.bar) && Qt.colorEqual(at(x, 1), Theme.bar),
+                   "the top corner at " + x + " is the bar's own: " + at(x, 0))
     }
 
     function test_carouselErrorMode() {
