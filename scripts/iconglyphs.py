@@ -109,13 +109,6 @@ def globe(d, cx, cy, r, width):
     return d
 
 
-def gauge(d, needle_angle):
-    d.arc(256, 300, 190, 180, 360, 56, caps=True)
-    a = math.radians(needle_angle)
-    d.line(256, 300, 256 + 150 * math.cos(a), 300 + 150 * math.sin(a), 44)
-    return d.circle(256, 300, 52)
-
-
 def server(d, y0, y1, hole_dots=True):
     d.rect(64, y0, 448, y1, 36)
     if hole_dots:
@@ -153,21 +146,22 @@ def circle_bolt(d):  # U+E0FE: PC boost: a bolt in a disc
     bolt(d, 256, 256, 1.35, hole=True)
 
 
-def error_triangle(d):  # U+E12E: an error: a warning triangle
-    d.poly([(256, 24), (496, 456), (16, 456)])
-    d.rect(228, 160, 284, 330, 26, hole=True)
-    d.circle(256, 385, 32, hole=True)
+def circle_x(d):  # U+E12E: an error: a cross in a disc (Font Awesome's circle-x)
+    circle_xmark(d)
 
 
 def filter_(d):  # U+E17C: a filter funnel
     d.poly([(40, 56), (472, 56), (300, 260), (300, 440), (212, 390), (212, 260)])
 
 
-def file_search(d):  # U+E18B: file indexing: a page and a magnifier
-    d.poly([(64, 24), (280, 24), (360, 104), (360, 200), (300, 200), (300, 130), (250, 130), (250, 84), (124, 84),
-            (124, 428), (230, 428), (230, 488), (64, 488)])
-    d.ring(340, 330, 110, 62)
-    d.line(420, 410, 480, 470, 56)
+def folder_magnifier(d):  # U+E18B: file indexing: a folder with a magnifying glass
+    d.poly([(24, 64), (200, 64), (248, 112), (488, 112), (488, 448), (24, 448)])
+    # The glass cut out of the folder: a ring, and its handle leaving it at the lower right.
+    d.circle(250, 282, 100, hole=True)
+    d.circle(250, 282, 66)
+    d.circle(250, 282, 34, hole=True)
+    x0, y0, x1, y1, w = 326, 358, 400, 432, 20
+    d.poly([(x0 + w, y0 - w), (x1 + w, y1 - w), (x1 - w, y1 + w), (x0 - w, y0 + w)], hole=True)
 
 
 def grid(d):  # U+E196: the library: four tiles
@@ -175,10 +169,12 @@ def grid(d):  # U+E196: the library: four tiles
         d.rect(x, y, x + 196, y + 196, 44)
 
 
-def clock(d):  # U+E1E9: a time stamp: a clock
-    d.ring(256, 256, 232, 180)
-    d.line(256, 256, 256, 130, 48)
-    d.line(256, 256, 350, 310, 48)
+def meter_bolt(d):  # U+E1E9: the last access time stamp: a meter with a bolt
+    d.ring(236, 276, 212, 166)
+    a = math.radians(-60)
+    d.line(236, 276, 236 + 130 * math.cos(a), 276 + 130 * math.sin(a), 40)
+    d.circle(236, 276, 40)
+    bolt(d, 420, 130, 0.6)
 
 
 def server_off(d):  # U+E250: a server that cannot be reached
@@ -187,11 +183,14 @@ def server_off(d):  # U+E250: a server that cannot be reached
     d.line(70, 60, 450, 470, 44)
 
 
-def face_sad(d):  # U+E36A: no ping could be measured: a sad face
+def face_anxious_sweat(d):  # U+E36A: no ping could be measured: an anxious face with a drop of sweat
     d.ring(256, 256, 232, 184)
-    d.circle(186, 210, 30)
-    d.circle(326, 210, 30)
-    d.arc(256, 400, 110, 225, 315, 40)
+    d.circle(186, 220, 30)
+    d.circle(316, 220, 30)
+    d.arc(256, 410, 110, 235, 305, 40)
+    # The drop, on the brow at the right: round below, pointed above.
+    d.circle(352, 164, 26)
+    d.poly([(328, 155), (376, 155), (352, 104)])
 
 
 def copy(d):  # U+E3D6: copy: two sheets
@@ -199,12 +198,10 @@ def copy(d):  # U+E3D6: copy: two sheets
     d.rect(182, 40, 472, 360, 36)
 
 
-def process_down(d):  # U+E479: background work at low priority: bars and a down arrow
-    d.rect(40, 60, 260, 120, 30)
-    d.rect(40, 200, 220, 260, 30)
-    d.rect(40, 340, 180, 400, 30)
-    d.line(370, 60, 370, 360, 60)
-    d.arrow_head(370, 470, 90, 170)
+def diagram_subtask(d):  # U+E479: background processes: a task with a subtask below it
+    d.rect(40, 40, 472, 200, 32)
+    d.polyline([(120, 200), (120, 392), (232, 392)], 44)
+    d.rect(232, 312, 472, 472, 32)
 
 
 def circle_xmark(d):  # U+E59B: not met: a cross in a disc
@@ -220,14 +217,22 @@ def arrows_left_right(d):  # U+E59E: traffic both ways
     d.arrow_head(32, 342, 180, 140)
 
 
-def gauge_max(d):  # U+E5B9: maximum performance: a gauge at its top
-    gauge(d, -20)
+def handheld_crank(d):  # U+E5B9: maximum performance for games: a handheld console with a crank
+    d.rect(40, 40, 392, 472, 48)
+    d.rect(96, 96, 336, 276, 16, hole=True)
+    d.circle(150, 380, 36, hole=True)
+    d.rect(236, 356, 336, 404, 20, hole=True)
+    # The crank at its side.
+    d.line(392, 200, 440, 200, 36, caps=False)
+    d.line(440, 200, 440, 330, 40)
+    d.rect(420, 300, 490, 360, 20)
 
 
-def route(d):  # U+E5DF: routing: a path from one point to another
-    d.ring(110, 400, 70, 30)
-    d.polyline([(150, 370), (300, 370), (300, 150), (390, 150)], 44)
-    d.poly([(370, 40), (470, 150), (370, 260)])
+def arrow_progress(d):  # U+E5DF: routing: an arrow advancing along dots
+    d.circle(56, 256, 36)
+    d.circle(156, 256, 36)
+    d.line(236, 256, 356, 256, 64, caps=False)
+    d.arrow_head(496, 256, 0, 160)
 
 
 def data_connection(d):  # U+E5E3: data both ways: up and down arrows
@@ -237,29 +242,26 @@ def data_connection(d):  # U+E5E3: data both ways: up and down arrows
     d.arrow_head(362, 482, 90, 160)
 
 
-def dns(d):  # U+E60E: name look-up: a globe with a magnifier
-    globe(d, 220, 220, 190, 40)
-    d.ring(380, 380, 80, 44)
-    d.line(430, 430, 485, 485, 48)
+def globe_pointer(d):  # U+E60E: name look-up: a globe with a pointer on it
+    globe(d, 210, 210, 186, 40)
+    # The pointer's arrow, its tip on the globe's lower right.
+    d.poly([(300, 290), (300, 500), (352, 450), (392, 510), (432, 488), (394, 428), (470, 428)])
 
 
-def network(d):  # U+E630: networks: one node above, two below, wired together
-    d.rect(176, 30, 336, 160, 24)
-    d.rect(30, 352, 190, 482, 24)
-    d.rect(322, 352, 482, 482, 24)
-    d.line(256, 150, 256, 256, 40, caps=False)
-    d.line(110, 236, 402, 236, 40)
-    d.line(110, 236, 110, 360, 40, caps=False)
-    d.line(402, 236, 402, 360, 40, caps=False)
+def arrows_rotate(d):  # U+E630: update, networks: two arrows circling each other
+    d.arc(256, 256, 184, 195, 320, 60, caps=False)
+    d.arrow_head(256 + 184 * math.cos(math.radians(320)) + 60 * math.cos(math.radians(50)),
+                 256 + 184 * math.sin(math.radians(320)) + 60 * math.sin(math.radians(50)), 50, 150)
+    d.arc(256, 256, 184, 15, 140, 60, caps=False)
+    d.arrow_head(256 + 184 * math.cos(math.radians(140)) + 60 * math.cos(math.radians(230)),
+                 256 + 184 * math.sin(math.radians(140)) + 60 * math.sin(math.radians(230)), 230, 150)
 
 
-def tower(d):  # U+E67D: the internet provider: a transmitter
-    d.circle(256, 170, 48)
-    d.poly([(236, 200), (276, 200), (360, 480), (300, 480), (256, 330), (212, 480), (152, 480)])
-    d.arc(256, 170, 110, 140, 220, 36)
-    d.arc(256, 170, 110, -40, 40, 36)
-    d.arc(256, 170, 190, 145, 215, 36)
-    d.arc(256, 170, 190, -35, 35, 36)
+def wifi_circle(d):  # U+E67D: the internet provider: a wireless signal in a circle
+    d.ring(256, 256, 236, 192)
+    d.circle(256, 350, 30)
+    d.arc(256, 350, 88, 225, 315, 38)
+    d.arc(256, 350, 156, 228, 312, 38)
 
 
 def globe_wifi(d):  # U+E685: multi internet: a globe and a wireless signal
@@ -273,24 +275,34 @@ def triangle(d):  # U+F2EC: a plain triangle (the route list's arrows turn it)
     d.poly([(256, 60), (480, 440), (32, 440)])
 
 
-def file_export(d):  # U+F33D: export: a page with an arrow leaving it
-    d.poly([(40, 24), (250, 24), (330, 104), (330, 210), (270, 210), (270, 130), (220, 130), (220, 84), (100, 84),
-            (100, 428), (270, 428), (270, 340), (330, 340), (330, 488), (40, 488)])
-    d.line(180, 275, 380, 275, 60, caps=False)
-    d.arrow_head(490, 275, 0, 150)
+def arrow_down_to_line(d):  # U+F33D: export: an arrow pointing down onto a line
+    d.line(256, 32, 256, 250, 64, caps=False)
+    d.arrow_head(256, 384, 90, 170)
+    d.rect(48, 420, 464, 480, 30)
 
 
-def gauge_rocket(d):  # U+F376: ultimate performance: the gauge past its top, with a bolt
-    gauge(d, -35)
-    bolt(d, 400, 110, 0.7)
+def battery_bolt(d):  # U+F376: ultimate performance: a battery with a bolt
+    d.frame(24, 136, 440, 376, 40, 40)
+    d.rect(440, 206, 488, 306, 16)
+    bolt(d, 232, 256, 0.85)
 
 
-def gauge_high(d):  # U+F475: latency under load: the needle far right
-    gauge(d, -10)
+def flatbed(d):  # a flatbed cart: its handle at the left, the bed, two wheels
+    d.polyline([(24, 80), (96, 80), (96, 360)], 40)
+    d.rect(96, 340, 488, 392, 20)
+    d.circle(170, 444, 44)
+    d.circle(414, 444, 44)
+    return d
 
 
-def gauge_low(d):  # U+F476: latency without load: the needle low
-    gauge(d, -160)
+def flatbed_boxes(d):  # U+F475: latency under load: a flatbed cart carrying boxes
+    flatbed(d)
+    d.rect(150, 130, 310, 320, 20)
+    d.rect(330, 200, 470, 320, 20)
+
+
+def flatbed_empty(d):  # U+F476: latency without load: an empty flatbed cart
+    flatbed(d)
 
 
 def chat(d):  # U+F4B6: chat: two speech bubbles
@@ -307,29 +319,27 @@ def speedometer(d):  # U+F626: performance: a speedometer
     d.circle(256, 290, 44)
 
 
-def leaf(d):  # U+F690: power saving: a leaf
-    outer = []
-    for i in range(25):
-        t = i / 24
-        outer.append((60 + 390 * t, 460 - 390 * t - 170 * math.sin(math.pi * t)))
-    for i in range(25):
-        t = 1 - i / 24
-        outer.append((60 + 390 * t + 150 * math.sin(math.pi * t), 460 - 390 * t))
-    d.poly(outer)
-    d.line(60, 460, 290, 230, 28)
+def signal_bars(d):  # U+F690: network power saving: four signal bars, rising
+    for i in range(4):
+        x = 40 + i * 116
+        d.rect(x, 392 - i * 112, x + 84, 472, 24)
 
 
-def video(d):  # U+F737: tutorials: a play button on a screen
-    d.rect(24, 76, 488, 436, 56)
-    d.poly([(206, 170), (206, 342), (346, 256)], hole=True)
+def clipboard_list_check(d):  # U+F737: tutorials: a clipboard with a checked list
+    d.frame(56, 64, 456, 496, 40, 44)
+    d.rect(176, 24, 336, 116, 28)
+    for y in (210, 300, 390):
+        d.polyline([(120, y), (148, y + 28), (200, y - 28)], 28)
+        d.line(248, y, 392, y, 36)
 
 
-def window_size(d):  # U+F854: the window's size: a window with an expand arrow
-    d.frame(24, 60, 488, 452, 44, 40)
-    d.rect(24, 60, 488, 140, 40)
-    d.line(150, 380, 330, 200, 40)
-    d.arrow_head(360, 170, -45, 110)
-    d.arrow_head(120, 410, 135, 110)
+def border_bottom_right(d):  # U+F854: the window's size: a square drawn at its bottom and right only
+    d.line(456, 56, 456, 456, 64)
+    d.line(56, 456, 456, 456, 64)
+    # The other two sides as dots.
+    for i in range(4):
+        d.circle(56 + i * 100, 56, 26)
+        d.circle(56, 156 + i * 100, 26)
 
 
 def arrow_down_up(d):  # U+F883: the traffic shaper: a down arrow and an up arrow
@@ -356,12 +366,12 @@ def signal_stream(d):  # U+F8DD: connections: a source sending both ways
 
 
 DRAWINGS = {
-    0xE007: community, 0xE027: rocket, 0xE099: plug, 0xE0FE: circle_bolt, 0xE12E: error_triangle,
-    0xE17C: filter_, 0xE18B: file_search, 0xE196: grid, 0xE1E9: clock, 0xE250: server_off, 0xE36A: face_sad,
-    0xE3D6: copy, 0xE479: process_down, 0xE59B: circle_xmark, 0xE59E: arrows_left_right, 0xE5B9: gauge_max,
-    0xE5DF: route, 0xE5E3: data_connection, 0xE60E: dns, 0xE630: network, 0xE67D: tower, 0xE685: globe_wifi,
-    0xF2EC: triangle, 0xF33D: file_export, 0xF376: gauge_rocket, 0xF475: gauge_high, 0xF476: gauge_low,
-    0xF4B6: chat, 0xF626: speedometer, 0xF690: leaf, 0xF737: video, 0xF854: window_size, 0xF883: arrow_down_up,
+    0xE007: community, 0xE027: rocket, 0xE099: plug, 0xE0FE: circle_bolt, 0xE12E: circle_x,
+    0xE17C: filter_, 0xE18B: folder_magnifier, 0xE196: grid, 0xE1E9: meter_bolt, 0xE250: server_off, 0xE36A: face_anxious_sweat,
+    0xE3D6: copy, 0xE479: diagram_subtask, 0xE59B: circle_xmark, 0xE59E: arrows_left_right, 0xE5B9: handheld_crank,
+    0xE5DF: arrow_progress, 0xE5E3: data_connection, 0xE60E: globe_pointer, 0xE630: arrows_rotate, 0xE67D: wifi_circle, 0xE685: globe_wifi,
+    0xF2EC: triangle, 0xF33D: arrow_down_to_line, 0xF376: battery_bolt, 0xF475: flatbed_boxes, 0xF476: flatbed_empty,
+    0xF4B6: chat, 0xF626: speedometer, 0xF690: signal_bars, 0xF737: clipboard_list_check, 0xF854: border_bottom_right, 0xF883: arrow_down_up,
     0xF8DA: router, 0xF8DD: signal_stream,
 }
 

@@ -46,14 +46,19 @@ TestCase {
         return findChild(parentItem, name)
     }
     // Answers a confirmation dialog as `how` says: "confirm" or "cancel" by its buttons, "escape"
-    // by the key.
+    // by the key, once the user has put the focus on the dialog's first button (a modal opened
+    // without the focus ignores Escape).
     function answer(dialog, how) {
         if (how === "confirm")
             dialog.rightButtonClicked()
         else if (how === "cancel")
             dialog.leftButtonClicked()
-        else if (how === "escape")
+        else if (how === "escape") {
+            const button = dialog.footer ? findChild(dialog.footer, "modalLeftButton") : null
+            if (button)
+                button.forceActiveFocus()
             keyClick(Qt.Key_Escape)
+        }
         else
             fail("no answer \"" + how + "\"")
     }

@@ -379,6 +379,26 @@ PageTestCase {
         verify(findChild(cell(tree, 4, 0), "iconSlot").item !== null)
     }
 
+    // A title that wraps in its column makes the header row as tall as its lines.
+    function test_headerTakesItsWrappedTitles() {
+        testCase.resizeAspectRatio = 0.75
+        verify(languageSwitch.use("ar_SA"))
+        try {
+            const tree = makeTree([connection(10)])
+            const header = findChild(tree, "horizontalHeader")
+            let ping = null
+            tryVerify(() => (ping = header.itemAtCell(Qt.point(6, 0))) !== null)
+            tryVerify(() => ping.lineCount > 1, 3000, "the Ping title wraps in 73 px")
+            let tallest = 0
+            for (let column = 0; column < 9; ++column)
+                tallest = Math.max(tallest, header.itemAtCell(Qt.point(column, 0)).contentHeight)
+            tryVerify(() => header.height >= tallest, 3000, "header " + header.height + ", tallest title " + tallest)
+            verify(ping.mapToItem(header, 0, ping.contentHeight).y <= header.height, "its last line inside the row")
+        } finally {
+            languageSwitch.reset()
+        }
+    }
+
     function test_closingConnectionsFollowTheModel() {
         const tree = makeTree([liveGame(2)])
         const view = findChild(tree, "treeView")

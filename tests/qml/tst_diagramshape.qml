@@ -278,6 +278,33 @@ TestCase {
         compare(child(middle, "destinyContinent").text, "")
     }
 
+    // Two bridges in a narrow diagram: the boxes give way so that the second one stays inside its
+    // area, and no ping badge lies over a box's region code.
+    function test_twoBridgesKeepClearOfThePings_data() {
+        return [{tag: "narrow", width: 500, ratio: 1}, {tag: "wide", width: 900, ratio: 1},
+                {tag: "narrow, compact", width: 500, ratio: 0.75}]
+    }
+    function test_twoBridgesKeepClearOfThePings(data) {
+        main.resizeAspectRatio = data.ratio
+        const holder = createTemporaryObject(holderComponent, testCase, {width: data.width})
+        holder.shape.model = routes(3, 1)
+        waitForRendering(holder)
+        const item = routeItem(holder.shape, 1)
+        const rect = name => {
+            const part = child(item, name)
+            return part.mapToItem(holder, 0, 0, part.width, part.height)
+        }
+        const meet = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        const area = rect("invisibleRect")
+        const second = rect("bridgeRec")
+        verify(second.x + second.width <= area.x + area.width + 0.5, "the second box ends inside its area")
+        for (const badge of ["pingLeftSide", "pingRightSide"])
+            for (const code of ["bsRegionText", "bs2RegionText"])
+                verify(!meet(rect(badge), rect(code)), badge + " lies over " + code)
+        if (data.width === 900)
+            compare(child(item, "bridgeRec").width, 148 * data.ratio, "room enough: the boxes keep their width")
+    }
+
     // Names are capitalised where the script has capitals; an Arabic name keeps its letters
     // joined (capitalising splits its first one off).
     function test_capitalisedNamesKeepArabicJoined() {

@@ -273,6 +273,12 @@ PageTestCase {
         compare(findChild(modal.contentItem, "startText").text, "Start")
         compare(findChild(modal.contentItem, "warningMessage").text,
                 "This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.")
+        // The notice's glyph stands at its slot's start, 15 in from the box, not centred in the slot.
+        const notice = findChild(modal.contentItem, "dynamicWarning1")
+        const glyph = findChild(notice, "warningIcon")
+        tryVerify(() => glyph.width > 0)
+        compare(glyph.mapToItem(notice, 0, 0).x, 15)
+        compare(glyph.horizontalAlignment, Text.AlignLeft)
         keyClick(Qt.Key_Escape)
         verify(modal.opened, "Escape leaves it open")
         mouseClick(findChild(modal.contentItem, "closeButton"))

@@ -242,6 +242,11 @@ PageTestCase {
         mouseClick(child(page, "buttonResetConfigs"))
         const dialog = child(page, "dialogSettings")
         tryCompare(dialog, "opened", true)
+        if (data.how === "escape") {
+            // Escape reaches the modal only once one of its buttons holds the focus.
+            keyClick(Qt.Key_Escape)
+            verify(dialog.opened, "an Escape before any focus leaves it open")
+        }
         answer(dialog, data.how)
         tryVerify(() => !findChild(page, "dialogSettings"))
         compare(GeneralSettingsController.writes, [])

@@ -316,6 +316,22 @@ TestCase {
         main.resizeAspectRatio = 1
     }
 
+    // The bar over the banner's lower part is square at its top: no picture shows at its upper
+    // corners, only at the carousel's rounded bottom ones.
+    function test_bottomBarSquareAtTheTop() {
+        const carousel = threeBanners()
+        const bar = findChild(carousel, "bottomBar")
+        waitForRendering(carousel)
+        // The whole window, read where the bar lies (a grab of one item is cut at its place in
+        // its parent, not in the window).
+        const image = grabImage(testCase)
+        const box = bar.mapToItem(testCase, 0, 0, bar.width, bar.height)
+        const at = (x, y) => image.pixel(Math.round(box.x + x), Math.round(box.y + y))
+        for (const x of [0, 1, bar.width - 2, bar.width - 1])
+            verify(Qt.colorEqual(at(x, 0), Theme.bar) && Qt.colorEqual(at(x, 1), Theme.bar),
+                   "the top corner at " + x + " is the bar's own: " + at(x, 0))
+    }
+
     function test_carouselErrorMode() {
         const carousel = threeBanners()
         carousel.isErrorMode = true

@@ -212,6 +212,10 @@ PageTestCase {
         const strip = child(page, "step1")
         verify(strip.isHomePage)
         verify(!child(strip, "recentAppsError").visible)
+        // The banner with no recent game wears the home look, not the Connections page's.
+        const banner = child(strip, "optimizeButton")
+        verify(banner.isHomePage)
+        verify(String(banner.backgroundImage).endsWith("/communityServers/home.png"), banner.backgroundImage)
     }
 
     function test_stripClicks() {

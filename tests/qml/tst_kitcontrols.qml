@@ -375,6 +375,26 @@ TestCase {
         compare(text.font.pixelSize, 12)
     }
 
+    // A long entry is cut at the box's end, in the box and in the open list alike.
+    function test_comboLongEntriesElide() {
+        const entry = "An entry far longer than the box can ever hold in one line"
+        const box = createTemporaryObject(comboComponent, testCase, {textRole: "", valueRole: "", selectedId: "",
+                                                                     width: 160, model: [entry, "Short"]})
+        box.currentIndex = 0
+        const text = findChild(box, "comboValueText")
+        verify(text.truncated)
+        box.popup.open()
+        tryVerify(() => box.popup.opened)
+        const list = box.popup.contentItem
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = list.itemAtIndex(0).contentItem
+        verify(row.truncated, "the row's text is cut")
+        verify(row.mapToItem(box, row.width, 0).x <= box.width, "within the box")
+        tryVerify(() => list.itemAtIndex(1) !== null)
+        verify(!list.itemAtIndex(1).contentItem.truncated)
+        box.popup.close()
+    }
+
     Component {
         id: toolTipComponent
         Item {
@@ -492,6 +512,15 @@ TestCase {
         compare(box.currentText, "+1", "the same code as Canada's: only the flag tells")
         compare(activations, 0)
         tryCompare(box.popup, "visible", false)
+    }
+
+    // Every country of the list has its own flag, the ones no other screen names included.
+    function test_dialCodesHaveFlags() {
+        if (!testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"))
+            skip("no country flags in this build (scripts/flags.sh)")
+        const box = createTemporaryObject(ddiComponent, testCase, {width: 200})
+        const missing = box.model.map(e => e.countryCode).filter(code => !testHost.resourceExists(box.flagOf(code)))
+        compare(missing, [])
     }
 
     Component {

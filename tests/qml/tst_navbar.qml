@@ -131,6 +131,24 @@ WindowTestCase {
         verify(left + m.popup.width <= m.bar.width)
     }
 
+    // The switch keeps the room of its longer word: its turning moves nothing beside it.
+    function test_searchStaysWhenTheSwitchTurns() {
+        const m = makeBar()
+        m.window.width = 1440
+        m.window.height = 810
+        m.window.show()
+        const rows = [m.toggle.parent, m.toggle.parent.parent]
+        const settled = () => rows.every(row => !isPolishScheduled(row)) && m.field.width > 0
+        tryVerify(settled)
+        const left = m.field.mapToItem(m.bar, 0, 0).x
+        const width = m.toggle.width
+        AppController.proxyRunning = true
+        compare(m.toggle.message, "Quorvan ON")
+        tryVerify(settled)
+        compare(m.toggle.width, width)
+        compare(m.field.mapToItem(m.bar, 0, 0).x, left)
+    }
+
     // Leaving unapplied route settings through a result asks the bar's own confirmation first.
     function test_resultAsksBeforeLeavingRouteSettings_data() {
         return [{tag: "cancel", confirm: false}, {tag: "leave", confirm: true}]

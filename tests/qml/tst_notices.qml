@@ -146,6 +146,33 @@ TestCase {
         tryCompare(modal, "opened", false)
     }
 
+    // The removed server's flag shows whatever the renderer: where no shader runs (the software
+    // renderer, which these tests use), as it is.
+    function test_regionModalShowsTheFlag() {
+        if (!testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"))
+            skip("no country flags in this build (scripts/flags.sh)")
+        const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics", category: "Strategy",
+                                                                         appId: 0, server: "Frankfurt", countryCode: "DE"})
+        modal.open()
+        tryCompare(modal, "opened", true)
+        const loader = findChild(modal.contentItem, "flagLoader")
+        tryVerify(() => loader.item !== null)
+        const flag = findChild(loader.item, "flagImage")
+        tryCompare(flag, "status", Image.Ready)
+        waitForRendering(loader.item)
+        const image = grabImage(loader.item)
+        // The German flag's red and gold bands are far from the dialog's near-black ground.
+        let lit = 0
+        for (let y = 0; y < image.height; ++y)
+            for (let x = 0; x < image.width; ++x) {
+                const p = image.pixel(x, y)
+                if (p.r > 0.4)
+                    ++lit
+            }
+        verify(lit > 20, lit + " lit pixels in the flag's place")
+        modal.close()
+    }
+
     Component {
         id: notificationsComponent
         NotificationsComponent {
@@ -191,6 +218,19 @@ TestCase {
         case "wait": tryCompare(dialog, "isLoading", false); tryVerify(() => !dialog.timerLoad.running); break
         }
     }
+    // A message that comes while the host covers the window waits for the cover to go.
+    function test_notificationsWaitWhileHeld() {
+        const dialog = createTemporaryObject(notificationsComponent, testCase, {held: true})
+        ErrorInterface.userMessageAdded(1, message(1))
+        compare(dialog.notifications.length, 1)
+        verify(!dialog.visible, "nothing shows over the loading screen")
+        dialog.held = false
+        tryCompare(dialog, "opened", true)
+        compare(dialog.currentNotification.id, 1)
+        mouseClick(findChild(dialog.header, "notificationClose"))
+        tryCompare(dialog, "opened", false)
+    }
+
     // Each row: steps, then what the services heard (shown and don't-show reports), the
     // actions run, the tray notices and the queue's length.
     function test_notifications_data() {

@@ -89,7 +89,7 @@ WindowTestCase {
              continents: [], order: ["automatic", "manual-", "community*-(hidden)"], shown: ["serversDropdownCommunity"],
              notice: false},
             {tag: "tour", values: {}, window: {isTutorialRunning: true},
-             order: ["automatic", "manual", "community*-(hidden)"], shown: ["serversDropdownCommunity"], notice: false},
+             order: ["automatic", "manual", "community*-(hidden)"], shown: ["serversDropdownAuto"], notice: false},
         ]
     }
     function test_initialWays(data) {
@@ -276,12 +276,44 @@ WindowTestCase {
         verify(banner.height > 27)
     }
 
+    // The large window's page is narrower than the three columns: the lists give way, and the FAQ
+    // panel with its entries stays inside the page's column, clear of the margin where the scroll
+    // bar runs, in either reading direction.
+    function test_faqPanelStaysInsideThePage_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "right to left", language: "ar_SA"}]
+    }
+    function test_faqPanelStaysInsideThePage(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            AppController.applicationWindowSize = 0
+            const m = open({continentSelectionAvailable: true})
+            const column = findChild(m.page, "pageColumn")
+            const panel = findChild(m.page, "rectangleFAQ")
+            tryVerify(() => panel.visible && panel.width > 0)
+            waitForItemPolished(findChild(m.page, "containerRoot"))
+            compare(panel.width, 320)
+            compare(findChild(m.page, "step4").width, 320)
+            for (const part of [panel, findChild(panel, "automaticDropdown"), findChild(panel, "manualDropdown")]) {
+                const box = part.mapToItem(column, 0, 0, part.width, part.height)
+                verify(box.x >= 0 && box.x + box.width <= column.width + 0.5,
+                       part.objectName + " spans " + box.x + " to " + (box.x + box.width) + " of " + column.width)
+            }
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_smallWindowOffersTheDialog() {
         AppController.applicationWindowSize = 1
         const m = open({continentSelectionAvailable: true})
         verify(!findChild(m.page, "rectangleFAQ").visible)
         const button = findChild(m.page, "whatsDifferenceButton")
         verify(button.visible)
+        // At the title row's end, 10 in from it.
+        const row = findChild(m.page, "pageHeaderButtons")
+        tryVerify(() => button.width > 40)
+        compare(button.mapToItem(row, button.width, 0).x, row.width - 10)
         // It scrolls exactly when its content is taller than the window.
         compare(m.page.scrollEnabled, m.page.contentOverflows)
         tryCompare(findChild(m.page, "step4"), "width", 240)

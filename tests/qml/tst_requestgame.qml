@@ -69,11 +69,16 @@ PageTestCase {
         compare(item("toggleText").text, "Unofficial server")
         compare(item("textFieldUnofficialServerName").placeholderText, "Unofficial Server Name")
         compare(item("textFieldSearchGame").placeholderText, "Search")
-        const header = item("tasksHeader")
-        tryCompare(header, "columns", 4)
+        // Nothing recorded yet: the header stands alone, its four titles in the table's quarters.
+        compare(item("tasksTableView").rows, 0)
+        verify(pixelsNear(item("tasksHeader"), Theme.textDim) > 100, "the titles and their line are drawn")
         const titles = []
-        for (let column = 0; column < 4; ++column)
-            titles.push(header.model[column])
+        for (let column = 0; column < 4; ++column) {
+            const headerCell = item("tasksHeaderCell_" + column)
+            verify(headerCell.visible && headerCell.height > 0, "header cell " + column + " is shown")
+            fuzzyCompare(headerCell.width, (item("taskTable").width - 32) / 4, 0.5)
+            titles.push(item("headerTitle", headerCell).text)
+        }
         compare(titles, ["Process", "Detected", "Packets Sent", "Packets Received"])
         const dialog = item("fileDialog")
         compare(dialog.title, "Save request")

@@ -121,7 +121,7 @@ WindowTestCase {
             {"id": 9, "name": "Slow", "continent": "EU", "providerImage": "http://127.0.0.1/x.png", "ping": 80},
             {"id": 8, "name": "<b>Fast</b>", "continent": "EU", "providerImage": "", "ping": 0}]})
         tryList(() => listed(m), ["Slow", "<b>Fast</b>"], "by ping, not measured last, as text")
-        tryList(() => rows(m.dropdown, "communityPing").map(label => label.text), ["80 ms", "-"])
+        tryList(() => rows(m.dropdown, "communityPing").map(label => label.text), ["80 ms", "0 ms"])
         clickRow(m, 0)
         compare(emitted(), [["Slow", 9, false]])
         compare(GamePageController.calls, ["communityServerId=9", "autoFsContinent=9"])

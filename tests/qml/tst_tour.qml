@@ -90,6 +90,20 @@ WindowTestCase {
             compare(m.pages.currentPage, pages[i])
             compare(findChild(m.dialog.contentItem, "ftueTitle").text, titles[i])
             target(m, i)
+            if (pages[i] === "RegionSelection") {
+                // The tour's game by its name, and the automatic way's list of the world and
+                // the continents, not another way's empty rows.
+                const page = m.pages.item
+                compare(page.title, "Select a route for Tutorial Game")
+                verify(findChild(page, "serversDropdownAuto").visible)
+                verify(!findChild(page, "serversDropdownCommunity").visible)
+                compare(findChild(page, "serversDropdownAuto").continentFiltered.map(r => r.regionCode),
+                        ["WD", "AF", "AS", "NA", "SA", "EU", "OC"])
+                tryVerify(() => {
+                    const label = findChild(findChild(page, "serversDropdownAuto"), "labelContinent")
+                    return label !== null && label.text !== ""
+                }, 3000, "the rows carry their names")
+            }
         }
         compare(names(m.pages), ["Login", "HomePage", "ConnectionPage", "GamesLibrary", "GamePage", "RegionSelection",
                                  "GamePage"])

@@ -1083,6 +1083,7 @@ ApplicationWindow {
         NotificationsComponent {
             id: notificationsDialog
             objectName: "notificationsDialog"
+            held: pagesLoader.currentPage === "LoadingScreen" || networkMapScreen.visible
         }
 
         Loader {

@@ -11,6 +11,10 @@ Popup {
     property string statusProgress: ""
     property bool isCompleted: false
 
+    // It holds until its owner takes it down: it stands over work the window cannot be used
+    // during (a proxy restart, an update being installed), and one dismissed by Escape or a
+    // click would leave the window open to clicks mid-restart and the owner's loader active
+    // with nothing shown, so that the next busy spell would show no cover at all.
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay

@@ -38,8 +38,11 @@ ComboBoxBody {
 
         contentItem: Text {
             text: root.rowText(row.modelData)
+            // Anchored on both sides, so that a long entry is cut at the row's end.
             anchors.left: parent.left
             anchors.leftMargin: Theme.spaceInset
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spaceInset
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font.family: Theme.fontFamily

@@ -58,7 +58,12 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    closePolicy: Popup.CloseOnEscape
+    // Qt's Escape shortcut reaches every visible popup, focused or not, and a Dialog takes the
+    // focus by default. A modal whose caller gave it no focus must not vanish under a key meant
+    // for the page: it listens to Escape only while it, or one of its buttons, holds the focus.
+    // A caller's NoAutoClose turns Escape off altogether.
+    focus: false
+    closePolicy: activeFocus ? Popup.CloseOnEscape : Popup.NoAutoClose
     implicitWidth: dialogWidth !== 0 ? dialogWidth : Math.max(500, leftButton.implicitWidth + rightButton.implicitWidth + 50)
     implicitHeight: headerRectangle.height + columnDialogBody.height + footerRectangle.height
 

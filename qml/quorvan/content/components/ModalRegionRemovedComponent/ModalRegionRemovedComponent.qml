@@ -106,8 +106,13 @@ Dialog {
                         width: 20
                         height: 20
 
+                        // The software renderer runs no shader: there the flag shows as it is,
+                        // in colour, rather than not at all.
+                        readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
+
                         Colorize {
                             objectName: "flagGrey"
+                            visible: parent.shadersRun
                             anchors.fill: countryIcon
                             source: countryIcon
                             hue: 0
@@ -120,7 +125,7 @@ Dialog {
                             width: 20
                             height: 20
                             smooth: true
-                            visible: false
+                            visible: !parent.shadersRun
                             // A code without a flag shows the default icon, grey as well.
                             iconSource: dialog.countryCode !== ""
                                         ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + dialog.countryCode + ".png" : ""

@@ -26,6 +26,13 @@ Dialog {
     property bool pictureFailed: false
     // Where pictures may come from: the message service, over https. (Tests add local files.)
     property var pictureSchemes: ["https"]
+    // While its host covers the window (the sign-in's loading screen), the messages wait: one
+    // shown over that screen would have the screen's ring and status show through its picture.
+    property bool held: false
+    onHeldChanged: {
+        if (!held && !opened && notifications.length > 0)
+            showNextNotification()
+    }
 
     implicitWidth: 820
     implicitHeight: 400
@@ -228,7 +235,7 @@ Dialog {
                 Shell.trayNoticeRequested(qsTr("There is a new message for you"),
                                           qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
             }
-            if (!dialog.opened)
+            if (!dialog.opened && !dialog.held)
                 dialog.showNextNotification()
         }
         function onUserMessageUpdated(msg_id, msg) {

@@ -94,7 +94,8 @@ Button {
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
             opacity: optimizeGameButton.hovered ? 0.9 : 1
-            layer.enabled: true
+            // The software renderer runs no shader: the picture shows uncut rather than not at all.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: OpacityMaskComponent {
                 maskSource: mask
             }

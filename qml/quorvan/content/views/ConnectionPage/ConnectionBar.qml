@@ -78,6 +78,7 @@ ColumnLayout {
     // It opens the games library itself, and nothing during the tour; the bar passes its click on.
     OptimizeButtonComponent {
         objectName: "optimizeButton"
+        isHomePage: connectionBar.isHomePage
         visible: connectionBar.recentApps.length === 0
         Layout.fillWidth: true
         Layout.preferredHeight: 80

@@ -518,10 +518,16 @@ Shape {
                     anchors.leftMargin: 0.05 * invisibleRect.width / 1.1
                     anchors.rightMargin: 0.05 * invisibleRect.width / 1.1
 
+                    // Two bridges side by side may not fit a narrow diagram's area at their full
+                    // width: the boxes and the gap between them then give way together, so that
+                    // the second box stays inside the area, clear of the final server's ping badge.
                     BridgeBox {
                         id: mainlyRec
                         objectName: "mainlyRec"
                         Layout.preferredWidth: 148 * shapeElement.ratio
+                        Layout.maximumWidth: Layout.preferredWidth
+                        Layout.minimumWidth: 0
+                        Layout.fillWidth: repeaterItem.isMultiBridge
                         Layout.preferredHeight: bridgeRow.height
                         Layout.alignment: Qt.AlignHCenter
                         record: repeaterItem.modelData
@@ -558,6 +564,9 @@ Shape {
                         objectName: "pingMiddleBridge"
                         visible: repeaterItem.isMultiBridge
                         Layout.preferredWidth: 0.25 * bridgeRow.width
+                        Layout.maximumWidth: Layout.preferredWidth
+                        Layout.minimumWidth: 0
+                        Layout.fillWidth: true
                         Layout.preferredHeight: mainlyRec.height
                         color: Theme.transparent
                         radius: Theme.radiusSmall
@@ -595,7 +604,10 @@ Shape {
                         id: bridgeRec
                         objectName: "bridgeRec"
                         visible: repeaterItem.isMultiBridge
-                        Layout.preferredWidth: mainlyRec.width
+                        Layout.preferredWidth: 148 * shapeElement.ratio
+                        Layout.maximumWidth: Layout.preferredWidth
+                        Layout.minimumWidth: 0
+                        Layout.fillWidth: true
                         Layout.preferredHeight: mainlyRec.height
                         record: repeaterItem.modelData
                         second: true

@@ -18,7 +18,8 @@ Quorvan_Page {
         Community = 2
     }
 
-    property string gameName: ""
+    // The tour shows the page without a game of its own: it names the game page's tutorial game.
+    property string gameName: main.isTutorialRunning ? qsTranslate("GamePage", "Tutorial Game") : ""
     property string category: ""
     // The guided tour passes these when it shows the page; nothing here depends on them.
     property bool selectAutomatic: false
@@ -155,7 +156,12 @@ Quorvan_Page {
         const available = Array.from(availableFsRegions || [])
         let entries
         let firsts
-        if (c.regionSelectionAvailable && available.length > 0) {
+        if (main.isTutorialRunning) {
+            // The tour's game has no regions of its own: it shows the world and every continent.
+            entries = regions.map(r => r.regionCode === "" ? {"regionCode": "WD", "id": 0, "name": ""}
+                                                          : {"regionCode": r.regionCode, "id": r.regionCode, "name": ""})
+            firsts = entries
+        } else if (c.regionSelectionAvailable && available.length > 0) {
             entries = available.map(r => ({"regionCode": Scripts.textOf(r.continent), "id": r.id, "name": Scripts.textOf(r.name)}))
             const seen = {}
             firsts = entries.filter(entry => {
@@ -217,6 +223,9 @@ Quorvan_Page {
         visible: main.resizeAspectRatio < 1
         width: whatsDifferenceLabel.width + 40
         height: whatsDifferenceLabel.height + 4
+        // The frame puts its header buttons at the row's very end; this one keeps 10 from it, so
+        // that the question mark beyond its label stays inside the row.
+        transform: Translate { x: Theme.rightToLeft ? 10 : -10 }
 
         DifferenceHeading {
             id: whatsDifferenceLabel
@@ -261,6 +270,7 @@ Quorvan_Page {
             spacing: Theme.spaceFrame
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
             Layout.preferredWidth: 320 * main.resizeAspectRatio
+            Layout.minimumWidth: Layout.preferredWidth
             // Its cards fill it; it keeps its own width.
             Layout.fillWidth: false
 
@@ -329,8 +339,13 @@ Quorvan_Page {
             objectName: "tabSelectionView"
             property real resizeAspectRatioServersDropdown: main.resizeAspectRatio < 1 ? 0.685 : 1
             spacing: Theme.spaceNormal
+            // Where the page is narrower than the three columns (a 1440-wide window is), the lists
+            // give up width: the side columns keep theirs and the FAQ panel stays clear of the
+            // page's margin and its scroll bar, on either side of a mirrored window.
             Layout.preferredWidth: 640 * main.resizeAspectRatio
-            Layout.fillWidth: false
+            Layout.maximumWidth: Layout.preferredWidth
+            Layout.minimumWidth: 320 * main.resizeAspectRatio
+            Layout.fillWidth: true
             Layout.preferredHeight: 591 * resizeAspectRatioServersDropdown
             Layout.alignment: Qt.AlignTop
 
@@ -338,7 +353,8 @@ Quorvan_Page {
                 id: serversDropdownAuto
                 objectName: "serversDropdownAuto"
                 serverType: "auto"
-                visible: regionSelection.isTabSelected("automatic")
+                // During the tour the automatic way's list stands, its card offered but not chosen.
+                visible: regionSelection.isTabSelected("automatic") || main.isTutorialRunning
                 availableFsRegionsContinents: regionSelection.filteredFsRegions
                 continentFiltered: GamePageController.regionSelectionAvailable
                                    && regionSelection.listLength(GamePageController.availableFsRegions) > 0
@@ -424,7 +440,7 @@ Quorvan_Page {
                 id: serversDropdownCommunity
                 objectName: "serversDropdownCommunity"
                 serverType: "community"
-                visible: regionSelection.isTabSelected("community")
+                visible: regionSelection.isTabSelected("community") && !main.isTutorialRunning
                 continents: regionSelection.sortedCommunityServers()
                 Layout.fillWidth: true
                 Layout.preferredHeight: 534
@@ -448,6 +464,7 @@ Quorvan_Page {
             color: Theme.bar
             radius: Theme.radiusSmall
             Layout.preferredWidth: 320
+            Layout.minimumWidth: Layout.preferredWidth
             Layout.preferredHeight: columnFAQ.implicitHeight + 60
             Layout.alignment: Qt.AlignTop
 

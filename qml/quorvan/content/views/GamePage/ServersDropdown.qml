@@ -346,8 +346,10 @@ Item {
                                 Layout.rightMargin: Theme.spaceWide
                                 sourceComponent: Label {
                                     objectName: "communityPing"
-                                    readonly property real ping: Number(rectContinent.modelData.ping)
-                                    text: ping > 0 ? ping + " ms" : "-"
+                                    // A measured 0 is a figure like any other; only a ping the
+                                    // service never gave reads as a dash.
+                                    readonly property var ping: rectContinent.modelData.ping
+                                    text: typeof ping === "number" && ping >= 0 ? ping + " ms" : "-"
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontSmall

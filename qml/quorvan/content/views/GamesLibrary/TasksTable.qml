@@ -26,46 +26,51 @@ Rectangle {
         anchors.bottomMargin: Theme.spaceCompact
         spacing: 0
 
-        HorizontalHeaderView {
+        // The header row: the four titles in the table's quarters. A row of its own rather than a
+        // header view over the table: a table without rows lays out no columns, and the titles are
+        // to stand alone over an empty recording.
+        Row {
             id: control
             transform: MirrorTurn { target: control }
             objectName: "tasksHeader"
-            syncView: tableView
+            readonly property var titles: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(1, contentHeight)
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            pointerNavigationEnabled: false
-            model: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
+            Layout.preferredHeight: 48 * main.resizeAspectRatio
 
-            delegate: Rectangle {
-                id: taskHeaderCell
-                transform: MirrorTurn { target: taskHeaderCell }
-                required property int index
-                required property string modelData
-                implicitHeight: 48 * main.resizeAspectRatio
-                color: Theme.transparent
+            Repeater {
+                model: control.titles
 
-                Rectangle {
-                    id: borderBottom
-                    width: parent.width
-                    height: 1
-                    anchors.bottom: parent.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    color: Theme.textDim
-                }
-                Label {
-                    objectName: "headerTitle"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: parent.index === 0 ? 76 : 0
-                    text: parent.modelData
-                    color: Theme.textDim
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontBody
-                    wrapMode: Text.WordWrap
+                delegate: Rectangle {
+                    id: taskHeaderCell
+                    transform: MirrorTurn { target: taskHeaderCell }
+                    required property int index
+                    required property string modelData
+                    objectName: "tasksHeaderCell_" + index
+                    width: tableLayout.width / 4
+                    height: control.height
+                    color: Theme.transparent
+
+                    Rectangle {
+                        id: borderBottom
+                        width: parent.width
+                        height: 1
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: Theme.textDim
+                    }
+                    Label {
+                        objectName: "headerTitle"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        leftPadding: parent.index === 0 ? 76 : 0
+                        text: parent.modelData
+                        color: Theme.textDim
+                        font.family: Theme.fontFamily
+                        font.bold: true
+                        font.pixelSize: Theme.fontBody
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
         }

@@ -344,6 +344,15 @@ Item {
                 color: Theme.bar
                 radius: Theme.radiusCard
 
+                // Only the bar's bottom corners are round: a square band over its top edge keeps
+                // the banner from showing through the upper ones.
+                Rectangle {
+                    objectName: "bottomBarSquareTop"
+                    width: parent.width
+                    height: Theme.radiusCard
+                    color: Theme.bar
+                }
+
                 // The same opaque bands as a page's: the pages sliding under the bar are not
                 // painted again where the bar hides them.
                 Repeater {

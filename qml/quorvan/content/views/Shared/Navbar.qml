@@ -134,8 +134,23 @@ Rectangle {
                 Layout.rightMargin: 25
                 disableAutoToggle: true
                 isChecked: navbarComponent.isProxyRunning
-                message: checked ? qsTr("Quorvan ON") : qsTr("Quorvan OFF")
+                message: checked ? onWord.text : offWord.text
+                // Room for the longer of its two words, whichever shows: the search box beside
+                // it stays put when the switch turns.
+                Layout.preferredWidth: implicitWidth + Math.max(onWord.advanceWidth, offWord.advanceWidth)
+                                       - (checked ? onWord.advanceWidth : offWord.advanceWidth)
                 onChange: navbarComponent.onSwitchClicked()
+
+                TextMetrics {
+                    id: onWord
+                    font: proxySwitch.font
+                    text: qsTr("Quorvan ON")
+                }
+                TextMetrics {
+                    id: offWord
+                    font: proxySwitch.font
+                    text: qsTr("Quorvan OFF")
+                }
             }
         }
         Item { Layout.fillWidth: true }

@@ -27,19 +27,18 @@ Rectangle {
         anchors.fill: parent
         spacing: Theme.spaceNormal * resizeAspectRatio
 
-        Item {
+        // The glyph starts at its slot's left edge, 15 in from the box; a smaller glyph leaves
+        // the rest of the slot free to its right.
+        Text {
+            objectName: "warningIcon"
             Layout.preferredWidth: box.iconWidth
             Layout.preferredHeight: box.iconHeight
             Layout.leftMargin: Theme.spaceInset * resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
-            Text {
-                objectName: "warningIcon"
-                anchors.centerIn: parent
-                text: box.iconSource
-                color: box.textColor
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(Theme.fontBody * resizeAspectRatio, Theme.fontCaption)
-            }
+            text: box.iconSource
+            color: box.textColor
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(Theme.fontBody * resizeAspectRatio, Theme.fontCaption)
         }
         Text {
             objectName: "warningMessage"

@@ -9,6 +9,17 @@ Rectangle {
     id: root
 
     readonly property bool compact: resizeAspectRatio < 1
+    // The column widths change with the scale: the tree and its header lay out again, once the
+    // layout under way has ended.
+    onCompactChanged: relayout.restart()
+    Timer {
+        id: relayout
+        interval: 0
+        onTriggered: {
+            treeView.forceLayout()
+            horizontalHeader.forceLayout()
+        }
+    }
     readonly property var fullWidths: [211, 211, 211, 120, 140, 140, 120, 68, 24]
     readonly property var compactWidths: [149, 149, 149, 78, 108, 108, 73, 69, 24]
     readonly property string iconsFolder: "qrc:/qt/qml/quorvan/content/assets/images/icons/"
@@ -71,7 +82,8 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             interactive: false
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.ceil(headerMetrics.height)
+            // As tall as its tallest title: a title that wraps within its column takes its lines.
+            Layout.preferredHeight: Math.max(Math.ceil(headerMetrics.height), contentHeight)
             visible: treeView.visible
             transform: MirrorTurn { target: horizontalHeader }
             model: [qsTr("Application"), qsTr("Quorvan Server"), qsTr("Game Server"), qsTr("Protocol"),
@@ -79,7 +91,11 @@ Rectangle {
             delegate: Text {
                 id: headerCell
                 required property var modelData
+                required property int column
                 transform: MirrorTurn { target: headerCell }
+                // Its column's width from the start, so that the height the row takes from it
+                // is that of the wrapped title.
+                width: treeView.columnWidthProvider(column)
                 text: modelData
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
