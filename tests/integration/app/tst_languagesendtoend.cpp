@@ -145,7 +145,8 @@ class TestLanguagesEndToEnd : public QObject {
         for (QQuickItem *text : items) {
             const QString name = text->objectName();
             if (name != QLatin1String("badgeSlogan") && name != QLatin1String("technologyLabel")
-                && name != QLatin1String("usageFigure") && name != QLatin1String("featureChip"))
+                && name != QLatin1String("usageFigure") && name != QLatin1String("usageCaption")
+                && name != QLatin1String("featureChip"))
                 continue;
             ++words;
             const QString where = QStringLiteral("Login %1: \"%2\"").arg(name, text->property("text").toString());
@@ -166,12 +167,20 @@ class TestLanguagesEndToEnd : public QObject {
             if (!drawing || !sceneRect(drawing).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
                 problems << where + QStringLiteral(" leaves its drawing");
         }
-        if (words != 7)
-            problems << QStringLiteral("Login: %1 words over the drawings, not 7").arg(words);
+        if (words != 9)
+            problems << QStringLiteral("Login: %1 words over the drawings, not 9").arg(words);
         auto *box = qobject_cast<QQuickItem *>(window.find("languageComboBox"));
         const bool boxAtRight = box && sceneRect(box).center().x() > main->width() / 2.0;
         if (boxAtRight != (locale == QLatin1String("ar_SA")))
             problems << QStringLiteral("Login: the language box stands on the wrong side");
+        // A language of tall lines makes the marketing column give way: its badge stays under the
+        // language box, its feature cards inside the window.
+        auto *badge = qobject_cast<QQuickItem *>(window.find("badgeDrawing"));
+        if (box && badge && sceneRect(badge).top() < sceneRect(box).bottom())
+            problems << QStringLiteral("Login: the badge runs under the language box");
+        auto *features = qobject_cast<QQuickItem *>(window.find("featureDrawing"));
+        if (features && sceneRect(features).bottom() > main->height() - 10)
+            problems << QStringLiteral("Login: the feature cards reach the window's bottom edge");
         return problems;
     }
 

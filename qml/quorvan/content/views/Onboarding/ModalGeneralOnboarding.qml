@@ -138,9 +138,14 @@ Rectangle {
             id: secondPageRoot
             objectName: "secondPageRoot"
             source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/secondPage.png"
+            // A drawing without words, mirrored with the window: the player stands across from
+            // the words, which start at the mirrored window's right.
+            mirror: Theme.rightToLeft
 
             ColumnLayout {
-                x: 91 * root.r
+                objectName: "secondPageColumn"
+                anchors.left: parent.left
+                anchors.leftMargin: 91 * root.r
                 y: 165.75 * root.r
                 spacing: 0
 
@@ -360,7 +365,10 @@ Rectangle {
         visible: onboardingStackLayout.currentIndex === 0
         width: 180
         height: 48
-        x: 100 * root.r
+        // Anchored rather than placed, so that a mirrored window puts it across from the window
+        // buttons, as the sign-in page does.
+        anchors.left: parent.left
+        anchors.leftMargin: 100 * root.r
         y: 60 * root.r
         comboboxColor: Theme.panel.toString()
     }
