@@ -67,6 +67,38 @@ PageTestCase {
         }
     }
 
+    // Mirrored, every page turns: the second page's words start 91 from the window's right with
+    // its drawing turned, and the first page's language box stands across from the window
+    // buttons, 100 from the right, as the sign-in page's does.
+    function test_mirroredPages_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_mirroredPages(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            modalGeneralOnboarding.LayoutMirroring.enabled = Theme.rightToLeft
+            modalGeneralOnboarding.LayoutMirroring.childrenInherit = true
+            const modal = open()
+            const mirrored = data.language === "ar_SA"
+            const box = item("languageComboBox", modal)
+            const boxX = box.mapToItem(modal, 0, 0).x
+            compare(mirrored ? modal.width - boxX - box.width : boxX, 100)
+            const buttons = item("actionButtons", modal)
+            verify(mirrored === (buttons.mapToItem(modal, 0, 0).x < modal.width / 2), "the window buttons' side")
+            stack(modal).currentIndex = 1
+            const page = item("secondPageRoot", modal)
+            const column = item("secondPageColumn", modal)
+            waitForRendering(column)
+            const columnX = column.mapToItem(modal, 0, 0).x
+            compare(mirrored ? modal.width - columnX - column.width : columnX, 91)
+            compare(page.mirror, mirrored, "the drawing turns with the window")
+        } finally {
+            modalGeneralOnboarding.LayoutMirroring.enabled = false
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_lastPageAndBack() {
         const modal = open()
         mouseClick(item("nextPageButton", modal))

@@ -16,6 +16,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <functional>
 
@@ -418,6 +421,42 @@ private Q_SLOTS:
         }
         left.removeDuplicates();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    // A page made while a language of another face was shown keeps its titles' weight once the
+    // window speaks English again: its texts that name no face take the interface's new one.
+    void titlesKeepTheirWeightAfterALanguageOfAnotherFace_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::newRow("vi_VN") << QStringLiteral("vi_VN");
+    }
+    void titlesKeepTheirWeightAfterALanguageOfAnotherFace()
+    {
+        QFETCH(QString, locale);
+        choose(locale);
+        QVERIFY(show(pages.at(0)));
+        QVERIFY(show(pages.at(9)));
+        choose(QStringLiteral("en_US"));
+        settle();
+        QQuickItem *title = nullptr;
+        const std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
+            if (!title && item->isVisible() && item->property("text").toString() == QLatin1String("Usage settings"))
+                title = item;
+            for (QQuickItem *child : item->childItems())
+                find(child);
+        };
+        find(mainWindow()->contentItem());
+        QVERIFY(title);
+        const QFont font = title->property("font").value<QFont>();
+        QTextLayout layout(title->property("text").toString(), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("Ubuntu"));
+        QCOMPARE(runs.first().rawFont().styleName(), QStringLiteral("Bold"));
     }
 
     // The choice is the store's, so the next start shows it too.

@@ -172,6 +172,7 @@ Item {
                 }
                 Text {
                     id: searchIconButton
+                    objectName: "searchRoutesGlyph"
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
