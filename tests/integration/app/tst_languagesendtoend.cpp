@@ -10,14 +10,14 @@
 #include "tests/support/mainwindowsession.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <functional>
