@@ -203,6 +203,27 @@ PageTestCase {
         compare(item("titleNextLevel", modal).visible, data.nextLevel)
     }
 
+    // Where a language shows a title in one part, that part says the whole phrase: the words of
+    // the parts it hides are in it.
+    function test_onePartTitlesSayItAll_data() {
+        return [{tag: "ru_RU", page2: false}, {tag: "zh_CN", page2: true}, {tag: "zh_TW", page2: true}]
+    }
+    function test_onePartTitlesSayItAll(data) {
+        verify(languageSwitch.use(data.tag))
+        AppController.applicationLanguage = data.tag
+        const modal = open()
+        const words = name => item(name, modal).text.trim()
+        for (const hidden of ["titleGameplay", "titleExperience"]) {
+            verify(!item(hidden, modal).visible)
+            verify(words("titleYour").indexOf(words(hidden)) >= 0, words("titleYour") + " lacks " + words(hidden))
+        }
+        if (data.page2) {
+            verify(!item("titleNextLevel", modal).visible)
+            verify(words("secondTitle").indexOf(words("titleNextLevel")) >= 0,
+                   words("secondTitle") + " lacks " + words("titleNextLevel"))
+        }
+    }
+
     function test_dragStripMovesTheWindow() {
         const modal = open()
         const strip = item("dragStrip", modal)
