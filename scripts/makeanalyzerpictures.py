@@ -144,7 +144,8 @@ def caption(text: str, language: str) -> str:
     family = "WenQuanYi Micro Hei" if cjk or language == "ko_KR" else "Ubuntu, DejaVu Sans"
     size = 17
     rows = lines_of(text, cjk, 16 if language == "ko_KR" else 26)
-    top = H - 22 - (len(rows) - 1) * (size + 5)
+    # Arabic letters reach further under the line than capitals: its lines stand higher over the bar.
+    top = H - (27 if language == "ar_SA" else 22) - (len(rows) - 1) * (size + 5)
     out = []
     for i, row in enumerate(rows):
         # An Arabic line reads from the right whatever the renderer's own direction: an isolate
