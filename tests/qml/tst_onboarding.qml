@@ -224,6 +224,20 @@ PageTestCase {
         }
     }
 
+    // The survey's title bolds whole words in the languages that part their words with blanks
+    // (not "SPIEL<b>ERLEBNIS</b>"; Korean leaves a word's particle outside, as it may).
+    function test_surveyTitleBoldsWholeWords_data() {
+        return ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "de_DE", "ar_SA"].map(l => ({tag: l}))
+    }
+    function test_surveyTitleBoldsWholeWords(data) {
+        verify(languageSwitch.use(data.tag))
+        const title = item("surveyTitle", open()).text
+        verify(title.indexOf("<b>") >= 0, title)
+        // A letter against the tag (an Arabic prefix joined by its stroke, "بـ", stands apart).
+        const letter = "A-Za-z\u00c0-\u024f\u1e00-\u1eff\u0370-\u03ff\u0400-\u04ff\u0600-\u063f\u0641-\u06ff"
+        verify(!new RegExp("[" + letter + "]<b>|</b>[" + letter + "]").test(title), title)
+    }
+
     function test_dragStripMovesTheWindow() {
         const modal = open()
         const strip = item("dragStrip", modal)
