@@ -238,6 +238,24 @@ PageTestCase {
         verify(!new RegExp("[" + letter + "]<b>|</b>[" + letter + "]").test(title), title)
     }
 
+    // The first page's big word keeps to the room left of the player in every language, a long
+    // one ("ĐÃ ĐƯỢC TỐI ƯU") at a smaller size, at both window sizes.
+    function test_bigWordKeepsOffThePlayer_data() {
+        const rows = []
+        for (const locale of ["en_US", "es_ES", "vi_VN", "de_DE", "pt_BR"])
+            for (const r of [1, 0.75])
+                rows.push({tag: locale + " " + r, locale: locale, r: r})
+        return rows
+    }
+    function test_bigWordKeepsOffThePlayer(data) {
+        verify(languageSwitch.use(data.locale))
+        resizeAspectRatio = data.r
+        const word = item("titleOptimized", open())
+        waitForRendering(word)
+        verify(word.width <= 640 * data.r + 0.5 && word.contentWidth <= 640 * data.r + 0.5,
+               word.text + ": " + word.contentWidth + " px wide")
+    }
+
     function test_dragStripMovesTheWindow() {
         const modal = open()
         const strip = item("dragStrip", modal)

@@ -73,14 +73,18 @@ Rectangle {
                     objectName: "firstTitleRow"
                     Layout.alignment: Qt.AlignHCenter
                     DisplayText {
+                        id: titleYour
                         objectName: "titleYour"
                         text: qsTr("YOUR ")
                         font.family: Theme.face("Organetto Light Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
+                    // The three parts on one baseline: a language's letters that the display
+                    // faces lack come from a face of taller lines, which would set that part lower.
                     DisplayText {
                         objectName: "titleGameplay"
+                        anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr("GAMEPLAY")
                         font.family: Theme.face("Organetto Bold Ext")
@@ -89,6 +93,7 @@ Rectangle {
                     }
                     DisplayText {
                         objectName: "titleExperience"
+                        anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr(" EXPERIENCE")
                         font.family: Theme.face("Organetto Light Ext")
@@ -103,6 +108,11 @@ Rectangle {
                     font.weight: 400
                     font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * root.r
                     Layout.alignment: Qt.AlignHCenter
+                    // A longer word ("ĐÃ ĐƯỢC TỐI ƯU") shrinks to the room left of the player, whom
+                    // it would otherwise cross.
+                    Layout.maximumWidth: 640 * root.r
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 48 * root.r
                 }
                 Item {
                     Layout.fillWidth: true
