@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QWindow>
 #include <QtQml/qqml.h>
@@ -116,11 +117,40 @@ void installFontSubstitutions()
                                QStringList{QStringLiteral("DejaVu Sans Mono")} + faces.mid(1));
 }
 
+namespace {
+
+// A text item takes the application's font as it stands when the item is made and keeps it: a
+// page made while the Chinese window showed would draw its texts that name no face in the
+// Chinese face (which has no semibold) after the switch back. The faces such texts left to the
+// application follow its new one; what a text set itself stays.
+void followInterfaceFont(QQuickItem *item, const QStringList &families)
+{
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput")) {
+        QFont font = item->property("font").value<QFont>();
+        const uint set = font.resolveMask();
+        if (!(set & (QFont::FamilyResolved | QFont::FamiliesResolved)) && font.families() != families) {
+            font.setFamilies(families);
+            font.setResolveMask(set);
+            item->setProperty("font", font);
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        followInterfaceFont(child, families);
+}
+
+} // namespace
+
 void applyInterfaceFont(const QString &locale)
 {
     QFont font = QGuiApplication::font();
     font.setFamilies({languageByLocale(locale).fontFamily});
     QGuiApplication::setFont(font);
+    const QList<QWindow *> windows = QGuiApplication::allWindows();
+    for (QWindow *window : windows) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window))
+            followInterfaceFont(quick->contentItem(), font.families());
+    }
 }
 
 void addImageProviders(QQmlEngine &engine)

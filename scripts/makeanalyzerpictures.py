@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws, as SVG, the community servers' fallback picture and the network analyzer onboarding's
-28 pictures (four subjects in seven languages, 512 x 236): a dark banner tinted red, a soft
+40 pictures (four subjects in the ten languages, 512 x 236): a dark banner tinted red, a soft
 view of the tool the step presents and a caption in capitals at the lower right. The build
 renders them to PNG (quorvan_svgtopng). makeanalyzerpictures.py OUT_DIR; rerun after changing
 a drawing or a caption; the SVG files are kept in the repository."""
@@ -41,13 +41,27 @@ CAPTIONS = {
               "掃描網路，找出問題並分析效能",
               "即時追蹤連線：延遲、抖動和封包遺失",
               "依地區查看眾多遊戲伺服器的延遲"],
+    "ko_KR": ["QUORVAN 없이 내 인터넷은 어떨까요?",
+              "네트워크를 스캔해 문제와 성능을 확인하세요",
+              "실시간 연결 추적:\n지연 시간, 지터, 패킷 손실",
+              "지역별로 여러 게임 서버의 핑을 확인하세요"],
+    "de_DE": ["WIE LÄUFT DEIN INTERNET OHNE QUORVAN?",
+              "SCANNE DEIN NETZ: PROBLEME UND LEISTUNG",
+              "VERBINDUNGEN LIVE: LATENZ, JITTER, PAKETVERLUST",
+              "SIEH DEN PING VIELER SPIELSERVER NACH REGION"],
+    "ar_SA": ["كيف يعمل الإنترنت لديك دون QUORVAN؟",
+              "افحص شبكتك بحثًا عن المشكلات وقِس أداءها",
+              "تتبّع الاتصالات مباشرةً: التأخير والتذبذب وفقدان الحزم",
+              "شاهد زمن استجابة خوادم الألعاب حسب المنطقة"],
 }
 SUBJECTS = ["get_to_know_", "scanner_", "real_time_", "ping_check_"]
 
 
-def lines_of(caption: str, cjk: bool) -> list:
+def lines_of(caption: str, cjk: bool, limit: int = 26) -> list:
     """At most two lines, broken at a blank (or anywhere in CJK) near the middle."""
-    limit = 14 if cjk else 26
+    limit = 14 if cjk else limit
+    if "\n" in caption:  # a break the caption chooses (not inside a term of two words)
+        return caption.split("\n")
     if len(caption) <= limit:
         return [caption]
     if cjk:
@@ -126,12 +140,18 @@ def tool(index: int) -> str:
 
 def caption(text: str, language: str) -> str:
     cjk = language.startswith("zh")
-    family = "WenQuanYi Micro Hei" if cjk else "Ubuntu, DejaVu Sans"
+    # Hangul is twice as wide as a Latin capital: a Korean line holds fewer letters.
+    family = "WenQuanYi Micro Hei" if cjk or language == "ko_KR" else "Ubuntu, DejaVu Sans"
     size = 17
-    rows = lines_of(text, cjk)
-    top = H - 22 - (len(rows) - 1) * (size + 5)
+    rows = lines_of(text, cjk, 16 if language == "ko_KR" else 26)
+    # Arabic letters reach further under the line than capitals: its lines stand higher over the bar.
+    top = H - (27 if language == "ar_SA" else 22) - (len(rows) - 1) * (size + 5)
     out = []
     for i, row in enumerate(rows):
+        # An Arabic line reads from the right whatever the renderer's own direction: an isolate
+        # keeps the Latin name and the closing mark at its left end.
+        if language == "ar_SA":
+            row = "\u2067" + row + "\u2069"
         out.append(f'<text x="{W - 22}" y="{top + i * (size + 5)}" text-anchor="end" font-family="{family}" '
                    f'font-size="{size}" font-weight="bold" fill="{LIGHT}">{escape(row)}</text>')
     return "\n".join(out)

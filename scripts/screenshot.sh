@@ -20,6 +20,12 @@
 # --click X,Y with --page: after the page shows, a click at that point of the window (in window
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
+# --system-locale LOCALE  the system's locale (LANG, LC_ALL) the client starts in, e.g. ar_SA: with
+#             no --language a fresh home then speaks the language the system's locale names.
+# --first-screens DIR  the screens of a first start, in DIR: the introduction's three pages
+#             (intro-1.png .. intro-3.png), each reached by its button, then the sign-in form
+#             (signin.png); with --signed-in also the first page after the sign-in as it opens
+#             (signed-in.png, the services' messages over it) and once they are closed (home.png).
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
 # --help      prints this text.
@@ -38,6 +44,8 @@ keep=""
 out=""
 clicks=""
 wait_more=0
+system_locale=""
+first_screens=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen="$2"; shift 2 ;;
@@ -52,6 +60,8 @@ while [ $# -gt 0 ]; do
     --all-pages=*) all_pages="${1#*=}"; shift ;;
     --click) clicks="$clicks $2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
+    --system-locale) system_locale="$2"; shift 2 ;;
+    --first-screens) first_screens="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --keep=*) keep="${1#*=}"; shift ;;
     -h|--help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;;
@@ -104,7 +114,11 @@ db.execute('DELETE FROM user_text WHERE name = \'language\'')
 db.execute('INSERT INTO user_text VALUES (\'language\', ?)', (sys.argv[2],)); db.commit()" \
     "$home/config/Quorvan/storage.db" "$language"
 fi
-if [ "$signed_in" = 1 ]; then
+if [ -n "$first_screens" ]; then
+  first_screens="$(realpath -m "$first_screens")"
+  mkdir -p "$first_screens"
+fi
+if [ "$signed_in" = 1 ] && [ -z "$first_screens" ]; then
   # A user who signs in has been through the first start's introduction (without --signed-in the
   # picture shows the introduction's first page).
   mkdir -p "$home/config/Quorvan"
@@ -126,7 +140,7 @@ db.commit()" \
 fi
 
 messages=""
-if [ -n "$page" ] || [ -n "$all_pages" ]; then
+if [ -n "$page" ] || [ -n "$all_pages" ] || [ -n "$first_screens" ]; then
   # The pop-up's size at scale 1 of each message the sign-in will show (those not seen in a kept
   # home), in their order: a wide picture opens it 820 x 400, any other 600 x 600.
   messages="$(python3 -c "import json, os, sqlite3, struct, sys
@@ -154,6 +168,11 @@ export QUORVAN_SHOT_SIGNED_IN="$signed_in" QUORVAN_SHOT_ENTRY="$entry" QUORVAN_S
 # Arabic mirrors the window: the side bar and the pop-ups' crosses stand on the other side.
 rtl=0
 [ "$language" = ar_SA ] && rtl=1
+[ -z "$language" ] && [[ "$system_locale" == ar* ]] && rtl=1
+if [ -n "$system_locale" ]; then
+  export LANG="$system_locale.UTF-8" LC_ALL="$system_locale.UTF-8" LANGUAGE="$system_locale"
+fi
+export QUORVAN_SHOT_FIRST="$first_screens"
 export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
 export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
@@ -243,6 +262,24 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   client=$!
   wait_for_log "RHI backend: " 200 || { echo "the window did not appear" >&2; exit 1; }
   sleep 1 # let the first frame reach the screen
+  if [ -n "$QUORVAN_SHOT_FIRST" ]; then
+    window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
+    sleep 2
+    # The introduction'"'"'s button: its right edge 91 x s from the window'"'"'s right (its left in a
+    # mirrored window), its bottom 83 x s above the window'"'"'s bottom, 66 x s high.
+    for shot in 1 2 3; do
+      grab "$QUORVAN_SHOT_FIRST/intro-$shot.png"
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
+        -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v wh="$HEIGHT" -v rtl="$QUORVAN_SHOT_RTL" \
+        "BEGIN { x = ww - 91 * s - 30 * s; if (rtl) x = ww - 1 - x; printf \"%d %d\n\", wx + x, wy + wh - 83 * s - 33 * s }")
+      xdotool mousemove "$x" "$y" click 1
+      xdotool mousemove "$((X + WIDTH / 2))" "$((Y + 5))"
+      sleep 2
+    done
+    sleep 2 # the sign-in form after the update check
+    grab "$QUORVAN_SHOT_FIRST/signin.png"
+  fi
   if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
     window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -256,7 +293,12 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     xdotool key Return
     wait_for_log "User location: " 300 || echo "the sign-in did not finish; the picture shows where it stands" >&2
     sleep 3 # the network map and the first page after it
+    if [ -n "$QUORVAN_SHOT_FIRST" ]; then
+      sleep 3
+      grab "$QUORVAN_SHOT_FIRST/signed-in.png"
+    fi
     read_messages
+    if [ -n "$QUORVAN_SHOT_FIRST" ]; then hold_banners; grab "$QUORVAN_SHOT_FIRST/home.png"; fi
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi

@@ -2531,7 +2531,7 @@ VERBINDUNG AUF DAS</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation>WARUM HAST DU UNS GEWÄHLT, UM&lt;br&gt; DEIN SPIEL&lt;b&gt;ERLEBNIS&lt;/b&gt; ZU VERBESSERN?</translation>
+        <translation>WARUM HAST DU UNS GEWÄHLT, UM&lt;br&gt; DEIN &lt;b&gt;SPIELERLEBNIS&lt;/b&gt; ZU VERBESSERN?</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>

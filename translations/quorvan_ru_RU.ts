@@ -2497,7 +2497,7 @@ Boost</translation>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>YOUR </source>
-        <translation>ВАШ </translation>
+        <translation>ВАШ ИГРОВОЙ ОПЫТ</translation>
     </message>
     <message>
         <source>GAMEPLAY</source>

@@ -2497,7 +2497,7 @@ Boost</source>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>YOUR </source>
-        <translation>你的</translation>
+        <translation>你的游戏体验</translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
@@ -2519,7 +2519,7 @@ Boost</source>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
         <translation>是时候把你的
-连接提升到</translation>
+连接提升到新的高度！</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>

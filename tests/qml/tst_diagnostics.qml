@@ -403,10 +403,8 @@ AnalyzerTestCase {
 
     function test_onboarding_pictures_data() {
         const rows = []
-        for (const language of ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW"])
+        for (const language of ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "ko_KR", "de_DE", "ar_SA"])
             rows.push({"tag": language, "language": language, "pictures": true})
-        for (const language of ["ko_KR", "de_DE", "ar_SA"])
-            rows.push({"tag": language, "language": language, "pictures": false})
         return rows
     }
     function test_onboarding_pictures(data) {
@@ -426,6 +424,36 @@ AnalyzerTestCase {
                 compare(String(picture.source), "", "no picture, no failed load")
             }
             compare(picture.height, 237, "the picture's slot keeps its height")
+        }
+    }
+
+    // In Arabic: no blank before a closing "؟" lets the mark wrap alone, and the mirrored footer
+    // keeps the page count at the panel's far side (its right), away from the link and button.
+    function test_onboarding_in_arabic() {
+        verify(languageSwitch.use("ar_SA"))
+        try {
+            OnBoardingController.diagnosticsOnboardingShown = false
+            open()
+            const within = dialog().background
+            const drawn = Descendants.named(item("stackRightOnboarding", within), "paragraph").map(p => p.text)
+            const marked = drawn.filter(text => /\u061f$/.test(text))
+            verify(marked.length >= 5, drawn.join("\n"))
+            for (const text of marked) {
+                verify(!/ (<\/font>)?\u061f$/.test(text), text)
+                verify(/\u00a0(<\/font>)?\u061f$/.test(text) || !/ (<\/font>)?.$/.test(text), text)
+            }
+            within.LayoutMirroring.enabled = true
+            within.LayoutMirroring.childrenInherit = true
+            const counter = item("stepCounter", within)
+            const later = item("laterLink", within)
+            waitForRendering(counter)
+            const counterRight = counter.mapToItem(within, counter.width, 0).x
+            const inkLeft = counter.effectiveHorizontalAlignment === Text.AlignRight ? counterRight - counter.contentWidth
+                                                                                       : counterRight - counter.width
+            verify(inkLeft - later.mapToItem(within, later.width, 0).x > counter.width / 2,
+                   "the count stands at the far side, not beside the link")
+        } finally {
+            languageSwitch.reset()
         }
     }
 

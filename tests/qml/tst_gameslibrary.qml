@@ -89,6 +89,33 @@ PageTestCase {
         return AppController.tracked.map(t => t.event + (t.properties ? ":" + JSON.stringify(t.properties) : ""))
     }
 
+    // The search glyph keeps the same room before the placeholder in the mirrored window as in
+    // the unmirrored one: a glyph alone has no direction, and left to itself it keeps to its box's
+    // left, over the placeholder's first letters.
+    function test_search_glyph_room_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_search_glyph_room(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            open()
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            const field = item("textFieldSearchLibrary")
+            const glyph = item("searchIconText")
+            waitForRendering(field)
+            const x = glyph.mapToItem(field, 0, 0).x
+            const ink = glyph.effectiveHorizontalAlignment === Text.AlignRight
+                    ? [x + glyph.width - glyph.contentWidth, x + glyph.width] : [x, x + glyph.contentWidth]
+            const room = Theme.rightToLeft ? ink[0] - (field.width - field.rightPadding) : field.leftPadding - ink[1]
+            verify(room >= glyph.contentWidth / 3, "the glyph " + ink + " keeps off the words (" + room + " px)")
+            fuzzyCompare(Theme.rightToLeft ? field.width - ink[1] : ink[0], 10, 1, "the glyph 10 px in from the field's edge")
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_visible_texts() {
         open()
         compare(page.title, "Library")

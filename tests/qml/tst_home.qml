@@ -240,6 +240,30 @@ TestCase {
         compare(findChild(carousel, "buttonActionText").text, "Go one")
     }
 
+    // Mirrored, the next arrow stands at the left and points left, the previous one at the right.
+    function test_arrowsPointTheirWayMirrored_data() {
+        return [{tag: "left to right", language: "en_US", next: "\u276f"},
+                {tag: "mirrored", language: "ar_SA", next: "\u276e"}]
+    }
+    function test_arrowsPointTheirWayMirrored(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            const carousel = threeBanners()
+            carousel.LayoutMirroring.enabled = Theme.rightToLeft
+            carousel.LayoutMirroring.childrenInherit = true
+            const previous = findChild(carousel, "previousArrow")
+            const next = findChild(carousel, "nextArrow")
+            waitForRendering(carousel)
+            compare(next.glyph, data.next)
+            compare(previous.glyph, data.next === "\u276f" ? "\u276e" : "\u276f")
+            const nextX = next.mapToItem(carousel, 0, 0).x, previousX = previous.mapToItem(carousel, 0, 0).x
+            compare(nextX < previousX, Theme.rightToLeft, "the next arrow's side")
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_singleBanner() {
         AppController.remoteBannersJson = JSON.stringify([banner("only")])
         const carousel = createTemporaryObject(carouselComponent, testCase)

@@ -166,6 +166,26 @@ PageTestCase {
                                        "category": "Shooter"})
     }
 
+    // The latest games name the catalogue's categories in the window's language, as the library
+    // does, and hand the game's page the same label; a key without a label shows as it came.
+    function test_latestAddedCategoriesInTheLanguage() {
+        verify(languageSwitch.use("de_DE"))
+        try {
+            games.append({"id": 100, "name": "Demo Arena", "icon": "image://appicon/100", "category": "Game"})
+            games.append({"id": 101, "name": "Loopback Launcher", "icon": "image://appicon/101", "category": "Launcher"})
+            games.append({"id": 102, "name": "Odd One", "icon": "image://appicon/102", "category": "Shooter"})
+            const carousel = createTemporaryObject(carouselComponent, testCase, {carouselType: "latestAdded"})
+            const list = child(carousel, "carousel")
+            tryCompare(list, "count", 3)
+            tryVerify(() => list.itemAtIndex(2) !== null, 2000, "the cards are laid out")
+            compare([0, 1, 2].map(i => child(list.itemAtIndex(i), "gameCategory").text), ["Spiel", "Launcher", "Shooter"])
+            mouseClick(child(list.itemAtIndex(0), "carouselCardArea"), 5, 5)
+            compare(pagesLoader.lastData.category, "Spiel")
+        } finally {
+            languageSwitch.reset()
+        }
+    }
+
     function test_carouselErrorModeKeepsTitleAndArrows() {
         fillGames(12)
         const carousel = createTemporaryObject(carouselComponent, testCase, {isErrorMode: true})

@@ -67,6 +67,38 @@ PageTestCase {
         }
     }
 
+    // Mirrored, every page turns: the second page's words start 91 from the window's right with
+    // its drawing turned, and the first page's language box stands across from the window
+    // buttons, 100 from the right, as the sign-in page's does.
+    function test_mirroredPages_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_mirroredPages(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            modalGeneralOnboarding.LayoutMirroring.enabled = Theme.rightToLeft
+            modalGeneralOnboarding.LayoutMirroring.childrenInherit = true
+            const modal = open()
+            const mirrored = data.language === "ar_SA"
+            const box = item("languageComboBox", modal)
+            const boxX = box.mapToItem(modal, 0, 0).x
+            compare(mirrored ? modal.width - boxX - box.width : boxX, 100)
+            const buttons = item("actionButtons", modal)
+            verify(mirrored === (buttons.mapToItem(modal, 0, 0).x < modal.width / 2), "the window buttons' side")
+            stack(modal).currentIndex = 1
+            const page = item("secondPageRoot", modal)
+            const column = item("secondPageColumn", modal)
+            waitForRendering(column)
+            const columnX = column.mapToItem(modal, 0, 0).x
+            compare(mirrored ? modal.width - columnX - column.width : columnX, 91)
+            compare(page.mirror, mirrored, "the drawing turns with the window")
+        } finally {
+            modalGeneralOnboarding.LayoutMirroring.enabled = false
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_lastPageAndBack() {
         const modal = open()
         mouseClick(item("nextPageButton", modal))
@@ -169,6 +201,59 @@ PageTestCase {
         compare(item("titleOptimized", modal).font.pixelSize, data.optimized)
         mouseClick(item("pageIndicator1", modal))
         compare(item("titleNextLevel", modal).visible, data.nextLevel)
+    }
+
+    // Where a language shows a title in one part, that part says the whole phrase: the words of
+    // the parts it hides are in it.
+    function test_onePartTitlesSayItAll_data() {
+        return [{tag: "ru_RU", page2: false}, {tag: "zh_CN", page2: true}, {tag: "zh_TW", page2: true}]
+    }
+    function test_onePartTitlesSayItAll(data) {
+        verify(languageSwitch.use(data.tag))
+        AppController.applicationLanguage = data.tag
+        const modal = open()
+        const words = name => item(name, modal).text.trim()
+        for (const hidden of ["titleGameplay", "titleExperience"]) {
+            verify(!item(hidden, modal).visible)
+            verify(words("titleYour").indexOf(words(hidden)) >= 0, words("titleYour") + " lacks " + words(hidden))
+        }
+        if (data.page2) {
+            verify(!item("titleNextLevel", modal).visible)
+            verify(words("secondTitle").indexOf(words("titleNextLevel")) >= 0,
+                   words("secondTitle") + " lacks " + words("titleNextLevel"))
+        }
+    }
+
+    // The survey's title bolds whole words in the languages that part their words with blanks
+    // (not "SPIEL<b>ERLEBNIS</b>"; Korean leaves a word's particle outside, as it may).
+    function test_surveyTitleBoldsWholeWords_data() {
+        return ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "de_DE", "ar_SA"].map(l => ({tag: l}))
+    }
+    function test_surveyTitleBoldsWholeWords(data) {
+        verify(languageSwitch.use(data.tag))
+        const title = item("surveyTitle", open()).text
+        verify(title.indexOf("<b>") >= 0, title)
+        // A letter against the tag (an Arabic prefix joined by its stroke, "بـ", stands apart).
+        const letter = "A-Za-z\u00c0-\u024f\u1e00-\u1eff\u0370-\u03ff\u0400-\u04ff\u0600-\u063f\u0641-\u06ff"
+        verify(!new RegExp("[" + letter + "]<b>|</b>[" + letter + "]").test(title), title)
+    }
+
+    // The first page's big word keeps to the room left of the player in every language, a long
+    // one ("ĐÃ ĐƯỢC TỐI ƯU") at a smaller size, at both window sizes.
+    function test_bigWordKeepsOffThePlayer_data() {
+        const rows = []
+        for (const locale of ["en_US", "es_ES", "vi_VN", "de_DE", "pt_BR"])
+            for (const r of [1, 0.75])
+                rows.push({tag: locale + " " + r, locale: locale, r: r})
+        return rows
+    }
+    function test_bigWordKeepsOffThePlayer(data) {
+        verify(languageSwitch.use(data.locale))
+        resizeAspectRatio = data.r
+        const word = item("titleOptimized", open())
+        waitForRendering(word)
+        verify(word.width <= 640 * data.r + 0.5 && word.contentWidth <= 640 * data.r + 0.5,
+               word.text + ": " + word.contentWidth + " px wide")
     }
 
     function test_dragStripMovesTheWindow() {

@@ -22,6 +22,9 @@ PageTestCase {
         function goBack() {}
     }
 
+    // The Arabic window's face, whose lines are twice its letters' size.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+
     Component {
         id: pageComponent
         Profile { width: 1300; height: 860 }
@@ -48,6 +51,34 @@ PageTestCase {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page !== null)
         return page
+    }
+
+    // In the mirrored Arabic window a Latin e-mail address starts under its caption at the
+    // field's right, not at its left beside the country's flag, and the taller Arabic lines leave
+    // "Activate" its margin above the card's bottom edge.
+    function test_arabicCard() {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use("ar_SA"))
+        Qt.uiLanguage = "ar_SA"
+        try {
+            ProfileController.email = "demo@quorvan.test"
+            const page = makePage()
+            page.LayoutMirroring.enabled = true
+            page.LayoutMirroring.childrenInherit = true
+            waitForRendering(page)
+            const email = child(page, "emailText")
+            const right = email.mapToItem(page, email.width, 0).x
+            const inkRight = email.effectiveHorizontalAlignment === Text.AlignRight ? right : right - email.width + email.contentWidth
+            fuzzyCompare(inkRight, right, 1, "the address ends at the field's right")
+            const card = child(page, "myDataCard")
+            const button = child(page, "activateButton")
+            const gap = card.height - button.mapToItem(card, 0, button.height).y
+            verify(gap >= Theme.spaceLoose, "Activate keeps " + gap + " px to the card's bottom edge")
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
     }
 
     function test_logoutDialog_data() {

@@ -97,6 +97,55 @@ TestCase {
     }
 
     Component {
+        id: detailsChartComponent
+        PingDetailsRttChart {
+            width: 600
+            height: 300
+        }
+    }
+    Component {
+        id: mirroredPeriodBoxComponent
+        Item {
+            property alias box: box
+            width: 200
+            height: 40
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            CustomComboboxPingChart { id: box; controller: chartController }
+        }
+    }
+
+    // A connection's chart writes each time as one left-to-right run (an isolate), whose double
+    // colon the bidirectional algorithm cannot move, and its figures in the Latin face, whose
+    // lines fit their steps.
+    function test_detailsChartTimesAndFigures() {
+        const chart = createTemporaryObject(detailsChartComponent, testCase)
+        const label = Qt.formatDateTime(new Date(2026, 0, 1, 14, 5, 33), chart.timeAxis.format)
+        compare(label, "\u206614:05::33\u2069")
+        compare(chart.timeAxis.labelsFont.family, Theme.numberFontFamily)
+        compare(chart.valueAxis.labelsFont.family, Theme.numberFontFamily)
+    }
+
+    // Mirrored, the period box runs from the right: its glyph, then its words, then the chevron
+    // at the far left, none over another.
+    function test_periodBoxMirrors() {
+        const holder = createTemporaryObject(mirroredPeriodBoxComponent, testCase)
+        const box = holder.box
+        waitForRendering(box)
+        const span = name => {
+            const part = findChild(box, name)
+            const x = part.mapToItem(box, 0, 0).x
+            const width = part.contentWidth !== undefined ? Math.min(part.width, part.contentWidth) : part.width
+            return part.effectiveHorizontalAlignment === Text.AlignRight ? [x + part.width - width, x + part.width]
+                                                                          : [x, x + width]
+        }
+        const icon = span("periodIcon"), words = span("textCombo"), chevron = span("periodIndicator")
+        verify(chevron[1] <= words[0], "the chevron " + chevron + " left of the words " + words)
+        verify(words[1] < icon[0], "the words " + words + " left of the glyph " + icon)
+        verify(icon[1] <= box.width && chevron[0] >= 0)
+    }
+
+    Component {
         id: signalSpy
         SignalSpy {}
     }

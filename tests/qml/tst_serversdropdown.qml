@@ -189,6 +189,29 @@ WindowTestCase {
         verify(message.indexOf("&lt;b&gt;x&lt;/b&gt;") > 0, message)
     }
 
+    // The magnifier keeps the same room before the placeholder in the mirrored window as in the
+    // unmirrored one, instead of keeping to its box's left over the placeholder's first letters.
+    function test_searchGlyphRoom_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_searchGlyphRoom(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            const m = open("serversDropdown", {})
+            compare(m.window.LayoutMirroring.enabled, data.language === "ar_SA")
+            const field = findChild(m.dropdown, "textFieldSearchRoutes")
+            const glyph = findChild(m.dropdown, "searchRoutesGlyph")
+            const x = glyph.mapToItem(field, 0, 0).x
+            const ink = glyph.effectiveHorizontalAlignment === Text.AlignRight
+                    ? [x + glyph.width - glyph.contentWidth, x + glyph.width] : [x, x + glyph.contentWidth]
+            const room = Theme.rightToLeft ? ink[0] - (field.width - field.rightPadding) : field.leftPadding - ink[1]
+            verify(room >= glyph.contentWidth / 3, "the glyph " + ink + " keeps off the words (" + room + " px)")
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_manualSearch() {
         const m = open("serversDropdown", {})
         search(m, "Fra")

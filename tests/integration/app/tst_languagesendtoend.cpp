@@ -10,12 +10,15 @@
 #include "tests/support/mainwindowsession.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <functional>
 
@@ -147,7 +150,8 @@ class TestLanguagesEndToEnd : public QObject {
         for (QQuickItem *text : items) {
             const QString name = text->objectName();
             if (name != QLatin1String("badgeSlogan") && name != QLatin1String("technologyLabel")
-                && name != QLatin1String("usageFigure") && name != QLatin1String("featureChip"))
+                && name != QLatin1String("usageFigure") && name != QLatin1String("usageCaption")
+                && name != QLatin1String("featureChip"))
                 continue;
             ++words;
             const QString where = QStringLiteral("Login %1: \"%2\"").arg(name, text->property("text").toString());
@@ -168,12 +172,20 @@ class TestLanguagesEndToEnd : public QObject {
             if (!drawing || !sceneRect(drawing).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
                 problems << where + QStringLiteral(" leaves its drawing");
         }
-        if (words != 7)
-            problems << QStringLiteral("Login: %1 words over the drawings, not 7").arg(words);
+        if (words != 9)
+            problems << QStringLiteral("Login: %1 words over the drawings, not 9").arg(words);
         auto *box = qobject_cast<QQuickItem *>(window.find("languageComboBox"));
         const bool boxAtRight = box && sceneRect(box).center().x() > main->width() / 2.0;
         if (boxAtRight != (locale == QLatin1String("ar_SA")))
             problems << QStringLiteral("Login: the language box stands on the wrong side");
+        // A language of tall lines makes the marketing column give way: its badge stays under the
+        // language box, its feature cards inside the window.
+        auto *badge = qobject_cast<QQuickItem *>(window.find("badgeDrawing"));
+        if (box && badge && sceneRect(badge).top() < sceneRect(box).bottom())
+            problems << QStringLiteral("Login: the badge runs under the language box");
+        auto *features = qobject_cast<QQuickItem *>(window.find("featureDrawing"));
+        if (features && sceneRect(features).bottom() > main->height() - 10)
+            problems << QStringLiteral("Login: the feature cards reach the window's bottom edge");
         return problems;
     }
 
@@ -411,6 +423,42 @@ private Q_SLOTS:
         }
         left.removeDuplicates();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    // A page made while a language of another face was shown keeps its titles' weight once the
+    // window speaks English again: its texts that name no face take the interface's new one.
+    void titlesKeepTheirWeightAfterALanguageOfAnotherFace_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::newRow("vi_VN") << QStringLiteral("vi_VN");
+    }
+    void titlesKeepTheirWeightAfterALanguageOfAnotherFace()
+    {
+        QFETCH(QString, locale);
+        choose(locale);
+        QVERIFY(show(pages.at(0)));
+        QVERIFY(show(pages.at(9)));
+        choose(QStringLiteral("en_US"));
+        settle();
+        QQuickItem *title = nullptr;
+        const std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
+            if (!title && item->isVisible() && item->property("text").toString() == QLatin1String("Usage settings"))
+                title = item;
+            for (QQuickItem *child : item->childItems())
+                find(child);
+        };
+        find(mainWindow()->contentItem());
+        QVERIFY(title);
+        const QFont font = title->property("font").value<QFont>();
+        QTextLayout layout(title->property("text").toString(), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("Ubuntu"));
+        QCOMPARE(runs.first().rawFont().styleName(), QStringLiteral("Bold"));
     }
 
     // The choice is the store's, so the next start shows it too.

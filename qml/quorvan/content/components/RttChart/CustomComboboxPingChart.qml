@@ -66,7 +66,8 @@ ComboBox {
     indicator: Text {
         id: indicator
         objectName: "periodIndicator"
-        x: root.width - width - 15 * Theme.scale
+        // Placed by x, which a mirrored window does not turn: the far side from the words.
+        x: root.mirrored ? 15 * Theme.scale : root.width - width - 15 * Theme.scale
         y: (root.height - height) / 2
         text: "\uf078"
         font.family: Theme.iconFont

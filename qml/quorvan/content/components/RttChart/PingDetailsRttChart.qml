@@ -16,7 +16,14 @@ RttChartBase {
 
     chartView.Layout.preferredHeight: 200
     chartView.backgroundColor: Theme.bar
-    chartView.timeAxis.format: "hh:mm::ss"
+    // Each time one left-to-right run (an isolate) in every window: the bidirectional algorithm
+    // would otherwise read the double colon as a neutral and put the seconds first in a mirrored
+    // window.
+    chartView.timeAxis.format: "\u2066hh:mm::ss\u2069"
+    // Times and figures in the Latin face in every language: the chart shows "..." for a label
+    // taller than its room, and the Arabic face's lines are.
+    chartView.timeAxis.labelsFont.family: Theme.numberFontFamily
+    chartView.valueAxis.labelsFont.family: Theme.numberFontFamily
 
     chartItems: CustomComboboxPingChart {
         id: customCombobox

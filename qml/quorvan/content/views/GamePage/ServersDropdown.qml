@@ -172,6 +172,7 @@ Item {
                 }
                 Text {
                     id: searchIconButton
+                    objectName: "searchRoutesGlyph"
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
@@ -179,6 +180,10 @@ Item {
                     width: 40
                     height: 40
                     text: "\uf002"
+                    // Set, so that a mirrored window draws the glyph at its box's outer side as the
+                    // unmirrored one does: a glyph alone has no direction and would keep to the box's
+                    // left, over the words beside it.
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.textLight
                     font.family: main.fontAwesome
                     font.pixelSize: Theme.fontLarge

@@ -224,6 +224,10 @@ Quorvan_Page {
                             width: 24
                             height: parent.height
                             text: "\uf002"
+                            // Set, so that a mirrored window draws the glyph at its box's outer side as the
+                            // unmirrored one does: a glyph alone has no direction and would keep to the box's
+                            // left, over the words beside it.
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.textLight
                             font.family: main.fontAwesome
                             font.pixelSize: Theme.fontTitle

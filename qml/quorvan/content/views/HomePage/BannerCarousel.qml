@@ -391,7 +391,9 @@ Item {
                             objectName: "previousArrow"
                             shown: indicator.canSwipe
                             live: indicator.isEnabled
-                            glyph: "\u276e"
+                            // Each points the way its banner comes from: in a mirrored window the
+                            // next stands at the left and points left.
+                            glyph: Theme.rightToLeft ? "\u276f" : "\u276e"
                             canAct: indicator.currentIndex > 0
                             onActed: {
                                 swipeView.currentIndex -= 1
@@ -409,7 +411,7 @@ Item {
                             objectName: "nextArrow"
                             shown: indicator.canSwipe
                             live: indicator.isEnabled
-                            glyph: "\u276f"
+                            glyph: Theme.rightToLeft ? "\u276e" : "\u276f"
                             canAct: indicator.currentIndex < indicator.count - 1
                             onActed: {
                                 swipeView.currentIndex += 1

@@ -17,7 +17,8 @@ Item {
 
     function openGame(row) {
         pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
-                             {"appId": row.id, "gameName": row.name, "gameIcon": row.icon, "category": row.category})
+                             {"appId": row.id, "gameName": row.name, "gameIcon": row.icon,
+                              "category": Scripts.categoryLabel(row.category)})
     }
 
     ColumnLayout {
@@ -121,7 +122,9 @@ Item {
                                     objectName: "gameCategory"
                                     Layout.alignment: Qt.AlignVCenter
                                     visible: dynamicCarousel.carouselType === "latestAdded"
-                                    text: carouselDelegate.model.category === undefined ? "" : carouselDelegate.model.category
+                                    // The catalogue's key in the window's language, as the library and
+                                    // the connection cards name it; a key without a label as it came.
+                                    text: Scripts.categoryLabel(carouselDelegate.model.category)
                                     textFormat: Text.PlainText
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontBody * resizeAspectRatio

@@ -115,6 +115,7 @@ Item {
 
             Drawing {
                 id: bgInfosImage
+                objectName: "badgeDrawing"
                 designWidth: 256
                 designHeight: 55
                 Layout.topMargin: Theme.spaceLoose * loginScreen.r
@@ -160,9 +161,21 @@ Item {
 
             ColumnLayout {
                 id: headlines
+                // The face's own line, or at most a quarter more than the letters' size, each
+                // line's letters centred in it: the Arabic face's lines are twice the letters'
+                // size, and three of them would push the column's badge under the language box
+                // and its cards past the window's edge.
+                readonly property real linePitch: Math.min(headlineMetrics.height, Math.ceil(60 * loginScreen.r))
                 Layout.topMargin: Theme.spaceLoose * loginScreen.r
                 Layout.bottomMargin: 40 * loginScreen.r
                 spacing: 0
+
+                FontMetrics {
+                    id: headlineMetrics
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 48 * loginScreen.r
+                    font.weight: 800
+                }
 
                 Text {
                     objectName: "headline1"
@@ -178,6 +191,10 @@ Item {
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
                     font.weight: 800
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: headlines.linePitch
+                    Layout.preferredHeight: Math.max(1, lineCount) * headlines.linePitch
+                    verticalAlignment: Text.AlignVCenter
                 }
                 Text {
                     id: headline2
@@ -187,6 +204,10 @@ Item {
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
                     font.weight: 800
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: headlines.linePitch
+                    Layout.preferredHeight: Math.max(1, lineCount) * headlines.linePitch
+                    verticalAlignment: Text.AlignVCenter
                 }
                 Text {
                     id: headline3
@@ -196,6 +217,10 @@ Item {
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
                     font.weight: Theme.weight(300)
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: headlines.linePitch
+                    Layout.preferredHeight: Math.max(1, lineCount) * headlines.linePitch
+                    verticalAlignment: Text.AlignVCenter
                 }
             }
 
@@ -262,6 +287,7 @@ Item {
                             font.weight: Font.Bold
                         }
                         ArtworkText {
+                            objectName: "usageCaption"
                             width: parent.width
                             // Two lines at most, inside the card's lower edge.
                             height: 28 * bgInfosVadazidid.ky
@@ -277,6 +303,7 @@ Item {
 
             Drawing {
                 id: bgInfosBottom
+                objectName: "featureDrawing"
                 designWidth: 647
                 designHeight: 70
                 Layout.topMargin: 28 * loginScreen.r

@@ -73,14 +73,18 @@ Rectangle {
                     objectName: "firstTitleRow"
                     Layout.alignment: Qt.AlignHCenter
                     DisplayText {
+                        id: titleYour
                         objectName: "titleYour"
                         text: qsTr("YOUR ")
                         font.family: Theme.face("Organetto Light Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
+                    // The three parts on one baseline: a language's letters that the display
+                    // faces lack come from a face of taller lines, which would set that part lower.
                     DisplayText {
                         objectName: "titleGameplay"
+                        anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr("GAMEPLAY")
                         font.family: Theme.face("Organetto Bold Ext")
@@ -89,6 +93,7 @@ Rectangle {
                     }
                     DisplayText {
                         objectName: "titleExperience"
+                        anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr(" EXPERIENCE")
                         font.family: Theme.face("Organetto Light Ext")
@@ -103,6 +108,11 @@ Rectangle {
                     font.weight: 400
                     font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * root.r
                     Layout.alignment: Qt.AlignHCenter
+                    // A longer word ("ĐÃ ĐƯỢC TỐI ƯU") shrinks to the room left of the player, whom
+                    // it would otherwise cross.
+                    Layout.maximumWidth: 640 * root.r
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 48 * root.r
                 }
                 Item {
                     Layout.fillWidth: true
@@ -138,9 +148,14 @@ Rectangle {
             id: secondPageRoot
             objectName: "secondPageRoot"
             source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/secondPage.png"
+            // A drawing without words, mirrored with the window: the player stands across from
+            // the words, which start at the mirrored window's right.
+            mirror: Theme.rightToLeft
 
             ColumnLayout {
-                x: 91 * root.r
+                objectName: "secondPageColumn"
+                anchors.left: parent.left
+                anchors.leftMargin: 91 * root.r
                 y: 165.75 * root.r
                 spacing: 0
 
@@ -360,7 +375,10 @@ Rectangle {
         visible: onboardingStackLayout.currentIndex === 0
         width: 180
         height: 48
-        x: 100 * root.r
+        // Anchored rather than placed, so that a mirrored window puts it across from the window
+        // buttons, as the sign-in page does.
+        anchors.left: parent.left
+        anchors.leftMargin: 100 * root.r
         y: 60 * root.r
         comboboxColor: Theme.panel.toString()
     }

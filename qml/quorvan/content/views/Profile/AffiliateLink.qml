@@ -22,6 +22,9 @@ ColumnLayout {
             font.family: Theme.fontFamily
             font.weight: 400
             font.pixelSize: Theme.fontBody
+            // At the design's pitch in Arabic too, as the card's other captions.
+            Layout.preferredHeight: Theme.rightToLeft ? Math.ceil(font.pixelSize * 1.35) : -1
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

@@ -126,6 +126,7 @@ Quorvan_Page {
         spacing: Theme.spaceFrame
 
         MyDataCard {
+            objectName: "myDataCard"
             profileScreen: profileScreen
             Layout.fillWidth: true
             Layout.preferredHeight: 254

@@ -7,4 +7,11 @@ Text {
     font.family: Theme.fontFamily
     font.weight: 600
     font.pixelSize: Theme.fontTitle
+    // The Arabic face's line is twice its letters' size: in a line of the design's pitch, the
+    // letters centred in it, the card's fields keep their places and the card its bottom margin.
+    verticalAlignment: Theme.rightToLeft ? Text.AlignVCenter : Text.AlignTop
+    Binding on height {
+        when: Theme.rightToLeft
+        value: Math.ceil(font.pixelSize * 1.35)
+    }
 }

@@ -82,6 +82,10 @@ Dialog {
                         objectName: "stepCounter"
                         text: (stackRightOnboarding.currentIndex + 1) + "/4"
                         Layout.fillWidth: true
+                        // Set, so that a mirrored window keeps the count at the panel's far side:
+                        // figures alone have no direction and would keep to the cell's left,
+                        // beside the link.
+                        horizontalAlignment: Text.AlignLeft
                     }
                     AnalyzerIntroNote {
                         id: laterLink

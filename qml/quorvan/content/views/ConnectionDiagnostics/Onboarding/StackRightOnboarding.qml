@@ -8,8 +8,6 @@ StackLayout {
     id: stack
 
     readonly property string light: Theme.markupLight
-    // The languages the pictures are drawn in; the others show the texts alone.
-    readonly property var pictureLanguages: ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW"]
     property var networkAnalyzerData: [
         {"subject": "get_to_know_", "textAux": [
             qsTr("See how <font color='%1'> your connection </font> performs <font color='%1'>without Quorvan.</font>").arg(light),
@@ -41,10 +39,9 @@ StackLayout {
 
             Image {
                 objectName: "onboardingPicture"
-                source: stack.pictureLanguages.includes(AppController.applicationLanguage)
-                        ? "qrc:/qt/qml/quorvan/content/assets/images/diagnosticOnboarding/" + page.modelData.subject
-                          + AppController.applicationLanguage + ".png"
-                        : ""
+                // Drawn in every language of the window (scripts/makeanalyzerpictures.py).
+                source: "qrc:/qt/qml/quorvan/content/assets/images/diagnosticOnboarding/" + page.modelData.subject
+                        + AppController.applicationLanguage + ".png"
                 fillMode: Image.PreserveAspectFit
                 width: page.width
                 height: 237 * main.resizeAspectRatio
@@ -55,9 +52,10 @@ StackLayout {
                     id: paragraph
                     required property string modelData
                     objectName: "paragraph"
-                    // A blank before the closing question mark would let the mark wrap onto a
-                    // line of its own: it is drawn as a no-break space.
-                    text: modelData.replace(/ (<\/font>)?\?$/, "\u00a0$1?")
+                    // A blank before the closing question mark (the Latin one or the Arabic "؟")
+                    // would let the mark wrap onto a line of its own: it is drawn as a no-break
+                    // space.
+                    text: modelData.replace(/ (<\/font>)?([?\u061f])$/, "\u00a0$1$2")
                     textFormat: Text.AutoText
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
