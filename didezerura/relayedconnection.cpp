@@ -1,6 +1,8 @@
 #include "relayedconnection.h"
 
+#include "bridgepeer.h"
 #include "didezerura.h"
+#include "relaynetwork.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -761,16 +763,32 @@ void RelayedConnection::open()
     connect_timer_.expires_after(ConnectTimeout);
     connect_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
         const auto lock = self->guard();
-        if (!ec && self->phase_ == Phase::Opening)
+        if (!ec && self->phase_ == Phase::Opening) {
+            if (self->via_bridge())
+                relay_network().refresh_bridges();
             self->reject("Connection timed out");
+        }
     });
     tcp_.async_connect(endpoint, [self = shared_from_this(), endpoint](const error_code &ec) {
         const auto lock = self->guard();
         if (self->phase_ != Phase::Opening)
             return;
         self->connect_timer_.cancel();
-        if (ec)
+        if (ec) {
+            // A bridge on this machine may have moved while the local services were away.
+            if (self->via_bridge())
+                relay_network().refresh_bridges();
             return self->reject(ec.message());
+        }
+        // Nothing, not even the header naming the destination, goes to a listener of another
+        // user that took a bridge's port meanwhile.
+        if (self->via_bridge()) {
+            if (const auto problem = bridge_peer_problem(self->tcp_, settings_snapshot().addresses)) {
+                engine_log_warning(prefix(self->descriptor_) + *problem);
+                relay_network().refresh_bridges();
+                return self->reject(*problem);
+            }
+        }
         error_code ignored;
         self->tcp_.set_option(asio::ip::tcp::no_delay(true), ignored);
         self->opened(endpoint.address().is_v6() ? 6 : 4);
