@@ -9,7 +9,9 @@
 #include <boost/asio/write.hpp>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -155,9 +157,61 @@ private:
         if (!udp())
             tcp_.non_blocking(true, ignored);
         in_.resize(ReadRoom);
+        watch_bridge();
         to_bridge(frame::FrameType::Opened, nullptr, 0);
         take_bridge();
         read_destination();
+    }
+
+    // The engine's reset ends both sides at once, also while its socket is not read because the
+    // destination takes nothing: a game that gave up holds no destination here.
+    void watch_bridge()
+    {
+        bridge_.async_wait(asio::socket_base::wait_error, [self = shared_from_this()](const error_code &ec) {
+            if (self->ended_ || ec == asio::error::operation_aborted)
+                return;
+            self->end(true);
+        });
+    }
+
+    // The destination reset the connection: the engine gets what it sent before, then a Reset
+    // frame; what the engine still sends is dropped until it closes.
+    void destination_reset()
+    {
+        if (ended_ || resetting_)
+            return;
+        // The engine closed already: nobody to tell.
+        if (bridge_done_)
+            return end(false);
+        resetting_ = true;
+        destination_done_ = true;
+        to_destination_.queued.clear();
+        to_destination_.bytes = 0;
+        to_bridge(frame::FrameType::Reset, nullptr, 0);
+        if (bridge_parked_) {
+            bridge_parked_ = false;
+            take_bridge();
+        }
+    }
+
+    // Reads the engine's socket to its end and drops what comes.
+    void discard_bridge()
+    {
+        const int fd = bridge_.native_handle();
+        for (int round = 0; round < ReadsPerTurn; ++round) {
+            const ssize_t n = ::recv(fd, in_.data(), in_.size(), MSG_DONTWAIT);
+            if (n > 0)
+                continue;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return wait_bridge();
+            return end(false);
+        }
+        asio::post(bridge_.get_executor(), [self = shared_from_this()] {
+            if (!self->ended_)
+                self->discard_bridge();
+        });
     }
 
     // Engine side. Frames are cut in place; a Data frame's payload goes to the destination as it
@@ -188,6 +242,8 @@ private:
     {
         const int fd = bridge_.native_handle();
         for (int round = 0; round < ReadsPerTurn; ++round) {
+            if (resetting_ && !ended_)
+                return discard_bridge();
             if (ended_ || bridge_done_)
                 return;
             if (to_destination_.bytes > QueueLimit || piped_ >= PipeLimit) {
@@ -352,6 +408,8 @@ private:
     // What the engine sent, in its order: the queue, then the pipe, then its FIN.
     void write_destination()
     {
+        if (resetting_)
+            return;
         if (udp()) {
             if (bridge_done_)
                 end(false);
@@ -392,16 +450,17 @@ private:
                 destination_waiting_ = true;
                 tcp_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const error_code &ec) {
                     self->destination_waiting_ = false;
-                    if (self->ended_)
+                    if (self->ended_ || self->resetting_)
                         return;
                     if (ec)
-                        return self->end(true);
+                        return self->destination_reset();
                     self->write_destination();
                     self->read_bridge();
                 });
                 return false;
             }
-            end(true);
+            // The destination's socket takes no more: it was reset (or broke).
+            destination_reset();
             return false;
         }
         return true;
@@ -424,6 +483,8 @@ private:
                 self->to_bridge(frame::FrameType::Fin, nullptr, 0);
                 return;
             }
+            if (ec && !self->udp())
+                return self->destination_reset();
             if (ec)
                 return self->end(true);
             for (std::size_t at = 0; at < n || (self->udp() && n == 0 && at == 0);) {
@@ -467,6 +528,7 @@ private:
     template <class Socket, class Next>
     void write_batch(Outbox &box, Socket &socket, Next next)
     {
+        const bool toDestination = &box == &to_destination_;
         std::vector<asio::const_buffer> buffers;
         while (!box.queued.empty()) {
             box.writing.push_back(std::move(box.queued.front()));
@@ -475,12 +537,14 @@ private:
         }
         box.busy = true;
         asio::async_write(socket, buffers,
-                          [self = shared_from_this(), &box, next](const error_code &ec, std::size_t n) {
+                          [self = shared_from_this(), &box, next, toDestination](const error_code &ec, std::size_t n) {
                               box.busy = false;
                               box.writing.clear();
                               box.bytes -= std::min(box.bytes, n);
-                              if (self->ended_)
+                              if (self->ended_ || (toDestination && self->resetting_))
                                   return;
+                              if (ec && toDestination)
+                                  return self->destination_reset();
                               if (ec)
                                   return self->end(true);
                               next(*self);
@@ -490,7 +554,8 @@ private:
     // The engine closed its side and everything queued for the destination left: done.
     void maybe_end()
     {
-        if (ended_ || !bridge_done_ || to_destination_.busy || !to_destination_.queued.empty() || piped_
+        // After a reset the engine's close ends the session.
+        if (ended_ || resetting_ || !bridge_done_ || to_destination_.busy || !to_destination_.queued.empty() || piped_
             || destination_waiting_)
             return;
         end(false);
@@ -547,6 +612,8 @@ private:
     bool destination_done_ = false;
     bool engine_fin_ = false;
     bool destination_fin_sent_ = false;
+    // The destination reset: a Reset frame goes to the engine after what came before it.
+    bool resetting_ = false;
 };
 
 BridgeThreads::BridgeThreads(std::size_t count)
@@ -564,7 +631,15 @@ BridgeThreads::BridgeThreads(std::size_t count)
         guards_.emplace_back(asio::make_work_guard(*contexts_.back()));
     }
     for (const auto &context : contexts_)
-        threads_.emplace_back([io = context.get()] { io->run(); });
+        threads_.emplace_back([io = context.get()] {
+            // A splice into a destination that was reset raises SIGPIPE, which would end the
+            // process: blocked here, the failed call tells it alone.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            io->run();
+        });
 }
 
 BridgeThreads::~BridgeThreads()

@@ -18,13 +18,28 @@ namespace devservices {
 
 namespace {
 
-// {"<bridge id>": port, ...}; anything else reads as nothing kept.
-QJsonObject readPorts(const QString &path)
+// {"<bridge id>": port, ...}; a missing file keeps nothing. A file that cannot be read or is
+// not such an object keeps nothing either, and `problem` says why.
+QJsonObject readPorts(const QString &path, QString &problem)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+        return {};
+    }
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        problem = parse.errorString();
+        return {};
+    }
+    if (!document.isObject()) {
+        problem = QStringLiteral("not a JSON object");
+        return {};
+    }
+    return document.object();
 }
 
 } // namespace
@@ -41,9 +56,16 @@ BridgeStandIns::~BridgeStandIns()
     stop();
 }
 
-int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QString &portsFile)
+int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QString &portsFile, QStringList *notes)
 {
-    const QJsonObject kept = portsFile.isEmpty() ? QJsonObject() : readPorts(portsFile);
+    if (!notes)
+        notes = errors;
+    QString damage;
+    const QJsonObject kept = portsFile.isEmpty() ? QJsonObject() : readPorts(portsFile, damage);
+    if (!damage.isEmpty() && notes)
+        notes->append(QStringLiteral("the bridges' ports kept in %1 cannot be read (%2): each bridge takes a new "
+                                     "port, which a signed-in client finds again")
+                          .arg(portsFile, damage));
     if (!threads_)
         threads_ = std::make_shared<BridgeThreads>(threadCount_);
     QJsonObject ports;
@@ -92,13 +114,13 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QStri
                 errors->append(QStringLiteral("bridge %1 on %2").arg(id).arg(address.toString()));
             continue;
         }
-        if (triesKept && standIn->port() != keptPort && errors)
-            errors->append(QStringLiteral("bridge %1 on %2: port %3 is taken, moved to %4 (a running client signs in "
-                                          "again to reach it)")
-                               .arg(id)
-                               .arg(address.toString())
-                               .arg(keptPort)
-                               .arg(standIn->port()));
+        if (triesKept && standIn->port() != keptPort && notes)
+            notes->append(QStringLiteral("bridge %1 on %2: port %3 is taken, moved to %4 (a signed-in client finds it "
+                                         "there)")
+                              .arg(id)
+                              .arg(address.toString())
+                              .arg(keptPort)
+                              .arg(standIn->port()));
         bridge.insert(QStringLiteral("tcp_port"), standIn->port());
         ports.insert(QString::number(id), standIn->port());
         if (standIn6)

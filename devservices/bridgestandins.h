@@ -31,8 +31,11 @@ public:
     // The number of stand-ins listening; a bridge whose address cannot be bound is named in
     // `errors` and keeps its catalogue figures. With `portsFile`, each bridge first tries the
     // port the file keeps for it, and the file then keeps the ports of this start; a bridge
-    // that had to move is named in `errors` too (a running client must sign in again to find it).
-    int start(Catalogue &catalogue, QStringList *errors = nullptr, const QString &portsFile = QString());
+    // that had to move, and a file that cannot be read, are told in `notes` (in `errors` without
+    // it). A signed-in client finds a moved bridge again: its engine asks for the network anew
+    // when a bridge refuses it or another user's listener holds the bridge's port.
+    int start(Catalogue &catalogue, QStringList *errors = nullptr, const QString &portsFile = QString(),
+              QStringList *notes = nullptr);
     void stop();
 
     const std::vector<std::unique_ptr<BridgeStandIn>> &standIns() const { return standIns_; }

@@ -121,11 +121,14 @@ int main(int argc, char **argv)
     devservices::BridgeStandIns bridges(bridgeThreads);
     if (!parser.isSet(noGameServersOption)) {
         QStringList problems;
+        QStringList notes;
         // Their ports are kept in the folder: a client signed in before a restart relays on.
         const int count = bridges.start(services.catalogue(), &problems,
-                                        QDir(services.folder()).filePath(QStringLiteral("bridge-ports.json")));
+                                        QDir(services.folder()).filePath(QStringLiteral("bridge-ports.json")), &notes);
         for (const QString &problem : std::as_const(problems))
             err << "Bridge not started: " << problem << Qt::endl;
+        for (const QString &note : std::as_const(notes))
+            err << "Bridges: " << note << Qt::endl;
         out << "Relay bridges: " << count << ", forwarding on " << bridges.forwardingThreads() << " threads"
             << Qt::endl;
     }

@@ -102,7 +102,8 @@ ParseResult FrameReader::next(Frame &frame)
     case FrameType::Ping:
     case FrameType::Pong: good = length <= MaxPingPayload; break;
     case FrameType::Fin:
-    case FrameType::Opened: good = length == 0; break;
+    case FrameType::Opened:
+    case FrameType::Reset: good = length == 0; break;
     }
     if (!good) {
         bad_ = true;

@@ -14,7 +14,11 @@
 //   Opened  empty, stand-in to engine: the destination is connected
 //   Refused reason text, stand-in to engine: the destination cannot be reached; the stand-in
 //           closes next
-// A connection that breaks the format is closed.
+//   Reset   empty, stand-in to engine: the destination reset the connection after the Data
+//           before it; the stand-in reads on until the engine closes (a reset of the engine's
+//           own is its socket's, which resets the destination)
+// A connection that breaks the format is closed: an engine that knows no Reset frame still
+// ends the connection there, after the bytes before it.
 
 #include <array>
 #include <cstddef>
@@ -32,7 +36,7 @@ inline constexpr std::size_t FrameHeaderSize = 3;
 inline constexpr std::size_t MaxFramePayload = 65535;
 inline constexpr std::size_t MaxPingPayload = 64;
 
-enum class FrameType : std::uint8_t { Data = 1, Ping = 2, Pong = 3, Fin = 4, Opened = 5, Refused = 6 };
+enum class FrameType : std::uint8_t { Data = 1, Ping = 2, Pong = 3, Fin = 4, Opened = 5, Refused = 6, Reset = 7 };
 
 struct Header {
     std::uint8_t transport = 0; // 2 TCP, 4 UDP
@@ -60,7 +64,7 @@ class FrameReader {
 public:
     void feed(const std::uint8_t *data, std::size_t size);
     // The next whole frame; Incomplete when more bytes are needed, Bad (for good) on an unknown
-    // type or a Ping, Fin, Opened or Pong of a size it cannot have.
+    // type or a Ping, Fin, Opened, Reset or Pong of a size it cannot have.
     ParseResult next(Frame &frame);
     std::size_t buffered() const { return buffer_.size() - offset_; }
 

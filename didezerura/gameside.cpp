@@ -5,6 +5,8 @@
 #include <boost/asio/post.hpp>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +29,10 @@ constexpr int GameReadsPerTurn = 2;
 constexpr std::size_t CappedReadSize = 16 * 1024;
 // A backlog's room beyond this goes back once the game took it.
 constexpr std::size_t KeptBacklogRoom = 128 * 1024;
+// A reset waits for the bytes before it while the game takes some within this time; a game that
+// takes nothing for so long loses the rest with the reset.
+constexpr std::chrono::seconds ResetPatience{10};
+constexpr std::chrono::milliseconds ResetPollMost{50};
 
 // Every piece read is sent or queued before the next read, so all the games of a thread share
 // the space.
@@ -39,7 +45,7 @@ char *game_read_space()
 } // namespace
 
 GameSide::GameSide(asio::io_context &io, Owner &owner, Counted counted)
-    : io_(io), owner_(owner), socket_(io), counted_(std::move(counted))
+    : io_(io), owner_(owner), socket_(io), counted_(std::move(counted)), reset_timer_(io)
 {
 }
 
@@ -59,7 +65,7 @@ int GameSide::assign(int socket)
 
 void GameSide::read()
 {
-    if (read_waiting_ || read_done_ || !socket_.is_open())
+    if (read_waiting_ || read_done_ || reset_pending_ || !socket_.is_open())
         return;
     // Back-pressure: the game's bytes stay in its socket, and its window closes, until the
     // destination has taken enough of what waits.
@@ -73,7 +79,7 @@ void GameSide::read()
         asio::post(io_, [this, keep = owner_.keep_alive()] {
             const auto lock = owner_.hold_lock();
             read_waiting_ = false;
-            if (!owner_.gone() && !read_done_)
+            if (!owner_.gone() && !read_done_ && !reset_pending_)
                 pump();
         });
         return;
@@ -82,7 +88,7 @@ void GameSide::read()
                        [this, keep = owner_.keep_alive()](const error_code &ec) {
                            const auto lock = owner_.hold_lock();
                            read_waiting_ = false;
-                           if (owner_.gone() || read_done_ || ec == asio::error::operation_aborted)
+                           if (owner_.gone() || read_done_ || reset_pending_ || ec == asio::error::operation_aborted)
                                return;
                            if (ec)
                                return read_failed(ec);
@@ -218,6 +224,9 @@ void GameSide::flush()
         out_ = {};
     out_.clear();
     out_offset_ = 0;
+    // A reset's watch looks after the rest.
+    if (reset_pending_)
+        return;
     const bool fin = fin_pending_;
     if (fin) {
         fin_pending_ = false;
@@ -237,6 +246,53 @@ bool GameSide::send_fin()
     return true;
 }
 
+void GameSide::send_reset()
+{
+    if (reset_pending_)
+        return;
+    reset_pending_ = true;
+    fin_pending_ = false;
+    reset_progress_ = std::chrono::steady_clock::now();
+    watch_reset();
+}
+
+void GameSide::watch_reset()
+{
+    // A reset drops what the game's end has not received yet: what waits here (flush() writes
+    // it on) and what the kernel still holds for it must have left first. Nothing tells when the
+    // kernel's did, so the count is looked at in growing steps.
+    int queued = 0;
+    if (::ioctl(socket_.native_handle(), SIOCOUTQ, &queued) != 0)
+        queued = 0;
+    const auto unsent = static_cast<long long>(std::max(queued, 0)) + static_cast<long long>(out_.size() - out_offset_);
+    const auto now = std::chrono::steady_clock::now();
+    if (reset_unsent_ < 0 || unsent < reset_unsent_) {
+        reset_progress_ = now;
+        reset_poll_ = std::chrono::milliseconds(1);
+    }
+    reset_unsent_ = unsent;
+    if (unsent == 0 || now - reset_progress_ >= ResetPatience) {
+        reset_on_close();
+        return owner_.game_reset_ready();
+    }
+    reset_timer_.expires_after(reset_poll_);
+    reset_poll_ = std::min(reset_poll_ * 2, ResetPollMost);
+    reset_timer_.async_wait([this, keep = owner_.keep_alive()](const error_code &ec) {
+        const auto lock = owner_.hold_lock();
+        if (ec || owner_.gone())
+            return;
+        watch_reset();
+    });
+}
+
+void GameSide::reset_on_close()
+{
+    if (!socket_.is_open())
+        return;
+    const ::linger zero{1, 0};
+    ::setsockopt(socket_.native_handle(), SOL_SOCKET, SO_LINGER, &zero, sizeof zero);
+}
+
 GameSide::~GameSide()
 {
     note_held(0, held_);
@@ -249,6 +305,7 @@ void GameSide::close()
     out_ = {};
     out_offset_ = 0;
     error_code ignored;
+    reset_timer_.cancel();
     // The game's socket closes once the client's descriptor of it closes too.
     socket_.close(ignored);
     counted_ = nullptr;

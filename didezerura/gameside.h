@@ -11,8 +11,10 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -39,6 +41,9 @@ public:
         // The game's socket took enough that the destination may be read again (full() is
         // false), or everything (`fin_sent`: a FIN that waited behind it was sent too).
         virtual void game_room(bool fin_sent) = 0;
+        // Every byte before the destination's reset reached the game (or the game took nothing
+        // for so long that the rest is dropped): the socket resets once it closes.
+        virtual void game_reset_ready() = 0;
 
     protected:
         ~Owner() = default;
@@ -62,6 +67,11 @@ public:
     // wait, and then the FIN goes once they left (game_room(true)).
     bool send_fin();
     bool fin_waiting() const { return fin_pending_; }
+    // The destination reset the connection: once every byte before it reached the game's end,
+    // the socket is set to reset at its close (game_reset_ready()). Nothing is read any more.
+    void send_reset();
+    // The socket resets at its close, whatever still waits for the game.
+    void reset_on_close();
     bool backlog() const { return out_offset_ < out_.size(); }
     // So much waits for the game that the destination is read no more: below it, the next read
     // comes while the game's socket still takes the last bytes of the one before.
@@ -79,6 +89,8 @@ private:
     std::size_t send_some(const char *data, std::size_t length, boost::system::error_code &error);
     void wait_for_room();
     void flush();
+    // Waits until the game's end has taken what the kernel still holds for it.
+    void watch_reset();
 
     boost::asio::io_context &io_;
     Owner &owner_;
@@ -100,6 +112,12 @@ private:
     std::size_t held_ = 0;
     bool write_waiting_ = false;
     bool fin_pending_ = false;
+    bool reset_pending_ = false;
+    boost::asio::steady_timer reset_timer_;
+    std::chrono::milliseconds reset_poll_{1};
+    // While the kernel's count of bytes for the game shrinks, the reset waits for them.
+    long long reset_unsent_ = -1;
+    std::chrono::steady_clock::time_point reset_progress_{};
 };
 
 } // namespace didezerura::detail

@@ -1,13 +1,17 @@
 #include "relayedconnection.h"
 
+#include "bridgepeer.h"
 #include "didezerura.h"
+#include "relaynetwork.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -461,6 +465,9 @@ std::size_t RelayedConnection::send_now(const void *data, std::size_t length)
 
 void RelayedConnection::game_bytes(const char *data, std::size_t length)
 {
+    // The destination is gone.
+    if (peer_reset_)
+        return;
     if (!write_busy_ && pending_.empty() && via_bridge())
         return send_frames_now(reinterpret_cast<const std::uint8_t *>(data), length);
     if (!write_busy_ && pending_.empty() && !via_bridge()) {
@@ -707,13 +714,25 @@ void RelayedConnection::close_sockets()
     error_code ignored;
     connect_timer_.cancel();
     ping_timer_.cancel();
-    // A zero linger makes the close send a reset instead of a FIN.
-    if (reset_requested_ && tcp_.is_open())
+    // A zero linger makes the close send a reset instead of a FIN. A bridge leg that ends before
+    // the game's bytes left, or with them still in its socket, is reset too: a FIN would have the
+    // kernel go on offering them to a bridge that does not read, and the bridge would wait for
+    // them, holding its destination.
+    bool reset = reset_requested_;
+    if (!reset && via_bridge() && !both_finished_ && tcp_.is_open()) {
+        int queued = 0;
+        reset = buffered_ > 0 || (::ioctl(tcp_.native_handle(), SIOCOUTQ, &queued) == 0 && queued > 0);
+    }
+    if (reset && tcp_.is_open())
         tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
     tcp_.close(ignored);
     udp_.close(ignored);
-    if (game_)
+    if (game_) {
+        // A close while the destination's reset waited for the game still resets it.
+        if (peer_reset_)
+            game_->reset_on_close();
         game_->close();
+    }
 }
 
 void RelayedConnection::open()
@@ -744,16 +763,32 @@ void RelayedConnection::open()
     connect_timer_.expires_after(ConnectTimeout);
     connect_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
         const auto lock = self->guard();
-        if (!ec && self->phase_ == Phase::Opening)
+        if (!ec && self->phase_ == Phase::Opening) {
+            if (self->via_bridge())
+                relay_network().refresh_bridges();
             self->reject("Connection timed out");
+        }
     });
     tcp_.async_connect(endpoint, [self = shared_from_this(), endpoint](const error_code &ec) {
         const auto lock = self->guard();
         if (self->phase_ != Phase::Opening)
             return;
         self->connect_timer_.cancel();
-        if (ec)
+        if (ec) {
+            // A bridge on this machine may have moved while the local services were away.
+            if (self->via_bridge())
+                relay_network().refresh_bridges();
             return self->reject(ec.message());
+        }
+        // Nothing, not even the header naming the destination, goes to a listener of another
+        // user that took a bridge's port meanwhile.
+        if (self->via_bridge()) {
+            if (const auto problem = bridge_peer_problem(self->tcp_, settings_snapshot().addresses)) {
+                engine_log_warning(prefix(self->descriptor_) + *problem);
+                relay_network().refresh_bridges();
+                return self->reject(*problem);
+            }
+        }
         error_code ignored;
         self->tcp_.set_option(asio::ip::tcp::no_delay(true), ignored);
         self->opened(endpoint.address().is_v6() ? 6 : 4);
@@ -966,7 +1001,7 @@ void RelayedConnection::after_upstream_drained()
 
 void RelayedConnection::read_downstream()
 {
-    if (phase_ != Phase::Open)
+    if (phase_ != Phase::Open || peer_reset_)
         return;
     // Back-pressure: the destination's bytes stay in the kernel (and its window closes) until
     // the client has room for them again.
@@ -1012,7 +1047,27 @@ void RelayedConnection::downstream_failed(const error_code &ec)
         return peer_fin();
     if (ec == asio::error::eof)
         return end("The bridge closed the connection");
+    // A bridge that knows no Reset frame resets its socket in its place.
+    if (ec == asio::error::connection_reset)
+        return peer_reset();
     end("Cannot receive downstream: " + ec.message());
+}
+
+void RelayedConnection::peer_reset()
+{
+    if (peer_reset_ || finished())
+        return;
+    peer_reset_ = true;
+    engine_log_debug(prefix(descriptor_) + "The destination reset the connection");
+    // Without the game's socket the client only hears of the end.
+    if (!game_)
+        return end("The destination reset the connection");
+    game_->send_reset();
+}
+
+void RelayedConnection::game_reset_ready()
+{
+    end("The destination reset the connection");
 }
 
 void RelayedConnection::receive_datagrams()
@@ -1064,7 +1119,7 @@ void RelayedConnection::on_read(std::size_t count)
         // it would block.
         const bool emptied = count < read_buffer_.size();
         take_read(count);
-        if (finished() || (peer_fin_ && !via_bridge()))
+        if (finished() || peer_reset_ || (peer_fin_ && !via_bridge()))
             return;
         if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_full())
             break;
@@ -1111,6 +1166,7 @@ void RelayedConnection::handle_frames()
             break;
         case bridge::FrameType::Opened: bridge_opened_ = true; break;
         case bridge::FrameType::Refused: return reject(std::string(frame.payload.begin(), frame.payload.end()));
+        case bridge::FrameType::Reset: return peer_reset();
         case bridge::FrameType::Fin:
             if (!peer_fin_ && !(game_ && game_->fin_waiting()))
                 peer_fin();
@@ -1161,8 +1217,10 @@ void RelayedConnection::peer_fin_sent()
 
 void RelayedConnection::check_done()
 {
-    if (!finished() && fin_sent_ && peer_fin_)
+    if (!finished() && fin_sent_ && peer_fin_) {
+        both_finished_ = true;
         end("Both sides finished");
+    }
 }
 
 void RelayedConnection::schedule_ping()

@@ -159,6 +159,7 @@ private:
     void game_bytes(const char *data, std::size_t length) override;
     void game_ended(bool reading, const boost::system::error_code &ec) override;
     void game_room(bool fin_sent) override;
+    void game_reset_ready() override;
     void read_game();
     // The destination's reading waits for the game's socket.
     bool game_full() const { return game_ && game_->full(); }
@@ -177,6 +178,8 @@ private:
     void handle_frames();
     void deliver(const char *data, std::size_t length);
     void peer_fin();
+    // The destination reset the connection: the game gets every byte before it, then a reset.
+    void peer_reset();
     // The destination's FIN reached the game's side: reported, and the connection may be done.
     void peer_fin_sent();
     void check_done();
@@ -215,6 +218,8 @@ private:
     bool fin_requested_ = false;
     bool fin_sent_ = false;
     bool reset_requested_ = false;
+    // Both FINs went their way: the connection ended as it should.
+    bool both_finished_ = false;
 
     // The game's side when the engine carries it, and whether the destination's reading waits
     // for the game's socket to take what it was given.
@@ -226,6 +231,7 @@ private:
     bridge::FrameReader frames_;
     bool bridge_opened_ = false;
     bool peer_fin_ = false;
+    bool peer_reset_ = false;
     bool suspended_ = false;
     // No read is outstanding because of the suspension: resume() starts one.
     bool read_parked_ = false;

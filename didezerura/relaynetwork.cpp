@@ -4,6 +4,7 @@
 #include "pingprotocols.h"
 #include "pingroutesjob.h"
 #include "routequeries.h"
+#include "webserviceclient.h"
 
 #include <boost/asio/post.hpp>
 
@@ -65,16 +66,89 @@ void RelayNetwork::signed_in(const ParsedNetwork &network, const std::string &to
 {
     std::lock_guard lock(mutex_);
     signed_in_ = Topology::from(network);
+    // A refresh for the sign-in before is of no use to this one.
+    refresh_client_.reset();
     signed_in_->games = std::move(games);
     signed_in_->community_servers = std::move(community_servers);
     token_ = token;
 }
 
+void RelayNetwork::refresh_bridges()
+{
+    boost::asio::io_context *io = engine_io_context();
+    std::shared_ptr<WebServiceClient> client;
+    std::string token;
+    {
+        std::lock_guard lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        if (!io || scenario_ || !signed_in_ || token_.empty() || refresh_client_
+            || now - refreshed_ < std::chrono::seconds(1))
+            return;
+        token = token_;
+        refresh_client_ = client = std::make_shared<WebServiceClient>(*io, settings_snapshot());
+    }
+    boost::asio::post(*io, [this, io, client, token] {
+        client->request({"GET", "/v1/network", {}, token},
+                        [this, io, weak = std::weak_ptr(client)](HttpsResult result) {
+                            const auto client = weak.lock();
+                            if (!client)
+                                return;
+                            apply_refresh(client.get(), result);
+                            // Let go of outside its own handler.
+                            boost::asio::post(*io, [client] {});
+                        });
+    });
+}
+
+void RelayNetwork::apply_refresh(const WebServiceClient *client, const HttpsResult &result)
+{
+    ParsedNetwork network;
+    Warnings warnings;
+    Error error = result.error;
+    if (!error && result.status != 200)
+        error = Error("The web service answered /v1/network with HTTP " + std::to_string(result.status));
+    if (!error)
+        error = ReplyParser::network(result.body, network, warnings);
+    std::vector<std::string> moves;
+    {
+        std::lock_guard lock(mutex_);
+        // Forgotten meanwhile (the engine terminates), or a sign-in came since.
+        if (refresh_client_.get() != client)
+            return;
+        refresh_client_.reset();
+        if (signed_in_ && !error)
+            for (const auto &[id, fresh] : Topology::from(network).bridges) {
+                const auto kept = signed_in_->bridges.find(id);
+                if (kept == signed_in_->bridges.end())
+                    continue;
+                Topology::Bridge &bridge = kept->second;
+                if (bridge.tcp_port == fresh.tcp_port && bridge.ipv4 == fresh.ipv4 && bridge.ipv6 == fresh.ipv6)
+                    continue;
+                moves.push_back("[Network] Bridge " + std::to_string(id) + " moved from port "
+                                + std::to_string(bridge.tcp_port) + " to port " + std::to_string(fresh.tcp_port));
+                bridge.tcp_port = fresh.tcp_port;
+                bridge.ipv4 = fresh.ipv4;
+                bridge.ipv6 = fresh.ipv6;
+            }
+        // A network that moved nothing holds for a second: a bridge that is down does not send
+        // each of its connections asking. After a failure or a move, the next bridge that cannot
+        // be used asks again (one request at a time).
+        refreshed_ =
+            !error && moves.empty() ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    }
+    if (error)
+        return engine_log_error("[Network] Cannot look for moved bridges: " + error.text());
+    for (const auto &move : moves)
+        engine_log_warning(move);
+}
+
 void RelayNetwork::forget()
 {
     std::vector<std::shared_ptr<PingRoutesJob>> jobs;
+    std::shared_ptr<WebServiceClient> refresh;
     {
         std::lock_guard lock(mutex_);
+        refresh.swap(refresh_client_);
         signed_in_.reset();
         token_.clear();
         client_pings_.clear();
@@ -86,6 +160,8 @@ void RelayNetwork::forget()
     // Normally ended at stop already; one whose posted cancel never ran ends here.
     for (const auto &job : jobs)
         job->cancel(QUORVAN_ERROR_CANCELLED);
+    if (refresh)
+        refresh->cancel();
 }
 
 void RelayNetwork::set_scenario(std::optional<std::pair<ParsedNetwork, ParsedRoutePings>> scenario)

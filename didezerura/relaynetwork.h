@@ -13,6 +13,7 @@
 #include <boost/asio/ip/address_v6.hpp>
 #include <boost/asio/post.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,8 @@
 namespace didezerura::detail {
 
 class PingRoutesJob;
+class WebServiceClient;
+struct HttpsResult;
 
 struct Topology {
     struct Bridge {
@@ -59,6 +62,13 @@ public:
                    std::map<std::uint32_t, std::vector<std::int32_t>> community_servers = {});
     // Forgets the sign-in and every measurement (the engine terminates).
     void forget();
+    // A connection could not use a bridge on this machine (refused, silent, or another user's
+    // listener on its port): the local services may have moved it while they were away. Asks
+    // the web service for the signed-in network again (one request at a time, and not within a
+    // second of an answer that moved nothing), and takes the
+    // bridges' new ports and addresses, so that the next connections reach them without a new
+    // sign-in.
+    void refresh_bridges();
 
     // What a job works with: the sign-in's topology, or the test scenario's.
     struct Source {
@@ -119,6 +129,10 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, Ping> final_pings_;
     std::vector<std::shared_ptr<PingRoutesJob>> jobs_;
     std::set<std::int32_t> stand_ins_;
+    // The bridges' refresh in flight, and when the last one that moved nothing was answered.
+    std::shared_ptr<WebServiceClient> refresh_client_;
+    std::chrono::steady_clock::time_point refreshed_{};
+    void apply_refresh(const WebServiceClient *client, const HttpsResult &result);
 };
 
 RelayNetwork &relay_network();

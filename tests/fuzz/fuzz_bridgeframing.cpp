@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 break;
             if (frame.payload.size() > MaxFramePayload)
                 std::abort();
-            if ((frame.type == FrameType::Fin || frame.type == FrameType::Opened) && !frame.payload.empty())
+            if ((frame.type == FrameType::Fin || frame.type == FrameType::Opened || frame.type == FrameType::Reset)
+                && !frame.payload.empty())
                 std::abort();
             if ((frame.type == FrameType::Ping || frame.type == FrameType::Pong)
                 && frame.payload.size() > MaxPingPayload)

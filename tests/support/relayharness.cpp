@@ -9,8 +9,11 @@
 
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -52,7 +55,9 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
                 [self = shared_from_this(), data](const boost::system::error_code &e, std::size_t n) {
                     self->server.tcpBytesOut += n;
                     boost::system::error_code ignored;
-                    if (!e)
+                    if (!e && self->server.resetAfterGreeting.load())
+                        self->resetOnceDelivered();
+                    else if (!e)
                         self->socket.shutdown(tcp::socket::shutdown_send, ignored);
                 });
             discard = true;
@@ -99,6 +104,24 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
                                  });
     }
 
+    // A reset drops what the peer has not received: it waits until the kernel holds nothing more
+    // for the peer.
+    void resetOnceDelivered()
+    {
+        int queued = 0;
+        if (::ioctl(socket.native_handle(), SIOCOUTQ, &queued) == 0 && queued > 0) {
+            drained.expires_after(std::chrono::milliseconds(2));
+            drained.async_wait([self = shared_from_this()](const boost::system::error_code &e) {
+                if (!e && self->socket.is_open())
+                    self->resetOnceDelivered();
+            });
+            return;
+        }
+        boost::system::error_code ignored;
+        socket.set_option(boost::asio::socket_base::linger(true, 0), ignored);
+        socket.close(ignored);
+    }
+
     void maybeFinish()
     {
         if (finAfterWrites && pending.empty() && !discard) {
@@ -109,6 +132,7 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
 
     LoopbackEchoServer &server;
     tcp::socket socket;
+    boost::asio::steady_timer drained{socket.get_executor()};
     std::array<char, 65536> buffer{};
     std::deque<std::string> pending;
     bool finAfterWrites = false;
@@ -196,6 +220,7 @@ void LoopbackEchoServer::receiveUdp(udp::socket &socket, std::shared_ptr<std::ve
 struct PatientEchoServer::Session {
     explicit Session(tcp::socket s) : socket(std::move(s)) {}
     tcp::socket socket;
+    boost::asio::steady_timer drained{socket.get_executor()};
     std::array<char, 65536> buffer{};
 };
 

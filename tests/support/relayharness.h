@@ -39,6 +39,8 @@ public:
 
     std::atomic<std::size_t> greeting{0};
     std::atomic<bool> resetOnAccept{false};
+    // The greeting ends with a reset, once every byte of it reached the peer, instead of a FIN.
+    std::atomic<bool> resetAfterGreeting{false};
 
     std::atomic<std::uint64_t> tcpAccepted{0};
     std::atomic<std::uint64_t> tcpBytesIn{0};

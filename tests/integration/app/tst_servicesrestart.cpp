@@ -12,12 +12,27 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
 
 #include "tests/support/testgroup.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -71,6 +86,111 @@ private:
     QString out_;
 };
 
+// Another local user's program (uid 65534) listening on the given ports of every IPv4 address
+// while the services are away, so that a bridge's kept port is taken when they come back; it
+// counts the connections it accepts and the bytes it is sent. Made by fork() so that the child
+// makes only system calls.
+class Squatter {
+public:
+    ~Squatter() { stop(); }
+
+    bool start(const std::vector<int> &ports)
+    {
+        int up[2], down[2];
+        if (::pipe2(up, O_CLOEXEC) != 0 || ::pipe2(down, O_CLOEXEC) != 0)
+            return false;
+        constexpr int Most = 64;
+        int count = std::min<int>(int(ports.size()), Most);
+        int wanted[Most];
+        std::copy(ports.begin(), ports.begin() + count, wanted);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(up[0]);
+            ::close(down[1]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            pollfd fds[1 + 2 * Most + 256];
+            int listeners = 0;
+            fds[0] = {down[0], POLLIN, 0};
+            for (int i = 0; i < count; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                sockaddr_in any{};
+                any.sin_family = AF_INET;
+                any.sin_port = htons(static_cast<std::uint16_t>(wanted[i]));
+                if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any) != 0 || ::listen(fd, 64) != 0)
+                    ::_exit(3);
+                fds[1 + listeners++] = {fd, POLLIN, 0};
+                // The bridges' IPv6 addresses too, where a client may route.
+                const int fd6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                const int only = 1;
+                sockaddr_in6 any6{};
+                any6.sin6_family = AF_INET6;
+                any6.sin6_port = any.sin_port;
+                if (fd6 >= 0 && ::setsockopt(fd6, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only) == 0
+                    && ::bind(fd6, reinterpret_cast<sockaddr *>(&any6), sizeof any6) == 0 && ::listen(fd6, 64) == 0)
+                    fds[1 + listeners++] = {fd6, POLLIN, 0};
+            }
+            std::int64_t figures[2] = {0, 0}; // accepted, bytes
+            int open = 1 + listeners;
+            if (::write(up[1], "r", 1) != 1)
+                ::_exit(4);
+            for (;;) {
+                if (::poll(fds, nfds_t(open), -1) < 0)
+                    continue;
+                if (fds[0].revents)
+                    break;
+                for (int i = 1; i < open; ++i) {
+                    if (!fds[i].revents)
+                        continue;
+                    if (i <= listeners) {
+                        const int peer = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_NONBLOCK);
+                        if (peer >= 0 && open < int(std::size(fds))) {
+                            ++figures[0];
+                            fds[open++] = {peer, POLLIN, 0};
+                        }
+                        continue;
+                    }
+                    char buffer[4096];
+                    const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+                    if (n > 0)
+                        figures[1] += n;
+                    else if (n == 0 || errno != EAGAIN)
+                        fds[i] = {-1, 0, 0};
+                }
+            }
+            if (::write(up[1], figures, sizeof figures) != sizeof figures)
+                ::_exit(5);
+            ::_exit(0);
+        }
+        ::close(up[1]);
+        ::close(down[0]);
+        report_ = up[0];
+        control_ = down[1];
+        char ready = 0;
+        return pid_ > 0 && ::read(report_, &ready, 1) == 1;
+    }
+
+    // Ends the program: how many connections it accepted and how many bytes it was sent.
+    std::pair<std::int64_t, std::int64_t> stop()
+    {
+        std::int64_t figures[2] = {-1, -1};
+        if (pid_ <= 0)
+            return {figures[0], figures[1]};
+        ::close(control_);
+        if (::read(report_, figures, sizeof figures) != sizeof figures)
+            figures[0] = figures[1] = -1;
+        ::close(report_);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return {figures[0], figures[1]};
+    }
+
+private:
+    pid_t pid_ = -1;
+    int report_ = -1;
+    int control_ = -1;
+};
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -106,6 +226,9 @@ class TestServicesRestart : public QObject {
     }
 
 private Q_SLOTS:
+    // Three times away and back: on the kept ports; with the ports file damaged meanwhile; and
+    // with another user's program on every kept port, which gets nothing of the game's while
+    // the client, signed in before, finds the bridges where they moved.
     void theClientRelaysAgainOnceTheServicesAreBack()
     {
         TempDataDir home;
@@ -161,23 +284,78 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Created the first bridge for process")),
                                  20000);
 
-        // Away: the bridges refuse, and the window says so.
-        services.stop();
-        round = play(gameEnvironment, 1);
-        QVERIFY2(!round.echoed, qPrintable(round.report));
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Error: Connection not optimized - ")),
-                                  qPrintable(readFileText(log).right(3000)), 20000);
-
-        // Back: the game is relayed again through the same bridges, the client untouched.
-        QVERIFY2(services.start(&error), qPrintable(error));
-        QVERIFY2(!services.output().contains(QLatin1String("Bridge not started")), qPrintable(services.output()));
-        round = play(gameEnvironment, 3);
-        QVERIFY2(round.echoed, qPrintable(round.report + readFileText(log).right(3000) + services.output()));
+        for (const QString meanwhile : {QString(), QStringLiteral("damaged"), QStringLiteral("squatter")}) {
+            if (meanwhile == QLatin1String("squatter") && ::geteuid() != 0) {
+                qWarning("Another user's program needs leave to change users: left out");
+                break;
+            }
+            awayAndBack(services, gameEnvironment, log, folder, meanwhile);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QVERIFY(client.process().state() == QProcess::Running);
 
         const ProcessRunner::Result result = client.stop(std::chrono::seconds(30));
         QVERIFY(!result.crashed && !result.timedOut);
         QCOMPARE(result.exitCode, 0);
+    }
+
+private:
+    void awayAndBack(ServicesProgram &services, const QProcessEnvironment &gameEnvironment, const QString &log,
+                     const QString &folder, const QString &meanwhile)
+    {
+        QString error;
+        // Away: the bridges refuse, and the window says so.
+        services.stop();
+        const qsizetype logged = readFileText(log).size();
+        Round round = play(gameEnvironment, 1);
+        QVERIFY2(!round.echoed, qPrintable(round.report));
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Error: Connection not optimized - "))
+                                      && readFileText(log).mid(logged).contains(QLatin1String("] Rejected: ")),
+                                  qPrintable(readFileText(log).right(3000)), 20000);
+
+        const QString portsFile = folder + QStringLiteral("/bridge-ports.json");
+        Squatter squatter;
+        if (meanwhile == QLatin1String("squatter")) {
+            QFile kept(portsFile);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            std::vector<int> ports;
+            for (const QJsonValue port : QJsonDocument::fromJson(kept.readAll()).object())
+                ports.push_back(port.toInt());
+            QVERIFY(!ports.empty());
+            QVERIFY(squatter.start(ports));
+        } else if (meanwhile == QLatin1String("damaged")) {
+            QFile kept(portsFile);
+            QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kept.write("{\"101\": 4");
+        }
+
+        // Back: the game is relayed again, the client untouched; through the same bridges, or
+        // through those that moved once the client found them.
+        QVERIFY2(services.start(&error), qPrintable(error));
+        QVERIFY2(!services.output().contains(QLatin1String("Bridge not started")), qPrintable(services.output()));
+        if (meanwhile.isEmpty()) {
+            round = play(gameEnvironment, 3);
+        } else {
+            QVERIFY2(services.output().contains(meanwhile == QLatin1String("squatter")
+                                                    ? QLatin1String(" is taken, moved to ")
+                                                    : QLatin1String(" cannot be read (")),
+                     qPrintable(services.output()));
+            // The game's first connection may meet the old port, which sends the client looking;
+            // a game whose echo does not come gives up within 10 s.
+            round = {};
+            for (int attempt = 0; attempt < 5 && !round.echoed; ++attempt)
+                round = play(gameEnvironment, 3);
+            QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).mid(logged).contains(QLatin1String("[Network] Bridge ")),
+                                      qPrintable(readFileText(log).right(3000)), 10000);
+        }
+        QVERIFY2(round.echoed, qPrintable(round.report + readFileText(log).right(3000) + services.output()));
+        if (meanwhile == QLatin1String("squatter")) {
+            const auto [accepted, bytes] = squatter.stop();
+            // The client did meet the squatter, and told it nothing.
+            QVERIFY2(accepted > 0, qPrintable(readFileText(log).right(3000)));
+            QCOMPARE(bytes, std::int64_t(0));
+        }
     }
 };
 

@@ -203,6 +203,24 @@ private Q_SLOTS:
         QCOMPARE(
             QJsonDocument::fromJson(kept.readAll()).object().value(QString::number(bridge.value("id").toInt())).toInt(),
             moved);
+        kept.close();
+        bridges.stop();
+
+        // A damaged file is told, and replaced by one that keeps this start's ports.
+        for (const QByteArray &damage : {QByteArray("{\"101\": 4"), QByteArray("[1, 2]")}) {
+            QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kept.write(damage);
+            kept.close();
+            problems.clear();
+            devservices::BridgeStandIns again;
+            QVERIFY(again.start(catalogue, &problems, file) > 1);
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().contains(QStringLiteral("%1 cannot be read").arg(file)),
+                     qPrintable(problems.first()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(QJsonDocument::fromJson(kept.readAll()).object().size(), portsServed().size());
+            kept.close();
+        }
     }
 
     void recordsWhatItReceives()

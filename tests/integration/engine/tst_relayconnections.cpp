@@ -19,6 +19,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <dirent.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -1267,6 +1268,113 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
         ::close(game[0]);
         ::close(game[1]);
+    }
+
+    void standInLetsGoOfGamesThatGaveUp_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("the games reset") << true;
+        // As the relay does once a game's socket is gone from the system.
+        QTest::newRow("the client closes their connections") << false;
+    }
+
+    // Games whose destinations read nothing fill every buffer up to them, and then give up: the
+    // stand-in closes both sides of each, and its sockets and what it held for them go, although
+    // it was reading none of the engine's sockets any more.
+    void standInLetsGoOfGamesThatGaveUp()
+    {
+        QFETCH(bool, reset);
+        // Sockets and pipes: the engine's threads come with descriptors of their own.
+        const auto openDescriptors = [] {
+            std::size_t count = 0;
+            if (DIR *dir = ::opendir("/proc/self/fd")) {
+                while (const dirent *entry = ::readdir(dir)) {
+                    char target[64] = {};
+                    const std::string path = std::string("/proc/self/fd/") + entry->d_name;
+                    if (::readlink(path.c_str(), target, sizeof target - 1) > 0
+                        && (std::strncmp(target, "socket:", 7) == 0 || std::strncmp(target, "pipe:", 5) == 0))
+                        ++count;
+                }
+                ::closedir(dir);
+            }
+            return count;
+        };
+        QVERIFY(routeThroughStandIn());
+        const std::size_t atRest = openDescriptors();
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io);
+        destination.open(asio::ip::tcp::v4());
+        destination.set_option(asio::socket_base::receive_buffer_size(4096));
+        destination.bind({ip, 0});
+        destination.listen();
+        constexpr int Games = 8;
+        std::vector<BridgePoolDescriptor> connections;
+        std::vector<std::array<int, 2>> games(Games);
+        std::vector<asio::ip::tcp::socket> accepted;
+        std::vector<std::thread> writers;
+        std::atomic<int> stalled{0};
+        const std::string chunk = pattern(1 << 20);
+        // The writers end once the games' other ends close.
+        const auto closeGames = [&] {
+            for (auto &game : games)
+                if (game[1] >= 0)
+                    ::close(std::exchange(game[1], -1));
+            for (auto &writer : writers)
+                if (writer.joinable())
+                    writer.join();
+            for (auto &game : games)
+                if (game[0] >= 0)
+                    ::close(std::exchange(game[0], -1));
+        };
+        const auto atTheEnd = qScopeGuard(closeGames);
+        for (auto &game : games) {
+            game = {-1, -1};
+            const BridgePoolDescriptor d =
+                create(args(ConnectionTransportTcp, ip, destination.local_endpoint().port(), true));
+            QVERIFY(d >= 1);
+            connections.push_back(d);
+            QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game.data()), 0);
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+            QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
+            accepted.push_back(destination.accept());
+            writers.emplace_back([&, fd = game[0]] {
+                bool counted = false;
+                for (;;) {
+                    pollfd writable{fd, POLLOUT, 0};
+                    // Every buffer up to the destination is full once the game's socket stays so.
+                    if (::poll(&writable, 1, 500) == 0 && !counted) {
+                        counted = true;
+                        ++stalled;
+                        continue;
+                    }
+                    if (::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN)
+                        return;
+                }
+            });
+        }
+        QVERIFY(QTest::qWaitFor([&] { return stalled.load() == Games; }, 60000));
+        QCOMPARE(standIn->open_sessions(), std::size_t(Games));
+        for (const BridgePoolDescriptor d : connections)
+            QCOMPARE(onEngine([&] {
+                         return reset ? quorvan_send_tcp_rst(nullptr, d)
+                                      : quorvan_close_connection(nullptr, d, "Original connection does not exist");
+                     }),
+                     0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", connections.back()), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(standIn->open_sessions(), std::size_t(0), 10000);
+        // The destinations were reset, not left waiting for the rest.
+        for (auto &socket : accepted) {
+            std::array<char, 65536> buffer;
+            error_code ec;
+            while (socket.read_some(asio::buffer(buffer), ec) > 0 && !ec) {
+            }
+            QCOMPARE(ec, error_code(asio::error::connection_reset));
+        }
+        closeGames();
+        accepted.clear();
+        destination.close();
+        QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), atRest, 10000);
     }
 
     void gameSocketTakenBeforeTheStart_data() { carriedGameSocket_data(); }

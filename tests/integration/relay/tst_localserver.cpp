@@ -995,6 +995,48 @@ private Q_SLOTS:
         QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
     }
 
+    void aServersResetReachesTheGameAfterEveryByte_data()
+    {
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("straight, on the relay's thread") << false << false;
+        QTest::newRow("straight, on an engine thread") << true << false;
+        QTest::newRow("through a bridge") << false << true;
+        QTest::newRow("through a bridge on an engine thread") << true << true;
+    }
+
+    // A server that sends 2 MiB and then resets: the game reads every byte and then the reset, as
+    // it would straight from the server. A clean end would tell it that the stream was whole.
+    void aServersResetReachesTheGameAfterEveryByte()
+    {
+        QFETCH(bool, onEngineThread);
+        QFETCH(bool, viaBridge);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
+        std::optional<devservices::BridgeStandIn> bridge;
+        if (viaBridge) {
+            bridge.emplace();
+            QVERIFY(bridge->listen());
+            QVERIFY2(routeThroughStandIn(bridge->port()), "the engine did not measure the stand-in's route");
+            relay.app->set_static_fs(10);
+        }
+        LoopbackEchoServer idle;
+        LoopbackEchoServer server;
+        const std::size_t size = 2u << 20;
+        server.greeting = size;
+        server.resetAfterGreeting = true;
+        tcp::socket socket = relay.connect(server.tcpEndpoint(false), idle, onEngineThread);
+        QVERIFY(relay.last(relay.created));
+        const std::uint64_t descriptor = relay.last(relay.created)->descriptor;
+        boost::system::error_code error;
+        const std::string received = readToEnd(socket, error);
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::connection_reset));
+        QCOMPARE(received.size(), size);
+        QVERIFY(received == patternBytes(0, size));
+        QTRY_VERIFY(!testing::connection_state(descriptor));
+        if (bridge)
+            QTRY_COMPARE(bridge->open_sessions(), relay.idle.size());
+    }
+
     // The connection kick asks the platform to reset a game's connection, as the game's end
     // names it: a relayed one ends at the relay's socket, which the relay resets for real.
     void aResetOfTheGameEndResetsTheRelayedConnection_data()
