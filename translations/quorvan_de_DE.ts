@@ -5477,6 +5477,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Limits sind ganze MB/s bis 4095: Download %1, Upload %2.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -5477,6 +5477,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Limits are whole MB/s up to 4095: download %1, upload %2.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -5477,6 +5477,10 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Los límites son MB/s enteros hasta 4095: descarga %1, subida %2.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -5477,6 +5477,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>제한은 4095 이하의 정수 MB/s입니다: 다운로드 %1, 업로드 %2.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

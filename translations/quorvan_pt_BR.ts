@@ -5477,6 +5477,10 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Os limites são MB/s inteiros até 4095: download %1, upload %2.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

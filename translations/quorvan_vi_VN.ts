@@ -5477,6 +5477,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <source>Confirm</source>
         <translation>Xác nhận</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Giới hạn là số MB/s nguyên tới 4095: tải xuống %1, tải lên %2.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

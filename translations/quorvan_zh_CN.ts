@@ -5477,6 +5477,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>限制为不超过 4095 的整数 MB/s：下载 %1，上传 %2。</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

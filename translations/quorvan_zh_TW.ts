@@ -5477,6 +5477,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>限制為不超過 4095 的整數 MB/s：下載 %1，上傳 %2。</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

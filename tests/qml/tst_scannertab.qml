@@ -1,7 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
 import quorvan
+import "filedialogs.js" as FileDialogs
+import Qt.labs.platform as Platform
 
 // The connection scanner's screens against the stand-in controller: the tab's faces and actions,
 // the test selection, the running and finish modals, the history pop-up and the PNG export.
@@ -836,18 +839,17 @@ AnalyzerTestCase {
 
     // ---- The export ----
 
-    function exportTo(fileUrl, whileOpen) {
+    // The export as the user makes it: the path typed into the save dialog, its button pressed.
+    function exportTo(typed, whileOpen) {
         const tab = item("scannerTab")
         tab.openSaveDialog()
         verify(tab.isSaving)
-        if (whileOpen)
-            whileOpen()
         const dialog = item("saveResultToFile")
         tryCompare(dialog, "visible", true)
-        // The file the user accepted, reported as the dialog does.
-        dialog.selectedFile = fileUrl
-        dialog.accepted()
-        dialog.close()
+        if (whileOpen)
+            whileOpen()
+        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, typed, "Open")
+        tryCompare(dialog, "visible", false)
         tryCompare(tab, "isSaving", false, 5000, "the export ends")
     }
     function pictureSize(url) {
@@ -863,7 +865,7 @@ AnalyzerTestCase {
         const area = item("resultsPageRect")
         const folder = testHost.filesFolder()
         const url = "file://" + folder + "/scan result.png"
-        exportTo(url, () => {
+        exportTo(folder + "/scan result.png", () => {
             compare(area.color, Theme.panel)
             verify(item("watermark").visible)
             compare(item("watermark").height, area.height / 2)
@@ -880,16 +882,31 @@ AnalyzerTestCase {
         // are written whole.
         item("resultsPage").height = 1500
         tryCompare(area, "height", 1500)
-        exportTo(url)
+        exportTo(folder + "/scan result.png")
         compare(pictureSize(url), Qt.size(area.width, 1500))
         compare(main.toasts.length, 2)
+    }
+
+    // Each time in the home folder, also after a file was saved elsewhere; the page does not
+    // move while the dialog is open.
+    function test_export_dialog_opens_at_home() {
+        ScannerController.history = [report(1, [entry("dns")])]
+        open()
+        const home = String(Platform.StandardPaths.standardLocations(Platform.StandardPaths.HomeLocation)[0])
+        const dialog = item("saveResultToFile")
+        const folder = testHost.filesFolder()
+        exportTo(folder + "/first.png", () => compare(String(dialog.currentFolder), home))
+        pictureSize("file://" + folder + "/first.png")
+        exportTo(folder + "/second.png", () => compare(String(dialog.currentFolder), home))
+        pictureSize("file://" + folder + "/second.png")
+        compare(main.toasts.map(toast => toast.text), ["Export completed!", "Export completed!"])
     }
 
     function test_export_adds_the_suffix() {
         ScannerController.history = [report(1, [entry("dns")])]
         open()
         const folder = testHost.filesFolder()
-        exportTo("file://" + folder + "/no-suffix")
+        exportTo(folder + "/no-suffix")
         pictureSize("file://" + folder + "/no-suffix.png")
         compare(main.toasts[0].text, "Export completed!")
     }
@@ -898,7 +915,7 @@ AnalyzerTestCase {
         ScannerController.history = [report(1, [entry("dns")])]
         open()
         const target = testHost.filesFolder() + "/missing folder/result.png"
-        exportTo("file://" + target)
+        exportTo(target)
         compare(main.toasts.length, 1)
         compare(main.toasts[0].text, "Export failed!")
         compare(main.toasts[0].severity, "error")

@@ -24,7 +24,15 @@ Quorvan_Page {
         TrafficShaperController.enabled = true
     }
 
+    // The number the user meant: a decimal point or comma is a fraction's, as typed.
+    function typedNumber(text) {
+        const value = parseFloat(String(text).trim().replace(",", "."))
+        return isNaN(value) ? 0 : value
+    }
+
     function applyLimits(downloadField, uploadField) {
+        const typedDownload = typedNumber(downloadField.text)
+        const typedUpload = typedNumber(uploadField.text)
         TrafficShaperController.downloadSpeed = parseLimit(downloadField.text)
         TrafficShaperController.uploadSpeed = parseLimit(uploadField.text)
         downloadField.showLimit()
@@ -36,7 +44,10 @@ Quorvan_Page {
         AppController.track("ts_connection_speed_limit_applied", {"download_speed": download, "upload_speed": upload})
         if (main.isSnackBarComponentVisible)
             main.isSnackBarComponentVisible = false
-        main.showToast(qsTr("Speed limit applied"), "success", 4, true)
+        // A fraction dropped or a limit above the shaper's most is said, with what holds now.
+        const changed = download !== typedDownload || upload !== typedUpload
+        main.showToast(qsTr("Speed limit applied"), "success", 4, true, "",
+                       changed ? qsTr("Limits are whole MB/s up to 4095: download %1, upload %2.").arg(download).arg(upload) : "")
     }
 
     objectName: "TrafficShaper"

@@ -51,16 +51,20 @@ ColumnLayout {
         resultsPage.loadHistoryByIndex(index)
     }
 
+    // Each time in the home folder: the dialog keeps the folder of the file accepted last, which
+    // the Quick dialog names without a scheme and would then read in the working directory.
     function openSaveDialog() {
         isSaving = true
         saveResultToFile.open()
+        saveResultToFile.currentFolder = Platform.StandardPaths.standardLocations(Platform.StandardPaths.HomeLocation)[0]
     }
 
     // The picture is written once, with the export's look (header, masks, watermark) on the
     // area's opaque background; success is told only once the file is there.
     function exportTo(fileUrl) {
-        let target = String(fileUrl)
-        if (!/\.png$/i.test(target))
+        // A local path, whatever form the dialog gives: the picture is written only there.
+        let target = Scripts.dialogLocalPath(fileUrl)
+        if (target !== "" && !/\.png$/i.test(target))
             target += ".png"
         exportRunning = true
         const failed = () => {
@@ -68,10 +72,14 @@ ColumnLayout {
             isSaving = false
             if (main.isSnackBarComponentVisible)
                 main.isSnackBarComponentVisible = false
-            main.showToast(qsTr("Export failed!"), "error", 4, true, "", decodeURIComponent(target.replace(/^file:\/\//, "")))
+            main.showToast(qsTr("Export failed!"), "error", 4, true, "", target !== "" ? target : String(fileUrl))
+        }
+        if (target === "") {
+            failed()
+            return
         }
         const grabbing = resultsPageRect.grabToImage(function(result) {
-            const saved = result.saveToFile(Qt.url(target))
+            const saved = result.saveToFile(target)
             if (!saved) {
                 failed()
                 return
