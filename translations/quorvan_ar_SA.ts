@@ -3754,6 +3754,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>جرّب مضيفًا أو عنوان IP مختلفًا. &lt;a href=&quot;#&quot;&gt;حاول مرة أخرى&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>ليس اسم مضيف أو عنوان IP صالحًا.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

@@ -3754,6 +3754,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Versuche einen anderen Host oder eine andere IP-Adresse. &lt;a href=&quot;#&quot;&gt;Erneut versuchen&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Kein gültiger Hostname und keine gültige IP-Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

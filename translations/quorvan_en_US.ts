@@ -3754,6 +3754,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Not a valid host name or IP address.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

@@ -3754,6 +3754,10 @@ Los cambios que hagas a partir de ahora no se conservan. Asegúrate de que el di
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Prueba con otro host o dirección IP. &lt;a href=&quot;#&quot;&gt;Reintentar&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>No es un nombre de host ni una dirección IP válidos.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

@@ -3754,6 +3754,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>다른 호스트나 IP 주소를 입력하세요. &lt;a href=&quot;#&quot;&gt;다시 시도&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>올바른 호스트 이름이나 IP 주소가 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

@@ -3754,6 +3754,10 @@ As alterações feitas a partir de agora não são mantidas. Verifique se o disc
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Tente outro host ou endereço IP. &lt;a href=&quot;#&quot;&gt;Tentar novamente&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Não é um nome de host nem um endereço IP válido.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

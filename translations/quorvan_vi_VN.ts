@@ -3754,6 +3754,10 @@ Các thay đổi từ bây giờ sẽ không được giữ. Hãy kiểm tra ổ
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Hãy thử máy chủ hoặc địa chỉ IP khác. &lt;a href=&quot;#&quot;&gt;Thử lại&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Không phải tên máy chủ hay địa chỉ IP hợp lệ.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

@@ -3754,6 +3754,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>请尝试其他主机或 IP 地址。&lt;a href=&quot;#&quot;&gt;重试&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>不是有效的主机名或 IP 地址。</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>

@@ -272,6 +272,14 @@ AnalyzerTestCase {
             {"tag": "UDP", "text": "127.0.0.2", "protocol": 1, "host": "127.0.0.2", "method": "UDP"},
             {"tag": "TCP, a port", "text": "127.0.0.2:8080", "protocol": 2, "host": "127.0.0.2:8080", "method": "TCP"},
             {"tag": "IPv6", "text": "::1", "host": "::1", "method": "ICMP"},
+            {"tag": "a name", "text": "play.example-host.test", "host": "play.example-host.test", "method": "ICMP"},
+            {"tag": "IPv6 with a port", "text": "[::1]:27015", "protocol": 1, "host": "[::1]:27015", "method": "UDP"},
+            {"tag": "a number above 255", "text": "300.1.1.1", "malformed": true},
+            {"tag": "three numbers", "text": "10.0.1", "malformed": true},
+            {"tag": "an empty label", "text": "play..example.test", "malformed": true},
+            {"tag": "a hyphen at a label's end", "text": "play-.test", "malformed": true},
+            {"tag": "a slash", "text": "example.test/path", "malformed": true},
+            {"tag": "a port past 65535", "text": "example.test:70000", "malformed": true},
             {"tag": "a blank inside", "text": "a b", "disabled": true},
             {"tag": "blanks only", "text": "   ", "disabled": true}
         ]
@@ -286,8 +294,10 @@ AnalyzerTestCase {
             compare(page.serverData.length, 3)
             return
         }
-        if (data.error) {
+        if (data.error || data.malformed) {
             verify(item("addServerErrorContainer").visible)
+            compare(item("errorText").text, data.malformed ? "Not a valid host name or IP address."
+                                                           : "Host already under monitoring.")
             verify(!item("addServerDataRectangle").visible && !item("addServerRectangle").visible)
             compare(item("serverIPTextField").text, data.text, "the field keeps its text")
             compare(page.serverData.length, 3)
@@ -324,6 +334,27 @@ AnalyzerTestCase {
         const pasted = "h".repeat(30) + "x".repeat(40)
         field.insert(0, pasted)
         compare(field.text, pasted.substring(0, 63), "70 pasted characters leave the first 63")
+    }
+
+    // A malformed host is told as such at once, and "Try again" brings the form back with what the
+    // user typed, to mend it; the host is never handed to the monitor.
+    function test_malformed_host_kept_for_mending() {
+        open()
+        switchOn()
+        AppController.reset()
+        addHost("300.1.1.1", 1)
+        verify(item("addServerErrorContainer").visible)
+        compare(item("errorText").text, "Not a valid host name or IP address.")
+        compare(DiagnosticsController.customServers(), JSON.stringify([]))
+        item("tryAgainText").linkActivated("#")
+        verify(item("addServerDataRectangle").visible)
+        compare(item("serverIPTextField").text, "300.1.1.1")
+        compare(item("serverProtocolCombobox").currentIndex, 1)
+        // Mended, it is taken; a later refusal as a known host speaks of that again.
+        item("serverIPTextField").text = "30.1.1.1"
+        mouseClick(item("addServerButton"))
+        compare(page.serverData.length, 4)
+        compare(events(), [["na_real_time_add_server", {"protocol": "UDP", "host": "30.1.1.1"}]])
     }
 
     function test_try_again_keeps_the_protocol() {

@@ -19,6 +19,36 @@ ColumnLayout {
         const selected = serverData[serversButtonGroup.checkedIndex]
         return selected ? selected.serverName : ""
     }
+    // A host the monitor can look up or ping: an IPv4 address of four numbers up to 255, an IPv6
+    // address, or a name of dot-separated labels (letters, digits, inner hyphens, up to 63 each,
+    // 253 in all), not all of them numbers; each may carry a port (":8080", "[::1]:8080").
+    // Anything else would only fail later, as a server that never answers.
+    function wellFormedHost(host) {
+        let text = String(host)
+        const port = text.match(/^(\[[^\]]*\]|[^:]*):([0-9]{1,5})$/)
+        if (port) {
+            if (Number(port[2]) < 1 || Number(port[2]) > 65535)
+                return false
+            text = port[1]
+        }
+        if (/^[0-9.]+$/.test(text)) {
+            const parts = text.split(".")
+            return parts.length === 4 && parts.every(part => /^[0-9]{1,3}$/.test(part) && Number(part) <= 255)
+        }
+        if (text.indexOf(":") !== -1) {
+            const bare = text.replace(/^\[(.*)\]$/, "$1")
+            return /^[0-9A-Fa-f:.]+$/.test(bare) && (bare.match(/:/g) || []).length >= 2
+                   && !/:::/.test(bare) && (bare.match(/::/g) || []).length <= 1
+        }
+        const name = text.replace(/\.$/, "")
+        if (name === "" || name.length > 253)
+            return false
+        const labels = name.split(".")
+        return labels.every(label => label.length >= 1 && label.length <= 63
+                            && /^[A-Za-z0-9\u00a1-\uffff]([A-Za-z0-9\u00a1-\uffff-]*[A-Za-z0-9\u00a1-\uffff])?$/.test(label))
+               && !labels.every(label => /^[0-9]+$/.test(label))
+    }
+
     // What the switch does once monitoring is on or off; the Enable link runs it too.
     function applyMonitoring(on) {
         DiagnosticsController.enabled = on
@@ -360,7 +390,11 @@ ColumnLayout {
                 const host = serverIPTextField.text.trim()
                 if (!serverIPTextField.acceptable)
                     return
-                if (findServer(host) !== undefined) {
+                // A malformed host is refused at once, its text kept for the user to mend.
+                const known = findServer(host) !== undefined
+                const malformed = !known && !realTimeMonitoringTab.wellFormedHost(host)
+                if (known || malformed) {
+                    addServerErrorContainer.malformed = malformed
                     addServerDataRectangle.visible = false
                     addServerRectangle.visible = false
                     addServerErrorContainer.visible = true
@@ -666,6 +700,8 @@ ColumnLayout {
                 Rectangle {
                     id: addServerErrorContainer
                     objectName: "addServerErrorContainer"
+                    // Refused as not a host at all, rather than as one already monitored.
+                    property bool malformed: false
                     color: Theme.bar
                     radius: Theme.radiusCard * main.resizeAspectRatio
                     visible: false
@@ -699,7 +735,8 @@ ColumnLayout {
                         }
                         ErrorLine {
                             objectName: "errorText"
-                            text: qsTr("Host already under monitoring.")
+                            text: addServerErrorContainer.malformed ? qsTr("Not a valid host name or IP address.")
+                                                                    : qsTr("Host already under monitoring.")
                         }
                         ErrorLine {
                             id: tryAgainText
@@ -714,7 +751,8 @@ ColumnLayout {
                                 cursorShape: Qt.PointingHandCursor
                             }
                             onLinkActivated: {
-                                serverIPTextField.clear()
+                                if (!addServerErrorContainer.malformed)
+                                    serverIPTextField.clear()
                                 addServerErrorContainer.visible = false
                                 addServerRectangle.visible = false
                                 addServerDataRectangle.visible = true
