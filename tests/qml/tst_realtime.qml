@@ -82,7 +82,8 @@ AnalyzerTestCase {
     // The row's cards side by side, none over another, each as wide as the first; with the
     // user's card there, the add-server place takes nothing.
     function checkCardsRow(count) {
-        const row = item("serversCardLayout")
+        // The holder the row lies in: its edges are the cards' edges.
+        const row = item("serversCardLayout").parent
         const cards = [item("serverCard0"), item("serverCard1"), item("serverCard2")]
         if (count === 4)
             cards.push(userCard())
@@ -95,10 +96,25 @@ AnalyzerTestCase {
             if (i > 0) {
                 const before = cards[i - 1].mapToItem(row, 0, 0, cards[i - 1].width, 0)
                 verify(box.x >= before.x + before.width, "card " + i + " clear of card " + (i - 1))
+                verify(Math.abs(box.x - (before.x + before.width) - 10) < 0.5,
+                       "10 px between card " + (i - 1) + " and card " + i + ": " + (box.x - before.x - before.width))
             }
         }
-        if (count === 4)
-            compare(item("addServerSlot").width, 0)
+        // What closes the row ends at its right edge, 10 px after the card before it: an empty
+        // place in between takes no room.
+        const last = cards[cards.length - 1].mapToItem(row, 0, 0, cards[cards.length - 1].width, 0)
+        const slot = item("addServerSlot")
+        if (count === 4) {
+            compare(slot.width, 0)
+            verify(Math.abs(last.x + last.width - row.width) < 0.5, "the user's card ends at the row's end: "
+                   + (last.x + last.width) + " of " + row.width)
+        } else if (slot.occupied) {
+            const place = slot.mapToItem(row, 0, 0, slot.width, 0)
+            verify(Math.abs(place.x - (last.x + last.width) - 10) < 0.5,
+                   "10 px before the add-server place: " + (place.x - last.x - last.width))
+            verify(Math.abs(place.x + place.width - row.width) < 1, "the add-server place ends at the row's end: "
+                   + (place.x + place.width) + " of " + row.width)
+        }
     }
     function addHost(text, protocolIndex) {
         if (!item("addServerDataRectangle").visible)

@@ -372,8 +372,16 @@ ColumnLayout {
         RowLayout {
             id: serversCardLayout
             objectName: "serversCardLayout"
-            spacing: Theme.spaceNormal
+            // The 10 px between the places that show: each place that shows keeps half of it on
+            // either side (the row reaches that half past the holder's edges), so that a place
+            // kept empty in the row (see below) takes none. The layout's own spacing would stand
+            // on both sides of an empty place, a negative margin does not take it back, and a
+            // margin on one side only makes the cards share the width unevenly.
+            readonly property real gap: Theme.spaceNormal
+            spacing: 0
             anchors.fill: parent
+            anchors.leftMargin: -gap / 2
+            anchors.rightMargin: -gap / 2
 
             function removeCustomServer() {
                 if (serverData.length !== customServerIndex + 1)
@@ -425,12 +433,16 @@ ColumnLayout {
                 itemIndex: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: serversCardLayout.gap / 2
+                Layout.rightMargin: serversCardLayout.gap / 2
             }
             ServerCardComponent {
                 objectName: "serverCard1"
                 itemIndex: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: serversCardLayout.gap / 2
+                Layout.rightMargin: serversCardLayout.gap / 2
             }
             Loader {
                 id: awsCardLoader
@@ -440,6 +452,8 @@ ColumnLayout {
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: serversCardLayout.gap / 2
+                Layout.rightMargin: serversCardLayout.gap / 2
                 sourceComponent: ServerCardComponent {
                     objectName: "serverCard2"
                     itemIndex: awsServerIndex
@@ -471,7 +485,8 @@ ColumnLayout {
                 active: false
                 Layout.fillWidth: active
                 Layout.maximumWidth: active ? 100000 : 0
-                Layout.leftMargin: active ? 0 : -serversCardLayout.spacing
+                Layout.leftMargin: active ? serversCardLayout.gap / 2 : 0
+                Layout.rightMargin: active ? serversCardLayout.gap / 2 : 0
                 Layout.fillHeight: true
                 sourceComponent: ServerCardComponent {
                     objectName: "serverCard3"
@@ -511,7 +526,8 @@ ColumnLayout {
                 readonly property bool occupied: addServerRectangle.visible || addServerDataRectangle.visible
                                                  || addServerErrorContainer.visible
                 Layout.preferredWidth: occupied ? 304.5 * main.resizeAspectRatio : 0
-                Layout.leftMargin: occupied ? 0 : -serversCardLayout.spacing
+                Layout.leftMargin: occupied ? serversCardLayout.gap / 2 : 0
+                Layout.rightMargin: occupied ? serversCardLayout.gap / 2 : 0
                 Layout.fillHeight: true
 
                 Rectangle {
