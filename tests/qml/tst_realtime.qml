@@ -146,6 +146,33 @@ AnalyzerTestCase {
         compare(findChild(chart(), "rttChartController").fed.length, 12)
     }
 
+    // The rows of the chart's option lists and of the protocol box start their labels 15 px (by
+    // the scale) in from the row's edge, under the closed box's label.
+    function test_option_rows_label_margin_data() {
+        return [
+            {"tag": "metrics", "box": "metricsComboBox", "scale": 1},
+            {"tag": "time window, small window", "box": "timeframeComboBox", "scale": 0.75},
+            {"tag": "protocol", "box": "serverProtocolCombobox", "scale": 1},
+        ]
+    }
+    function test_option_rows_label_margin(data) {
+        main.resizeAspectRatio = data.scale
+        open()
+        switchOn()
+        if (data.box === "serverProtocolCombobox")
+            mouseClick(item("addServerRectangleMouseArea"))
+        const box = item(data.box)
+        tryVerify(() => box.width > 0 && box.visible)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened, 3000, "the list opens")
+        const row = box.popup.contentItem.itemAtIndex(0)
+        tryVerify(() => row !== null && row.width > 0, 3000, "the first row is there")
+        const label = row.contentItem
+        const textLeft = label.mapToItem(row, label.leftPadding, 0).x
+        compare(textLeft, 15 * data.scale)
+        box.popup.close()
+    }
+
     function test_switch_metric_and_time_window() {
         open()
         switchOn()
