@@ -554,6 +554,39 @@ AnalyzerTestCase {
         compare(DiagnosticsController.awsEndpoint, "127.0.2.1", "an address the list lost")
     }
 
+    // Each row of the region list centres its flag and texts.
+    function test_region_rows_centred() {
+        open()
+        switchOn()
+        const box = item("amazonServersCombobox", item("serverCard2"))
+        tryVerify(() => box.width > 0 && box.visible)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened, 3000, "the list opens")
+        const list = box.popup.contentItem
+        tryVerify(() => list.count === 10, 3000, "the regions are listed")
+        list.forceLayout()
+        tryVerify(() => list.itemAtIndex(9) !== null, 3000, "the rows are there")
+        for (let index = 0; index < list.count; ++index) {
+            const row = list.itemAtIndex(index)
+            // What is drawn: from the flag's left edge to the end of the longer text.
+            const flag = item("regionFlag", row)
+            const left = flag.mapToItem(row, 0, 0).x
+            let right = 0
+            let elided = false
+            for (const name of ["regionName", "regionText"]) {
+                const text = item(name, row)
+                right = Math.max(right, text.mapToItem(row, Math.min(text.contentWidth, text.width), 0).x)
+                elided = elided || text.truncated
+            }
+            // An elided row fills its width.
+            if (elided)
+                continue
+            verify(Math.abs(left - (row.width - right)) <= 2,
+                   "row " + index + " is centred: " + left + " left, " + (row.width - right) + " right")
+        }
+        box.popup.close()
+    }
+
     function test_region_list_width_data() {
         return [
             {"tag": "ru_RU", "language": "ru_RU", "widths": [290, 270]},
