@@ -243,23 +243,19 @@ def dns(d):  # U+E60E: name look-up: a globe with a magnifier
     d.line(430, 430, 485, 485, 48)
 
 
-def network(d):  # U+E630: networks: one node above, two below, wired together
-    d.rect(176, 30, 336, 160, 24)
-    d.rect(30, 352, 190, 482, 24)
-    d.rect(322, 352, 482, 482, 24)
-    d.line(256, 150, 256, 256, 40, caps=False)
-    d.line(110, 236, 402, 236, 40)
-    d.line(110, 236, 110, 360, 40, caps=False)
-    d.line(402, 236, 402, 360, 40, caps=False)
+def refresh(d):  # U+E630: refresh: two arrows circling each other
+    for start, end in ((200, 320), (20, 140)):
+        d.arc(256, 256, 168, start, end, 52, caps=False)
+        # The head carries the arc on, its tip ahead along the circle.
+        tip = math.radians(end + 26)
+        d.arrow_head(256 + 168 * math.cos(tip), 256 + 168 * math.sin(tip), end + 26 + 78, 120)
 
 
-def tower(d):  # U+E67D: the internet provider: a transmitter
-    d.circle(256, 170, 48)
-    d.poly([(236, 200), (276, 200), (360, 480), (300, 480), (256, 330), (212, 480), (152, 480)])
-    d.arc(256, 170, 110, 140, 220, 36)
-    d.arc(256, 170, 110, -40, 40, 36)
-    d.arc(256, 170, 190, 145, 215, 36)
-    d.arc(256, 170, 190, -35, 35, 36)
+def wifi_circle(d):  # U+E67D: the internet provider: a wireless signal in a circle
+    d.ring(256, 256, 244, 204)
+    d.circle(256, 352, 32)
+    d.arc(256, 352, 92, -135, -45, 40)
+    d.arc(256, 352, 160, -135, -45, 40)
 
 
 def globe_wifi(d):  # U+E685: multi internet: a globe and a wireless signal
@@ -359,7 +355,7 @@ DRAWINGS = {
     0xE007: community, 0xE027: rocket, 0xE099: plug, 0xE0FE: circle_bolt, 0xE12E: error_triangle,
     0xE17C: filter_, 0xE18B: file_search, 0xE196: grid, 0xE1E9: clock, 0xE250: server_off, 0xE36A: face_sad,
     0xE3D6: copy, 0xE479: process_down, 0xE59B: circle_xmark, 0xE59E: arrows_left_right, 0xE5B9: gauge_max,
-    0xE5DF: route, 0xE5E3: data_connection, 0xE60E: dns, 0xE630: network, 0xE67D: tower, 0xE685: globe_wifi,
+    0xE5DF: route, 0xE5E3: data_connection, 0xE60E: dns, 0xE630: refresh, 0xE67D: wifi_circle, 0xE685: globe_wifi,
     0xF2EC: triangle, 0xF33D: file_export, 0xF376: gauge_rocket, 0xF475: gauge_high, 0xF476: gauge_low,
     0xF4B6: chat, 0xF626: speedometer, 0xF690: leaf, 0xF737: video, 0xF854: window_size, 0xF883: arrow_down_up,
     0xF8DA: router, 0xF8DD: signal_stream,
