@@ -96,6 +96,11 @@ PageTestCase {
         compare(toggle.enabled, data.driver !== "winpkf")
         compare(child(page, "emptyStateLoader").active, data.disabledCard || data.ndisCard)
         compare(child(page, "trafficShaperContentLoader").active, data.limits)
+        if (data.disabledCard || data.ndisCard) {
+            // The empty state's card: the page's height less the header row, the column's spacing
+            // and 85.
+            tryCompare(child(page, "emptyStateLoader"), "height", page.height - 44 - 20 - 85)
+        }
         if (data.disabledCard) {
             const empty = child(page, "emptyStateDisabled")
             compare(child(empty, "emptyTitle").text, "Traffic shaper disabled")

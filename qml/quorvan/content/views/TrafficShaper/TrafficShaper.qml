@@ -53,7 +53,9 @@ Quorvan_Page {
     objectName: "TrafficShaper"
     title: qsTr("Traffic Shaper")
     headerImage: "TrafficShaper.png"
-    scrollEnabled: contentOverflows
+    // The page scrolls once its column is taller than the page less the header row and the
+    // column's spacing; the empty state's card below stays inside that.
+    scrollEnabled: contentLayout.height > height - rootHeaderButtons.height - contentLayout.spacing
 
     headerButtons: RowLayout {
         id: rootHeaderButtons
@@ -114,7 +116,7 @@ Quorvan_Page {
             active: !trafficShaperToggle.checked || root.isNDISActive
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: root.contentAreaHeight
+            Layout.preferredHeight: root.height - rootHeaderButtons.height - contentLayout.spacing - 85
             Layout.alignment: Qt.AlignHCenter
             sourceComponent: Rectangle {
                 color: Theme.bar
