@@ -19,6 +19,8 @@
 #             and NAME-end.png scrolled to its end, in one run.
 # --click X,Y with --page: after the page shows, a click at that point of the window (in window
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
+# --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
+#             keys go, then Return (a dialog's file name); repeatable.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
@@ -51,6 +53,7 @@ while [ $# -gt 0 ]; do
     --all-pages) all_pages="$2"; shift 2 ;;
     --all-pages=*) all_pages="${1#*=}"; shift ;;
     --click) clicks="$clicks $2"; shift 2 ;;
+    --type) clicks="$clicks type:$2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --keep=*) keep="${1#*=}"; shift ;;
@@ -261,6 +264,12 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi
       for point in $QUORVAN_SHOT_CLICKS; do
+        if [ "${point#type:}" != "$point" ]; then
+          xdotool type --delay 50 "${point#type:}"
+          xdotool key Return
+          sleep 2
+          continue
+        fi
         eval "$(xdotool getwindowgeometry --shell "$window")"
         xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
         xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"

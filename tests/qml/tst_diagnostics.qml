@@ -187,7 +187,9 @@ AnalyzerTestCase {
         tryVerify(() => button.item !== null)
         mouseClick(item("exportButton", button.item))
         compare(AppController.calls, ["track:na_scanner_export_results"])
-        verify(item("scannerTab").isSaving, "the save dialog opens after the event")
+        const dialog = item("saveResultToFile")
+        tryCompare(dialog, "visible", true, 3000, "the save dialog opens after the event")
+        dialog.reject()
     }
 
     // Scrolled to the end of a scan's results, the floating export button stands clear of the
