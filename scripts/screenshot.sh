@@ -21,6 +21,8 @@
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
 # --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
 #             keys go, then Return (a dialog's file name); repeatable.
+# --wheel N   with --page: in the order given among the clicks, N turns of the mouse wheel down
+#             over the window's middle (negative: up); repeatable.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
@@ -54,6 +56,7 @@ while [ $# -gt 0 ]; do
     --all-pages=*) all_pages="${1#*=}"; shift ;;
     --click) clicks="$clicks $2"; shift 2 ;;
     --type) clicks="$clicks type:$2"; shift 2 ;;
+    --wheel) clicks="$clicks wheel:$2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --keep=*) keep="${1#*=}"; shift ;;
@@ -271,6 +274,14 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
           continue
         fi
         eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "${point#wheel:}" != "$point" ]; then
+          turns="${point#wheel:}"
+          button=5
+          [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
+          xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
+          sleep 2
+          continue
+        fi
         xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
         xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
         sleep 2
