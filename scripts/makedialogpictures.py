@@ -155,8 +155,10 @@ def proxy_off():
 
 def disable_counters(width, height, seconds):
     """The FPS boost card with its switch on, zoomed in, switched off, zoomed out."""
-    count = 24
-    step = round(seconds * 100 / count)
+    # Frames of 100 ms, as many as the loop's length holds: a loop of 24 frames rounded each
+    # frame's delay and fell short of the length (5.04 s for 5.1).
+    count = round(seconds * 10)
+    step = 10
     frames = []
     for i in range(count):
         # Zoom in over the first third, switch at the middle, zoom out over the last third.

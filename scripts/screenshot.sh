@@ -19,6 +19,10 @@
 #             and NAME-end.png scrolled to its end, in one run.
 # --click X,Y with --page: after the page shows, a click at that point of the window (in window
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
+# --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
+#             keys go, then Return (a dialog's file name); repeatable.
+# --wheel N   with --page: in the order given among the clicks, N turns of the mouse wheel down
+#             over the window's middle (negative: up); repeatable.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
 # --system-locale LOCALE  the system's locale (LANG, LC_ALL) the client starts in, e.g. ar_SA: with
 #             no --language a fresh home then speaks the language the system's locale names.
@@ -59,6 +63,8 @@ while [ $# -gt 0 ]; do
     --all-pages) all_pages="$2"; shift 2 ;;
     --all-pages=*) all_pages="${1#*=}"; shift ;;
     --click) clicks="$clicks $2"; shift 2 ;;
+    --type) clicks="$clicks type:$2"; shift 2 ;;
+    --wheel) clicks="$clicks wheel:$2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
     --system-locale) system_locale="$2"; shift 2 ;;
     --first-screens) first_screens="$2"; shift 2 ;;
@@ -303,7 +309,21 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi
       for point in $QUORVAN_SHOT_CLICKS; do
+        if [ "${point#type:}" != "$point" ]; then
+          xdotool type --delay 50 "${point#type:}"
+          xdotool key Return
+          sleep 2
+          continue
+        fi
         eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "${point#wheel:}" != "$point" ]; then
+          turns="${point#wheel:}"
+          button=5
+          [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
+          xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
+          sleep 2
+          continue
+        fi
         xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
         xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
         sleep 2

@@ -3766,6 +3766,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Versuche einen anderen Host oder eine andere IP-Adresse. &lt;a href=&quot;#&quot;&gt;Erneut versuchen&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Kein gültiger Hostname und keine gültige IP-Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Limits sind ganze MB/s bis 4095: Download %1, Upload %2.</translation>
     </message>
 </context>
 <context>

@@ -3766,6 +3766,10 @@ Los cambios que hagas a partir de ahora no se conservan. Asegúrate de que el di
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Prueba con otro host o dirección IP. &lt;a href=&quot;#&quot;&gt;Reintentar&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>No es un nombre de host ni una dirección IP válidos.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Los límites son MB/s enteros hasta 4095: descarga %1, subida %2.</translation>
     </message>
 </context>
 <context>

@@ -3766,6 +3766,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>다른 호스트나 IP 주소를 입력하세요. &lt;a href=&quot;#&quot;&gt;다시 시도&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>올바른 호스트 이름이나 IP 주소가 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Confirm</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>제한은 4095 이하의 정수 MB/s입니다: 다운로드 %1, 업로드 %2.</translation>
     </message>
 </context>
 <context>

@@ -3766,6 +3766,10 @@ As alterações feitas a partir de agora não são mantidas. Verifique se o disc
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Tente outro host ou endereço IP. &lt;a href=&quot;#&quot;&gt;Tentar novamente&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Não é um nome de host nem um endereço IP válido.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Os limites são MB/s inteiros até 4095: download %1, upload %2.</translation>
     </message>
 </context>
 <context>

@@ -3766,6 +3766,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Попробуйте другой узел или IP-адрес. &lt;a href=&quot;#&quot;&gt;Повторить&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Это не имя хоста и не IP-адрес.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Confirm</source>
         <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Лимиты — целые МБ/с до 4095: загрузка %1, отдача %2.</translation>
     </message>
 </context>
 <context>

@@ -3766,6 +3766,10 @@ Các thay đổi từ bây giờ sẽ không được giữ. Hãy kiểm tra ổ
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Hãy thử máy chủ hoặc địa chỉ IP khác. &lt;a href=&quot;#&quot;&gt;Thử lại&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>Không phải tên máy chủ hay địa chỉ IP hợp lệ.</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Confirm</source>
         <translation>Xác nhận</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>Giới hạn là số MB/s nguyên tới 4095: tải xuống %1, tải lên %2.</translation>
     </message>
 </context>
 <context>

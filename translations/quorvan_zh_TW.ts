@@ -3766,6 +3766,10 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>請嘗試其他主機或 IP 位址。&lt;a href=&quot;#&quot;&gt;重試&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Not a valid host name or IP address.</source>
+        <translation>不是有效的主機名稱或 IP 位址。</translation>
+    </message>
 </context>
 <context>
     <name>RegionSelection</name>
@@ -5488,6 +5492,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
+        <translation>限制為不超過 4095 的整數 MB/s：下載 %1，上傳 %2。</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@ AnalyzerTestCase {
     }
 
     function init() {
+        testCase.height = 900
         failOnWarning(/.*/)
         resetAnalyzerStandIns()
         main.overlay = false
@@ -186,11 +187,34 @@ AnalyzerTestCase {
         tryVerify(() => button.item !== null)
         mouseClick(item("exportButton", button.item))
         compare(AppController.calls, ["track:na_scanner_export_results"])
-        verify(item("scannerTab").isSaving, "the save dialog opens after the event")
+        const dialog = item("saveResultToFile")
+        tryCompare(dialog, "visible", true, 3000, "the save dialog opens after the event")
+        dialog.reject()
     }
 
     // Scrolled to the end of a scan's results, the floating export button stands clear of the
     // last card: the DNS card's fastest mark and bar, the upload card's jitter.
+    // Each tab opens at its top: a scroll left over from a taller tab would hold the next one's
+    // title higher than the others'.
+    function test_tab_change_scrolls_to_the_top() {
+        testCase.height = 560
+        ScannerController.history = [{"timestamp": 1700000000, "isp": "Loopback ISP",
+                                       "tests": [{"test": "dns", "duration": 1, "result": {"servers": [], "systemDnsIndex": 0}}]}]
+        open()
+        const flick = page.flickable
+        tryVerify(() => flick.contentHeight > flick.height + 40, 3000, "the scanner's results scroll")
+        // Scrolled a little, the tab bar still in view.
+        flick.contentY = 13
+        mouseClick(item("tab2"))
+        compare(item("stack").currentIndex, 2)
+        tryVerify(() => page.scrollEnabled, 3000, "the ping tab scrolls too at this height")
+        compare(flick.contentY, 0)
+        flick.contentY = 13
+        mouseClick(item("tab1"))
+        compare(item("stack").currentIndex, 1)
+        compare(flick.contentY, 0)
+    }
+
     function test_export_button_clears_the_last_card_data() {
         const speed = {"downloadSpeed": 93.4, "uploadSpeed": 20, "downloadVolume": 12.3, "uploadVolume": 5,
                        "downloadSamples": [10, 20, 15], "uploadSamples": [3, 4],

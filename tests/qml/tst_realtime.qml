@@ -82,7 +82,8 @@ AnalyzerTestCase {
     // The row's cards side by side, none over another, each as wide as the first; with the
     // user's card there, the add-server place takes nothing.
     function checkCardsRow(count) {
-        const row = item("serversCardLayout")
+        // The holder the row lies in: its edges are the cards' edges.
+        const row = item("serversCardLayout").parent
         const cards = [item("serverCard0"), item("serverCard1"), item("serverCard2")]
         if (count === 4)
             cards.push(userCard())
@@ -95,10 +96,25 @@ AnalyzerTestCase {
             if (i > 0) {
                 const before = cards[i - 1].mapToItem(row, 0, 0, cards[i - 1].width, 0)
                 verify(box.x >= before.x + before.width, "card " + i + " clear of card " + (i - 1))
+                verify(Math.abs(box.x - (before.x + before.width) - 10) < 0.5,
+                       "10 px between card " + (i - 1) + " and card " + i + ": " + (box.x - before.x - before.width))
             }
         }
-        if (count === 4)
-            compare(item("addServerSlot").width, 0)
+        // What closes the row ends at its right edge, 10 px after the card before it: an empty
+        // place in between takes no room.
+        const last = cards[cards.length - 1].mapToItem(row, 0, 0, cards[cards.length - 1].width, 0)
+        const slot = item("addServerSlot")
+        if (count === 4) {
+            compare(slot.width, 0)
+            verify(Math.abs(last.x + last.width - row.width) < 0.5, "the user's card ends at the row's end: "
+                   + (last.x + last.width) + " of " + row.width)
+        } else if (slot.occupied) {
+            const place = slot.mapToItem(row, 0, 0, slot.width, 0)
+            verify(Math.abs(place.x - (last.x + last.width) - 10) < 0.5,
+                   "10 px before the add-server place: " + (place.x - last.x - last.width))
+            verify(Math.abs(place.x + place.width - row.width) < 1, "the add-server place ends at the row's end: "
+                   + (place.x + place.width) + " of " + row.width)
+        }
     }
     function addHost(text, protocolIndex) {
         if (!item("addServerDataRectangle").visible)
@@ -128,6 +144,33 @@ AnalyzerTestCase {
         compare(DiagnosticsController.calls.slice(0, 3).sort(),
                 ["addServer:127.0.0.1,ICMP,false", "addServer:127.0.2.1,ICMP,false", "addServer:gateway,ICMP,false"])
         compare(findChild(chart(), "rttChartController").fed.length, 12)
+    }
+
+    // The rows of the chart's option lists and of the protocol box start their labels 15 px (by
+    // the scale) in from the row's edge, under the closed box's label.
+    function test_option_rows_label_margin_data() {
+        return [
+            {"tag": "metrics", "box": "metricsComboBox", "scale": 1},
+            {"tag": "time window, small window", "box": "timeframeComboBox", "scale": 0.75},
+            {"tag": "protocol", "box": "serverProtocolCombobox", "scale": 1},
+        ]
+    }
+    function test_option_rows_label_margin(data) {
+        main.resizeAspectRatio = data.scale
+        open()
+        switchOn()
+        if (data.box === "serverProtocolCombobox")
+            mouseClick(item("addServerRectangleMouseArea"))
+        const box = item(data.box)
+        tryVerify(() => box.width > 0 && box.visible)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened, 3000, "the list opens")
+        const row = box.popup.contentItem.itemAtIndex(0)
+        tryVerify(() => row !== null && row.width > 0, 3000, "the first row is there")
+        const label = row.contentItem
+        const textLeft = label.mapToItem(row, label.leftPadding, 0).x
+        compare(textLeft, 15 * data.scale)
+        box.popup.close()
     }
 
     function test_switch_metric_and_time_window() {
@@ -272,6 +315,14 @@ AnalyzerTestCase {
             {"tag": "UDP", "text": "127.0.0.2", "protocol": 1, "host": "127.0.0.2", "method": "UDP"},
             {"tag": "TCP, a port", "text": "127.0.0.2:8080", "protocol": 2, "host": "127.0.0.2:8080", "method": "TCP"},
             {"tag": "IPv6", "text": "::1", "host": "::1", "method": "ICMP"},
+            {"tag": "a name", "text": "play.example-host.test", "host": "play.example-host.test", "method": "ICMP"},
+            {"tag": "IPv6 with a port", "text": "[::1]:27015", "protocol": 1, "host": "[::1]:27015", "method": "UDP"},
+            {"tag": "a number above 255", "text": "300.1.1.1", "malformed": true},
+            {"tag": "three numbers", "text": "10.0.1", "malformed": true},
+            {"tag": "an empty label", "text": "play..example.test", "malformed": true},
+            {"tag": "a hyphen at a label's end", "text": "play-.test", "malformed": true},
+            {"tag": "a slash", "text": "example.test/path", "malformed": true},
+            {"tag": "a port past 65535", "text": "example.test:70000", "malformed": true},
             {"tag": "a blank inside", "text": "a b", "disabled": true},
             {"tag": "blanks only", "text": "   ", "disabled": true}
         ]
@@ -286,8 +337,10 @@ AnalyzerTestCase {
             compare(page.serverData.length, 3)
             return
         }
-        if (data.error) {
+        if (data.error || data.malformed) {
             verify(item("addServerErrorContainer").visible)
+            compare(item("errorText").text, data.malformed ? "Not a valid host name or IP address."
+                                                           : "Host already under monitoring.")
             verify(!item("addServerDataRectangle").visible && !item("addServerRectangle").visible)
             compare(item("serverIPTextField").text, data.text, "the field keeps its text")
             compare(page.serverData.length, 3)
@@ -324,6 +377,27 @@ AnalyzerTestCase {
         const pasted = "h".repeat(30) + "x".repeat(40)
         field.insert(0, pasted)
         compare(field.text, pasted.substring(0, 63), "70 pasted characters leave the first 63")
+    }
+
+    // A malformed host is told as such at once, and "Try again" brings the form back with what the
+    // user typed, to mend it; the host is never handed to the monitor.
+    function test_malformed_host_kept_for_mending() {
+        open()
+        switchOn()
+        AppController.reset()
+        addHost("300.1.1.1", 1)
+        verify(item("addServerErrorContainer").visible)
+        compare(item("errorText").text, "Not a valid host name or IP address.")
+        compare(DiagnosticsController.customServers(), JSON.stringify([]))
+        item("tryAgainText").linkActivated("#")
+        verify(item("addServerDataRectangle").visible)
+        compare(item("serverIPTextField").text, "300.1.1.1")
+        compare(item("serverProtocolCombobox").currentIndex, 1)
+        // Mended, it is taken; a later refusal as a known host speaks of that again.
+        item("serverIPTextField").text = "30.1.1.1"
+        mouseClick(item("addServerButton"))
+        compare(page.serverData.length, 4)
+        compare(events(), [["na_real_time_add_server", {"protocol": "UDP", "host": "30.1.1.1"}]])
     }
 
     function test_try_again_keeps_the_protocol() {
@@ -478,6 +552,39 @@ AnalyzerTestCase {
         DiagnosticsController.awsEndpoint = "192.0.2.1"
         open()
         compare(DiagnosticsController.awsEndpoint, "127.0.2.1", "an address the list lost")
+    }
+
+    // Each row of the region list centres its flag and texts.
+    function test_region_rows_centred() {
+        open()
+        switchOn()
+        const box = item("amazonServersCombobox", item("serverCard2"))
+        tryVerify(() => box.width > 0 && box.visible)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened, 3000, "the list opens")
+        const list = box.popup.contentItem
+        tryVerify(() => list.count === 10, 3000, "the regions are listed")
+        list.forceLayout()
+        tryVerify(() => list.itemAtIndex(9) !== null, 3000, "the rows are there")
+        for (let index = 0; index < list.count; ++index) {
+            const row = list.itemAtIndex(index)
+            // What is drawn: from the flag's left edge to the end of the longer text.
+            const flag = item("regionFlag", row)
+            const left = flag.mapToItem(row, 0, 0).x
+            let right = 0
+            let elided = false
+            for (const name of ["regionName", "regionText"]) {
+                const text = item(name, row)
+                right = Math.max(right, text.mapToItem(row, Math.min(text.contentWidth, text.width), 0).x)
+                elided = elided || text.truncated
+            }
+            // An elided row fills its width.
+            if (elided)
+                continue
+            verify(Math.abs(left - (row.width - right)) <= 2,
+                   "row " + index + " is centred: " + left + " left, " + (row.width - right) + " right")
+        }
+        box.popup.close()
     }
 
     function test_region_list_width_data() {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtTest
 import quorvan
+import "filedialogs.js" as FileDialogs
 
 // The request-a-game page and its traffic table against the controller's stand-in, which holds
 // the real recording model: when the request button may be pressed, the table's ticks through
@@ -239,10 +240,10 @@ PageTestCase {
 
         mouseClick(button())
         tryCompare(dialog, "visible", true)
-        const folder = testHost.filesFolder() + "/a #b c"
-        dialog.selectedFile = "file://" + encodeURI(folder).replace(/#/g, "%23") + "/req%201.zip"
-        dialog.accepted()
-        dialog.close()
+        // Typed into the dialog and saved with its button: the path reaches the controller as a
+        // local path, also where the dialog hands it back without a scheme.
+        const folder = testHost.filesFolder() + "/a b c"
+        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, folder + "/req 1.zip", "Save")
         tryCompare(dialog, "visible", false)
         compare(dialog.path, folder + "/req 1.zip")
         compare(GameRequestController.calls.filter(c => c.startsWith("saveZip")),

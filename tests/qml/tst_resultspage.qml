@@ -492,6 +492,18 @@ PageTestCase {
         compare(item("downloadChart").dataPoints, [10, 20, 15])
     }
 
+    // Under each speed card's chart a caption stands 5 px before its value.
+    function test_phaseCaptionsBeforeTheirValues() {
+        open([complete(1700000000)])
+        waitForRendering(page)
+        for (const name of ["downloadVolume", "downloadPing", "downloadJitter", "uploadVolume", "uploadPing", "uploadJitter"]) {
+            const value = item(name)
+            const caption = value.parent.children[0]
+            verify(caption !== value && caption.text.endsWith(":"), name + "'s caption: " + caption.text)
+            compare(value.x - (caption.x + caption.width), 5, name)
+        }
+    }
+
     function test_bars() {
         open([complete(1700000000)])
         waitForRendering(page)

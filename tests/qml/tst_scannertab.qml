@@ -1,7 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
 import quorvan
+import "filedialogs.js" as FileDialogs
+import Qt.labs.platform as Platform
 
 // The connection scanner's screens against the stand-in controller: the tab's faces and actions,
 // the test selection, the running and finish modals, the history pop-up and the PNG export.
@@ -708,7 +711,6 @@ AnalyzerTestCase {
         tryCompare(finish, "active", false)
         compare(tracked(), ["na_scanner_viewresults_click", "na_scanner_modal_click"])
         const tab = item("scannerTab")
-        verify(tab.isSaving, "the save dialog is open")
         const dialog = item("saveResultToFile")
         tryCompare(dialog, "visible", true)
         dialog.reject()
@@ -836,19 +838,35 @@ AnalyzerTestCase {
 
     // ---- The export ----
 
-    function exportTo(fileUrl, whileOpen) {
+    // The export as the user makes it: the path typed into the save dialog, its button pressed.
+    function exportTo(typed, whileOpen) {
         const tab = item("scannerTab")
+        const area = item("resultsPageRect")
+        waitForRendering(area)
+        const heightBefore = area.height
         tab.openSaveDialog()
-        verify(tab.isSaving)
-        if (whileOpen)
-            whileOpen()
         const dialog = item("saveResultToFile")
         tryCompare(dialog, "visible", true)
-        // The file the user accepted, reported as the dialog does.
-        dialog.selectedFile = fileUrl
-        dialog.accepted()
-        dialog.close()
+        // The page keeps its look and its place under the open dialog.
+        verify(!tab.isSaving)
+        verify(!item("watermark").visible)
+        waitForRendering(area)
+        compare(area.height, heightBefore, "the results do not move while the dialog is open")
+        if (whileOpen)
+            whileOpen()
+        // The export's look as the picture is taken.
+        const looks = []
+        const taking = () => {
+            if (tab.isSaving)
+                looks.push({"color": String(area.color), "watermark": item("watermark").visible,
+                            "watermarkHeight": item("watermark").height, "areaHeight": area.height})
+        }
+        tab.isSavingChanged.connect(taking)
+        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, typed, "Open")
+        tryCompare(dialog, "visible", false)
         tryCompare(tab, "isSaving", false, 5000, "the export ends")
+        tab.isSavingChanged.disconnect(taking)
+        return looks
     }
     function pictureSize(url) {
         const picture = createTemporaryObject(imageComponent, testCase, {"source": url})
@@ -863,11 +881,11 @@ AnalyzerTestCase {
         const area = item("resultsPageRect")
         const folder = testHost.filesFolder()
         const url = "file://" + folder + "/scan result.png"
-        exportTo(url, () => {
-            compare(area.color, Theme.panel)
-            verify(item("watermark").visible)
-            compare(item("watermark").height, area.height / 2)
-        })
+        const looks = exportTo(folder + "/scan result.png", () => compare(area.color, Theme.transparent))
+        compare(looks.length, 1, "the export's look is taken once, for the picture")
+        compare(looks[0].color, String(Theme.panel))
+        verify(looks[0].watermark, "the picture carries the watermark")
+        compare(looks[0].watermarkHeight, looks[0].areaHeight / 2)
         verify(!item("watermark").visible, "the export look ends with the export")
         compare(main.toasts.length, 1)
         compare(main.toasts[0].text, "Export completed!")
@@ -875,21 +893,45 @@ AnalyzerTestCase {
         compare(main.toasts[0].aux, "Scanner result saved as PNG.")
         compare(main.toasts[0].seconds, 4)
         verify(main.toasts[0].snackBar)
-        compare(pictureSize(url), Qt.size(area.width, area.height))
+        // The picture is the area as the export's look lays it out (its header makes it taller),
+        // at that size, not squeezed into the size it had before.
+        waitForRendering(area)
+        const plainHeight = area.height
+        item("scannerTab").isSaving = true
+        tryVerify(() => area.height > plainHeight, 3000, "the export's header takes room")
+        const exportSize = Qt.size(area.width, area.height)
+        item("scannerTab").isSaving = false
+        tryCompare(area, "height", plainHeight)
+        compare(pictureSize(url), exportSize)
         // A second export to the same name replaces the picture; results taller than the window
         // are written whole.
         item("resultsPage").height = 1500
         tryCompare(area, "height", 1500)
-        exportTo(url)
+        exportTo(folder + "/scan result.png")
         compare(pictureSize(url), Qt.size(area.width, 1500))
         compare(main.toasts.length, 2)
+    }
+
+    // Each time in the home folder, also after a file was saved elsewhere; the page does not
+    // move while the dialog is open.
+    function test_export_dialog_opens_at_home() {
+        ScannerController.history = [report(1, [entry("dns")])]
+        open()
+        const home = String(Platform.StandardPaths.standardLocations(Platform.StandardPaths.HomeLocation)[0])
+        const dialog = item("saveResultToFile")
+        const folder = testHost.filesFolder()
+        exportTo(folder + "/first.png", () => compare(String(dialog.currentFolder), home))
+        pictureSize("file://" + folder + "/first.png")
+        exportTo(folder + "/second.png", () => compare(String(dialog.currentFolder), home))
+        pictureSize("file://" + folder + "/second.png")
+        compare(main.toasts.map(toast => toast.text), ["Export completed!", "Export completed!"])
     }
 
     function test_export_adds_the_suffix() {
         ScannerController.history = [report(1, [entry("dns")])]
         open()
         const folder = testHost.filesFolder()
-        exportTo("file://" + folder + "/no-suffix")
+        exportTo(folder + "/no-suffix")
         pictureSize("file://" + folder + "/no-suffix.png")
         compare(main.toasts[0].text, "Export completed!")
     }
@@ -898,7 +940,7 @@ AnalyzerTestCase {
         ScannerController.history = [report(1, [entry("dns")])]
         open()
         const target = testHost.filesFolder() + "/missing folder/result.png"
-        exportTo("file://" + target)
+        exportTo(target)
         compare(main.toasts.length, 1)
         compare(main.toasts[0].text, "Export failed!")
         compare(main.toasts[0].severity, "error")
@@ -911,7 +953,6 @@ AnalyzerTestCase {
         const tab = item("scannerTab")
         mouseClick(item("exportButton"))
         compare(tracked(), ["na_scanner_export_results"])
-        verify(tab.isSaving)
         const dialog = item("saveResultToFile")
         tryCompare(dialog, "visible", true)
         compare(dialog.fileMode, 2)

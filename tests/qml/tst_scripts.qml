@@ -66,6 +66,32 @@ TestCase {
         compare(Scripts.formatBytesWithSpeed.apply(null, data.args), data.text)
     }
 
+    // What a file dialog hands back, as the path the file is written at: the platform's file URL,
+    // and the Quick dialog's own forms (no scheme; a typed full path after the folder).
+    function test_dialogLocalPath_data() {
+        return [
+            {tag: "file URL", given: "file:///home/u/scan%20one.png", path: "/home/u/scan one.png",
+             url: "file:///home/u/scan%20one.png"},
+            {tag: "no scheme", given: Qt.url("/home/u/scan.png"), path: "/home/u/scan.png", url: "file:///home/u/scan.png"},
+            {tag: "full path typed", given: Qt.url("/home/u//tmp/out/scan.png"), path: "/tmp/out/scan.png",
+             url: "file:///tmp/out/scan.png"},
+            {tag: "escaped signs", given: "file:///tmp/100%25%20%23x.zip", path: "/tmp/100% #x.zip",
+             url: "file:///tmp/100%25%20%23x.zip"},
+            {tag: "Windows drive", given: "file:///C:/Games/App.exe", path: "C:/Games/App.exe",
+             url: "file:///C:/Games/App.exe"},
+            {tag: "Windows full path typed", given: Qt.url("C:/Users/u/D:/out/scan.png"), path: "D:/out/scan.png",
+             url: "file:///D:/out/scan.png"},
+            {tag: "share", given: "file://server/share/x.zip", path: "//server/share/x.zip",
+             url: "file://server/share/x.zip"},
+            {tag: "web address", given: "https://127.0.0.1/x.zip", path: "", url: ""},
+            {tag: "nothing", given: undefined, path: "", url: ""},
+        ]
+    }
+    function test_dialogLocalPath(data) {
+        compare(Scripts.dialogLocalPath(data.given), data.path)
+        compare(Scripts.dialogFileUrl(data.given), data.url)
+    }
+
     function test_formatLargeNumbers_data() {
         return [
             {tag: "below one", n: 0.5, text: "0"},

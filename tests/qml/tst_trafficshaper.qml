@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
+import "filedialogs.js" as FileDialogs
 
 // The traffic shaper page and its exceptions against the recording stand-ins.
 PageTestCase {
@@ -13,9 +14,9 @@ PageTestCase {
         resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
         property var toasts: []
-        function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
+        function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage) {
             toasts = toasts.concat([{"text": contentString, "severity": severity, "seconds": autohideTimeoutSec,
-                                     "snackBar": isSnackBar}])
+                                     "snackBar": isSnackBar, "aux": auxMessage || ""}])
             isSnackBarComponentVisible = !!isSnackBar
         }
     }
@@ -95,6 +96,11 @@ PageTestCase {
         compare(toggle.enabled, data.driver !== "winpkf")
         compare(child(page, "emptyStateLoader").active, data.disabledCard || data.ndisCard)
         compare(child(page, "trafficShaperContentLoader").active, data.limits)
+        if (data.disabledCard || data.ndisCard) {
+            // The empty state's card: the page's height less the header row, the column's spacing
+            // and 85.
+            tryCompare(child(page, "emptyStateLoader"), "height", page.height - 44 - 20 - 85)
+        }
         if (data.disabledCard) {
             const empty = child(page, "emptyStateDisabled")
             compare(child(empty, "emptyTitle").text, "Traffic shaper disabled")
@@ -179,10 +185,13 @@ PageTestCase {
             {tag: "one set", down: "", up: "10", downHeld: 0, upHeld: 10, event: true},
             {tag: "leading blanks", down: " 25", up: "", downHeld: 25, upHeld: 0, event: true},
             {tag: "trailing letters", down: "25abc", up: "", downHeld: 25, upHeld: 0, event: true},
-            {tag: "fraction", down: "25.9", up: "7.9", downHeld: 25, upHeld: 7, event: true},
+            {tag: "fraction", down: "25.9", up: "7.9", downHeld: 25, upHeld: 7, event: true,
+             aux: "Limits are whole MB/s up to 4095: download 25, upload 7."},
             {tag: "letters", down: "abc", up: "", downHeld: 0, upHeld: 0, event: false},
-            {tag: "hexadecimal", down: "0x1A", up: "", downHeld: 26, upHeld: 0, event: true},
-            {tag: "above the maximum", down: "5000", up: "", downHeld: 4095, upHeld: 0, event: true},
+            {tag: "hexadecimal", down: "0x1A", up: "", downHeld: 26, upHeld: 0, event: true,
+             aux: "Limits are whole MB/s up to 4095: download 26, upload 0."},
+            {tag: "above the maximum", down: "5000", up: "", downHeld: 4095, upHeld: 0, event: true,
+             aux: "Limits are whole MB/s up to 4095: download 4095, upload 0."},
         ]
     }
     function test_apply(data) {
@@ -204,23 +213,71 @@ PageTestCase {
             return
         compare(applied[0].properties.download_speed, data.downHeld)
         compare(applied[0].properties.upload_speed, data.upHeld)
-        compare(main.toasts[0], {"text": "Speed limit applied", "severity": "success", "seconds": 4, "snackBar": true})
+        compare(main.toasts[0], {"text": "Speed limit applied", "severity": "success", "seconds": 4, "snackBar": true,
+                                 "aux": data.aux !== undefined ? data.aux : ""})
     }
 
-    function test_fieldsTakeDigitsOnly() {
+    // Typed as a user types, key by key: a decimal point or comma is no longer dropped (which
+    // made "1.5" a limit of 15), and a limit the shaper cannot hold says what holds instead.
+    function test_typedLimits_data() {
+        return [
+            {tag: "whole", keys: "10", shown: "10", held: 10, aux: ""},
+            {tag: "point", keys: "1.5", shown: "1.5", held: 1, aux: "Limits are whole MB/s up to 4095: download 1, upload 0."},
+            {tag: "comma", keys: "2,5", shown: "2,5", held: 2, aux: "Limits are whole MB/s up to 4095: download 2, upload 0."},
+            {tag: "above the most", keys: "9999", shown: "9999", held: 4095,
+             aux: "Limits are whole MB/s up to 4095: download 4095, upload 0."},
+            {tag: "letters and a fifth digit refused", keys: "a1.2345", shown: "1.23", held: 1,
+             aux: "Limits are whole MB/s up to 4095: download 1, upload 0."},
+            {tag: "a second separator refused", keys: "12.,5", shown: "12.5", held: 12,
+             aux: "Limits are whole MB/s up to 4095: download 12, upload 0."},
+        ]
+    }
+    function test_typedLimits(data) {
         TrafficShaperController.enabled = true
         const page = makePage()
         const down = child(page, "textFieldSearchDownload")
-        down.forceActiveFocus()
-        keyClick(Qt.Key_A)
-        keyClick(Qt.Key_1)
-        keyClick(Qt.Key_Period)
-        keyClick(Qt.Key_2)
-        keyClick(Qt.Key_3)
-        keyClick(Qt.Key_4)
-        keyClick(Qt.Key_5)
-        compare(down.text, "1234")
+        mouseClick(down)
+        verify(down.activeFocus)
+        for (const key of data.keys)
+            keyClick(key)
+        compare(down.text, data.shown)
         verify(child(down, "limitCaption").visible)
+        mouseClick(child(page, "buttonApplyConfigs"))
+        compare(TrafficShaperController.downloadSpeed, data.held)
+        compare(down.text, String(data.held))
+        compare(main.toasts.length, 1)
+        compare(main.toasts[0].text, "Speed limit applied")
+        compare(main.toasts[0].aux, data.aux)
+    }
+
+    // A caption whose words reach over the typed number (Vietnamese in the narrow field) moves
+    // the number down under it; a short one leaves it level with the field's middle.
+    function test_captionKeepsClearOfTheNumber_data() {
+        return [
+            {tag: "English", caption: "Download limit (MB/s)"},
+            {tag: "Vietnamese", caption: "Giới hạn tải xuống (MB/s)"},
+            {tag: "long", caption: "A caption as long as the whole field is wide"},
+        ]
+    }
+    function test_captionKeepsClearOfTheNumber(data) {
+        TrafficShaperController.enabled = true
+        TrafficShaperController.downloadSpeed = 4095
+        const page = makePage()
+        const down = child(page, "textFieldSearchDownload")
+        down.caption = data.caption
+        const caption = child(down, "limitCaption")
+        verify(caption.visible)
+        waitForRendering(down)
+        const numberLeft = down.leftPadding
+        const numberRight = down.leftPadding + down.contentWidth
+        const numberTop = down.topPadding + (down.height - down.topPadding - down.bottomPadding - down.contentHeight) / 2
+        const besideIt = numberRight <= caption.x
+        const underIt = numberTop >= caption.y + caption.height
+        verify(besideIt || underIt, "the caption " + caption.x + "," + caption.y + " " + caption.width + "x"
+               + caption.height + " stays off the number " + numberLeft + ".." + numberRight + " from " + numberTop)
+        verify(numberTop + down.contentHeight <= down.height, "the number stays inside the field")
+        if (besideIt)
+            compare(down.topPadding, down.bottomPadding, "a number beside the caption stays in the middle")
     }
 
     function test_checkBox() {
@@ -367,16 +424,15 @@ PageTestCase {
     }
     function test_addFromDialog(data) {
         const list = createTemporaryObject(exceptionsComponent, testCase)
-        mouseClick(child(list, "addExceptionButton"))
+        const file = String(testHost.makeFile("programs/App.exe"))
         const dialog = findChild(list, "fileDialog")
+        // The user's way to the folder of the program.
+        dialog.currentFolder = file.substring(0, file.lastIndexOf("/"))
+        mouseClick(child(list, "addExceptionButton"))
         tryCompare(dialog, "visible", true)
-        // The dialog takes only a file that exists; accepting reports the file chosen (the Quick
-        // dialog would replace it with the one selected in its own list).
-        const file = String(Qt.resolvedUrl("fixtures/square.png"))
         if (data.accept) {
-            dialog.selectedFile = file
-            dialog.accepted()
-            dialog.close()
+            // The file's row in the dialog's own list, then its button, as the user chooses it.
+            FileDialogs.chooseAndOpen(testCase, testCase.Overlay.overlay, "App.exe")
         } else {
             dialog.reject()
         }
@@ -389,7 +445,7 @@ PageTestCase {
         compare(AppController.calls, ["track:ts_exe_file_added"])
         compare(AppController.tracked[0].properties, undefined)
         compare(TrafficShaperController.calls,
-                ['addException:' + JSON.stringify({"name": "square.png", "type": "Application", "path": file})])
+                ['addException:' + JSON.stringify({"name": "App.exe", "type": "Application", "path": file})])
         verify(!child(list, "exceptionsEmptyState").visible)
         // A Windows path as the dialog gives it there.
         list.addChosenFile("file:///C:/Games/App.exe")

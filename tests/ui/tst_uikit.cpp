@@ -483,6 +483,10 @@ private Q_SLOTS:
         great->setProperty("checked", true);
         QMetaObject::invokeMethod(part("sendButton"), "clicked");
         QTRY_VERIFY(part("sendButton")->isEnabled());
+        // The checked rating's ground fades in (50 ms): the picture waits for it.
+        auto *ground = great->property("background").value<QQuickItem *>();
+        QVERIFY(ground);
+        QTRY_COMPARE(ground->opacity(), 1.0);
         scene.shoot("survey-failed", popover());
         host->setProperty("openCSAT", false);
 

@@ -120,6 +120,48 @@ function newestFirstRecords(saved) {
     return newestFirst(saved).filter(entry => entry !== null && typeof entry === "object")
 }
 
+// The local path of the file a file dialog hands back, the empty text for none or for an
+// address that is not a file. A platform dialog gives a file URL; the Quick dialog gives its
+// folder and the typed name joined into a URL without a scheme ("/home/u/scan.png"), and a
+// typed full path joined after the folder ("/home/u//tmp/scan.png", "C:/Users/u/D:/scan.png"),
+// where the typed path is the one meant.
+function dialogLocalPath(selected) {
+    let text = textOf(selected)
+    if (text === "")
+        return ""
+    const fileScheme = /^file:/i.test(text)
+    if (!fileScheme && /^[a-z][a-z0-9+.-]+:/i.test(text))
+        return ""
+    // "file://host/share/x" names a share: its host stays, as "//host/share/x".
+    if (fileScheme)
+        text = /^file:\/\/(?!localhost\/)[^/]/i.test(text) ? text.substring(5) : text.replace(/^file:(\/\/(localhost(?=\/))?)?/i, "")
+    try {
+        text = decodeURIComponent(text)
+    } catch (error) {
+        // Not escaped: the text is the path as it is.
+    }
+    if (!/^\/\/[^/]/.test(text) || !fileScheme) {
+        const typed = text.lastIndexOf("//")
+        if (typed > 0)
+            text = text.substring(typed + 1)
+    }
+    const drives = text.match(/[A-Za-z]:\/(?:(?![A-Za-z]:\/).)*$/)
+    if (drives && (drives.index > 0 || text.startsWith("/")))
+        text = drives[0]
+    return text
+}
+
+// The same as a file URL, every character that a URL would read otherwise escaped.
+function dialogFileUrl(selected) {
+    const path = dialogLocalPath(selected)
+    if (path === "")
+        return ""
+    const escaped = encodeURI(path).replace(/#/g, "%23").replace(/\?/g, "%3F")
+    if (path.startsWith("//"))
+        return "file:" + escaped
+    return (path.startsWith("/") ? "file://" : "file:///") + escaped
+}
+
 function getCurrentDateTime() {
     const date = new Date()
     const day = twoDigits(date.getDate()) + "/" + twoDigits(date.getMonth() + 1) + "/" + date.getFullYear()

@@ -144,6 +144,9 @@ Quorvan_Page {
             Binding on currentIndex {
                 value: main.currentTabIndexDiagnosticsPage
             }
+            // Each tab opens at its top: the scroll of a taller tab would otherwise stay, as far
+            // as the next one lets it, and hold that tab's title higher than the others'.
+            onCurrentIndexChanged: diagnosticsPage.flickable.contentY = 0
 
             Repeater {
                 model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]

@@ -86,8 +86,9 @@ Quorvan_Page {
             selectedFile = getFileSaveName()
         }
         onAccepted: {
-            // As a local path, whatever the URL escapes ("#", blanks) or its form.
-            path = GameRequestController.localFilePath(selectedFile)
+            // As a local path, whatever the URL escapes ("#", blanks) or its form: the Quick
+            // dialog's own has no scheme.
+            path = GameRequestController.localFilePath(Scripts.dialogFileUrl(selectedFile))
             if (path === "")
                 return
             if (GameRequestController.saveZip(path, textFieldOfficialName.text, textFieldUnofficialServerName.text))

@@ -24,7 +24,15 @@ Quorvan_Page {
         TrafficShaperController.enabled = true
     }
 
+    // The number the user meant: a decimal point or comma is a fraction's, as typed.
+    function typedNumber(text) {
+        const value = parseFloat(String(text).trim().replace(",", "."))
+        return isNaN(value) ? 0 : value
+    }
+
     function applyLimits(downloadField, uploadField) {
+        const typedDownload = typedNumber(downloadField.text)
+        const typedUpload = typedNumber(uploadField.text)
         TrafficShaperController.downloadSpeed = parseLimit(downloadField.text)
         TrafficShaperController.uploadSpeed = parseLimit(uploadField.text)
         downloadField.showLimit()
@@ -36,13 +44,18 @@ Quorvan_Page {
         AppController.track("ts_connection_speed_limit_applied", {"download_speed": download, "upload_speed": upload})
         if (main.isSnackBarComponentVisible)
             main.isSnackBarComponentVisible = false
-        main.showToast(qsTr("Speed limit applied"), "success", 4, true)
+        // A fraction dropped or a limit above the shaper's most is said, with what holds now.
+        const changed = download !== typedDownload || upload !== typedUpload
+        main.showToast(qsTr("Speed limit applied"), "success", 4, true, "",
+                       changed ? qsTr("Limits are whole MB/s up to 4095: download %1, upload %2.").arg(download).arg(upload) : "")
     }
 
     objectName: "TrafficShaper"
     title: qsTr("Traffic Shaper")
     headerImage: "TrafficShaper.png"
-    scrollEnabled: contentOverflows
+    // The page scrolls once its column is taller than the page less the header row and the
+    // column's spacing; the empty state's card below stays inside that.
+    scrollEnabled: contentLayout.height > height - rootHeaderButtons.height - contentLayout.spacing
 
     headerButtons: RowLayout {
         id: rootHeaderButtons
@@ -103,7 +116,7 @@ Quorvan_Page {
             active: !trafficShaperToggle.checked || root.isNDISActive
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: root.contentAreaHeight
+            Layout.preferredHeight: root.height - rootHeaderButtons.height - contentLayout.spacing - 85
             Layout.alignment: Qt.AlignHCenter
             sourceComponent: Rectangle {
                 color: Theme.bar

@@ -11,6 +11,9 @@ ItemDelegate {
 
     width: box.width
     height: 40 * main.resizeAspectRatio
+    // The text's own margin is the row's: the style's padding would add 12 px to it and set the
+    // rows' labels to the right of the closed box's.
+    leftPadding: 0
     contentItem: Text {
         leftPadding: 15 * main.resizeAspectRatio
         verticalAlignment: Text.AlignVCenter

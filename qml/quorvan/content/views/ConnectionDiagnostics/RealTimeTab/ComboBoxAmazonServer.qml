@@ -95,12 +95,16 @@ ComboBox {
         }
         contentItem: Item {
             implicitHeight: regionRow.implicitHeight
+            // The flag and the two texts as wide as they need, centred in the row; a row too
+            // narrow for them elides its texts.
             RowLayout {
                 id: regionRow
+                objectName: "regionRow"
                 anchors.centerIn: parent
-                width: parent.width
+                width: Math.min(implicitWidth, parent.width)
                 spacing: Theme.spaceInset * main.resizeAspectRatio
                 AppIcon {
+                    objectName: "regionFlag"
                     iconSource: root.flagOf(entry.model.flag)
                     sourceSize.width: 16 * main.resizeAspectRatio
                     sourceSize.height: 16 * main.resizeAspectRatio
@@ -112,6 +116,7 @@ ComboBox {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                     Text {
+                        objectName: "regionName"
                         text: entry.model.name
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily

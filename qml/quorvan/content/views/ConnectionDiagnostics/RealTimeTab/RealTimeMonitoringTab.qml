@@ -19,6 +19,36 @@ ColumnLayout {
         const selected = serverData[serversButtonGroup.checkedIndex]
         return selected ? selected.serverName : ""
     }
+    // A host the monitor can look up or ping: an IPv4 address of four numbers up to 255, an IPv6
+    // address, or a name of dot-separated labels (letters, digits, inner hyphens, up to 63 each,
+    // 253 in all), not all of them numbers; each may carry a port (":8080", "[::1]:8080").
+    // Anything else would only fail later, as a server that never answers.
+    function wellFormedHost(host) {
+        let text = String(host)
+        const port = text.match(/^(\[[^\]]*\]|[^:]*):([0-9]{1,5})$/)
+        if (port) {
+            if (Number(port[2]) < 1 || Number(port[2]) > 65535)
+                return false
+            text = port[1]
+        }
+        if (/^[0-9.]+$/.test(text)) {
+            const parts = text.split(".")
+            return parts.length === 4 && parts.every(part => /^[0-9]{1,3}$/.test(part) && Number(part) <= 255)
+        }
+        if (text.indexOf(":") !== -1) {
+            const bare = text.replace(/^\[(.*)\]$/, "$1")
+            return /^[0-9A-Fa-f:.]+$/.test(bare) && (bare.match(/:/g) || []).length >= 2
+                   && !/:::/.test(bare) && (bare.match(/::/g) || []).length <= 1
+        }
+        const name = text.replace(/\.$/, "")
+        if (name === "" || name.length > 253)
+            return false
+        const labels = name.split(".")
+        return labels.every(label => label.length >= 1 && label.length <= 63
+                            && /^[A-Za-z0-9\u00a1-\uffff]([A-Za-z0-9\u00a1-\uffff-]*[A-Za-z0-9\u00a1-\uffff])?$/.test(label))
+               && !labels.every(label => /^[0-9]+$/.test(label))
+    }
+
     // What the switch does once monitoring is on or off; the Enable link runs it too.
     function applyMonitoring(on) {
         DiagnosticsController.enabled = on
@@ -342,8 +372,16 @@ ColumnLayout {
         RowLayout {
             id: serversCardLayout
             objectName: "serversCardLayout"
-            spacing: Theme.spaceNormal
+            // The 10 px between the places that show: each place that shows keeps half of it on
+            // either side (the row reaches that half past the holder's edges), so that a place
+            // kept empty in the row (see below) takes none. The layout's own spacing would stand
+            // on both sides of an empty place, a negative margin does not take it back, and a
+            // margin on one side only makes the cards share the width unevenly.
+            readonly property real gap: Theme.spaceNormal
+            spacing: 0
             anchors.fill: parent
+            anchors.leftMargin: -gap / 2
+            anchors.rightMargin: -gap / 2
 
             function removeCustomServer() {
                 if (serverData.length !== customServerIndex + 1)
@@ -360,7 +398,11 @@ ColumnLayout {
                 const host = serverIPTextField.text.trim()
                 if (!serverIPTextField.acceptable)
                     return
-                if (findServer(host) !== undefined) {
+                // A malformed host is refused at once, its text kept for the user to mend.
+                const known = findServer(host) !== undefined
+                const malformed = !known && !realTimeMonitoringTab.wellFormedHost(host)
+                if (known || malformed) {
+                    addServerErrorContainer.malformed = malformed
                     addServerDataRectangle.visible = false
                     addServerRectangle.visible = false
                     addServerErrorContainer.visible = true
@@ -391,12 +433,16 @@ ColumnLayout {
                 itemIndex: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: serversCardLayout.gap / 2
+                Layout.rightMargin: serversCardLayout.gap / 2
             }
             ServerCardComponent {
                 objectName: "serverCard1"
                 itemIndex: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: serversCardLayout.gap / 2
+                Layout.rightMargin: serversCardLayout.gap / 2
             }
             Loader {
                 id: awsCardLoader
@@ -406,6 +452,8 @@ ColumnLayout {
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: serversCardLayout.gap / 2
+                Layout.rightMargin: serversCardLayout.gap / 2
                 sourceComponent: ServerCardComponent {
                     objectName: "serverCard2"
                     itemIndex: awsServerIndex
@@ -437,7 +485,8 @@ ColumnLayout {
                 active: false
                 Layout.fillWidth: active
                 Layout.maximumWidth: active ? 100000 : 0
-                Layout.leftMargin: active ? 0 : -serversCardLayout.spacing
+                Layout.leftMargin: active ? serversCardLayout.gap / 2 : 0
+                Layout.rightMargin: active ? serversCardLayout.gap / 2 : 0
                 Layout.fillHeight: true
                 sourceComponent: ServerCardComponent {
                     objectName: "serverCard3"
@@ -477,7 +526,8 @@ ColumnLayout {
                 readonly property bool occupied: addServerRectangle.visible || addServerDataRectangle.visible
                                                  || addServerErrorContainer.visible
                 Layout.preferredWidth: occupied ? 304.5 * main.resizeAspectRatio : 0
-                Layout.leftMargin: occupied ? 0 : -serversCardLayout.spacing
+                Layout.leftMargin: occupied ? serversCardLayout.gap / 2 : 0
+                Layout.rightMargin: occupied ? serversCardLayout.gap / 2 : 0
                 Layout.fillHeight: true
 
                 Rectangle {
@@ -666,6 +716,8 @@ ColumnLayout {
                 Rectangle {
                     id: addServerErrorContainer
                     objectName: "addServerErrorContainer"
+                    // Refused as not a host at all, rather than as one already monitored.
+                    property bool malformed: false
                     color: Theme.bar
                     radius: Theme.radiusCard * main.resizeAspectRatio
                     visible: false
@@ -699,7 +751,8 @@ ColumnLayout {
                         }
                         ErrorLine {
                             objectName: "errorText"
-                            text: qsTr("Host already under monitoring.")
+                            text: addServerErrorContainer.malformed ? qsTr("Not a valid host name or IP address.")
+                                                                    : qsTr("Host already under monitoring.")
                         }
                         ErrorLine {
                             id: tryAgainText
@@ -714,7 +767,8 @@ ColumnLayout {
                                 cursorShape: Qt.PointingHandCursor
                             }
                             onLinkActivated: {
-                                serverIPTextField.clear()
+                                if (!addServerErrorContainer.malformed)
+                                    serverIPTextField.clear()
                                 addServerErrorContainer.visible = false
                                 addServerRectangle.visible = false
                                 addServerDataRectangle.visible = true

@@ -740,7 +740,7 @@ Flow {
                                     id: phaseFigure
                                     required property var modelData
                                     required property int index
-                                    spacing: Theme.spaceTight
+                                    spacing: Theme.spaceSmall
                                     Layout.fillWidth: index < 2
 
                                     Caption {

@@ -22,6 +22,8 @@ ColumnLayout {
     property var pingJsonData
     property var speedTestJsonData
     property var mtrJsonData
+    // While the picture of an accepted export is taken: the results page shows its export
+    // header and masks, and the area turns opaque.
     property bool isSaving: false
     // Between the dialog's acceptance and the written file: a dialog that reports its closing
     // as a rejection then ends nothing.
@@ -51,16 +53,21 @@ ColumnLayout {
         resultsPage.loadHistoryByIndex(index)
     }
 
+    // Each time in the home folder: the dialog keeps the folder of the file accepted last, which
+    // the Quick dialog names without a scheme and would then read in the working directory.
+    // The results keep their look while the dialog is open: the export's look (its header, which
+    // moved the page down under the dialog, and the masks) is taken on only for the picture.
     function openSaveDialog() {
-        isSaving = true
         saveResultToFile.open()
+        saveResultToFile.currentFolder = Platform.StandardPaths.standardLocations(Platform.StandardPaths.HomeLocation)[0]
     }
 
     // The picture is written once, with the export's look (header, masks, watermark) on the
     // area's opaque background; success is told only once the file is there.
     function exportTo(fileUrl) {
-        let target = String(fileUrl)
-        if (!/\.png$/i.test(target))
+        // A local path, whatever form the dialog gives: the picture is written only there.
+        let target = Scripts.dialogLocalPath(fileUrl)
+        if (target !== "" && !/\.png$/i.test(target))
             target += ".png"
         exportRunning = true
         const failed = () => {
@@ -68,10 +75,22 @@ ColumnLayout {
             isSaving = false
             if (main.isSnackBarComponentVisible)
                 main.isSnackBarComponentVisible = false
-            main.showToast(qsTr("Export failed!"), "error", 4, true, "", decodeURIComponent(target.replace(/^file:\/\//, "")))
+            main.showToast(qsTr("Export failed!"), "error", 4, true, "", target !== "" ? target : String(fileUrl))
         }
+        if (target === "") {
+            failed()
+            return
+        }
+        // The export's look first, and the grab once a frame has laid it out: the grab takes the
+        // area's size when it is asked for and draws the area into it, so that asked at once it
+        // squeezed the taller area (its header) into the height it had before.
+        isSaving = true
+        exportLaidOut.whenLaidOut(() => grab(target, failed))
+    }
+
+    function grab(target, failed) {
         const grabbing = resultsPageRect.grabToImage(function(result) {
-            const saved = result.saveToFile(Qt.url(target))
+            const saved = result.saveToFile(target)
             if (!saved) {
                 failed()
                 return
@@ -84,6 +103,41 @@ ColumnLayout {
         })
         if (!grabbing)
             failed()
+    }
+
+    // Runs a function after the next frames have been drawn (the layouts run before each), or
+    // after half a second where no frame comes (a hidden window).
+    Timer {
+        id: exportLaidOut
+        property var pending: null
+        property int frames: 0
+        function whenLaidOut(action) {
+            pending = action
+            frames = 0
+            start()
+            if (scannerTab.Window.window)
+                scannerTab.Window.window.update()
+        }
+        function run() {
+            const action = pending
+            pending = null
+            stop()
+            if (action)
+                action()
+        }
+        interval: 500
+        onTriggered: run()
+    }
+    Connections {
+        target: exportLaidOut.pending ? scannerTab.Window.window : null
+        function onFrameSwapped() {
+            // The first frame may have been under way before the look changed.
+            exportLaidOut.frames += 1
+            if (exportLaidOut.frames >= 2)
+                exportLaidOut.run()
+            else if (scannerTab.Window.window)
+                scannerTab.Window.window.update()
+        }
     }
 
     function runScanner() {
