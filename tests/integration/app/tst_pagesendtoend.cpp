@@ -167,14 +167,20 @@ private Q_SLOTS:
         QObject *dialog = tab->findChild<QObject *>("saveResultToFile");
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("visible").toBool());
+        // The picture is taken in the export's look (its header over the cards), which the area
+        // wears only while the file is written: the tallest it stood meanwhile is the picture's.
+        auto *area = qobject_cast<QQuickItem *>(page("resultsPageRect"));
+        QVERIFY(area);
+        qreal tallest = area->height();
+        const QMetaObject::Connection grows = QObject::connect(area, &QQuickItem::heightChanged, area,
+                                                               [&] { tallest = std::max(tallest, area->height()); });
         dialog->setProperty("selectedFile", QUrl::fromLocalFile(exported));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
         QTRY_VERIFY_WITH_TIMEOUT(!tab->property("isSaving").toBool(), 15000);
+        QObject::disconnect(grows);
         const QImage picture(exported);
-        auto *area = qobject_cast<QQuickItem *>(page("resultsPageRect"));
-        QVERIFY(area);
-        QCOMPARE(picture.size(), QSize(qRound(area->width()), qRound(area->height())));
+        QCOMPARE(picture.size(), QSize(qRound(area->width()), qRound(tallest)));
         if (const QByteArray shots = qgetenv("QUORVAN_SHOTS"); !shots.isEmpty())
             QFile::copy(exported, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("scanner-export.png")));
 

@@ -7,6 +7,7 @@
 #include "devservices/tokenissuer.h"
 #include "storage/diskstorage.h"
 #include "tests/support/filewait.h"
+#include "tests/support/ownnetwork.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
@@ -191,6 +192,17 @@ private:
     int control_ = -1;
 };
 
+// Whether this process may start a program of another user: root of the machine, not the root
+// of a user namespace of its own, which has no other user to become.
+bool mayChangeUsers()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -285,7 +297,7 @@ private Q_SLOTS:
                                  20000);
 
         for (const QString meanwhile : {QString(), QStringLiteral("damaged"), QStringLiteral("squatter")}) {
-            if (meanwhile == QLatin1String("squatter") && ::geteuid() != 0) {
+            if (meanwhile == QLatin1String("squatter") && !mayChangeUsers()) {
                 qWarning("Another user's program needs leave to change users: left out");
                 break;
             }
@@ -359,5 +371,7 @@ private:
     }
 };
 
-QUORVAN_TEST_GUILESS(tst_servicesrestart, TestServicesRestart)
+// The squatter takes the bridges' kept ports, which in the machine's own network any other
+// program's connection may hold meanwhile: the test runs in a network of its own.
+QUORVAN_TEST_FUNCTION(tst_servicesrestart, (runInOwnNetwork<::testgroup::runOn<QCoreApplication, TestServicesRestart>>))
 #include "tst_servicesrestart.moc"
