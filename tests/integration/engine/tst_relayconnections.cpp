@@ -19,8 +19,10 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -32,6 +34,8 @@
 #include <thread>
 
 using namespace didezerura;
+
+Q_DECLARE_METATYPE(std::vector<bool>)
 namespace asio = boost::asio;
 using boost::system::error_code;
 
@@ -407,6 +411,48 @@ std::uint16_t closedPort(const asio::ip::address &address)
     asio::ip::tcp::acceptor acceptor(io, {address, 0});
     return acceptor.local_endpoint().port();
 }
+
+// Refusals the kernel would report on a send, scripted: the next sends of datagrams to the port
+// fail with ECONNREFUSED (true) or go (false), in turn, as a connected socket reports an earlier
+// datagram's ICMP answer on whichever send comes next. Loopback's answers come too soon to
+// place them: a read takes them, or the second datagram of the same call.
+struct ScriptedRefusals {
+    std::mutex mutex;
+    std::uint16_t port = 0;
+    std::deque<bool> outcomes;
+    int refused = 0;
+};
+ScriptedRefusals &scriptedRefusals()
+{
+    static ScriptedRefusals script;
+    return script;
+}
+
+} // namespace
+
+// Calls from the engine, linked into this program, come here before the C library.
+extern "C" int sendmmsg(int fd, struct mmsghdr *messages, unsigned int count, int flags)
+{
+    ScriptedRefusals &script = scriptedRefusals();
+    {
+        std::lock_guard lock(script.mutex);
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (!script.outcomes.empty() && ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) == 0
+            && peer.ss_family == AF_INET && ntohs(reinterpret_cast<sockaddr_in *>(&peer)->sin_port) == script.port) {
+            const bool refuse = script.outcomes.front();
+            script.outcomes.pop_front();
+            if (refuse) {
+                ++script.refused;
+                errno = ECONNREFUSED;
+                return -1;
+            }
+        }
+    }
+    return static_cast<int>(::syscall(SYS_sendmmsg, fd, messages, count, flags));
+}
+
+namespace {
 
 const char *Network = R"({"cities": [],
  "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": %1, "continent": 4}],
@@ -830,6 +876,74 @@ private Q_SLOTS:
         }
         QVERIFY(socket);
         QTRY_COMPARE_WITH_TIMEOUT(socket->bytes_sent(), std::uint64_t(Count) * datagram.size(), 10000);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
+    // A datagram whose send reports an earlier refusal is sent once more, and only once: in
+    // every flush, and again after a send that went in the same flush. Each row: the outcomes
+    // of the flow's sends in turn (true: refused), the datagrams given in one go, then in a
+    // second, and how many arrive.
+    void aRefusedSendIsTriedAgainOnce_data()
+    {
+        QTest::addColumn<std::vector<bool>>("outcomes");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("arrived");
+        // 40 datagrams are two sends of 32 and 8.
+        QTest::newRow("refused before each batch of a flush")
+            << std::vector<bool>{true, false, true, false} << 40 << 0 << 40;
+        QTest::newRow("refused in two flushes in turn") << std::vector<bool>{true, false, true, false} << 1 << 1 << 2;
+        QTest::newRow("refused twice: that datagram is lost, the next goes")
+            << std::vector<bool>{true, true, false} << 2 << 0 << 1;
+    }
+    void aRefusedSendIsTriedAgainOnce()
+    {
+        QFETCH(std::vector<bool>, outcomes);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, arrived);
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportUdp, ip, server.udpPort(), false));
+        QVERIFY(d >= 1);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_VERIFY(testing::connection_state(d) && testing::connection_state(d)->connected);
+        ScriptedRefusals &script = scriptedRefusals();
+        {
+            std::lock_guard lock(script.mutex);
+            script.port = server.udpPort();
+            script.outcomes.assign(outcomes.begin(), outcomes.end());
+            script.refused = 0;
+        }
+        const auto unscript = qScopeGuard([&] {
+            std::lock_guard lock(script.mutex);
+            script.outcomes.clear();
+        });
+        const std::string datagram = pattern(100, 5);
+        // Given in one call of the test, they leave in one flush after it.
+        const auto give = [&](int count) {
+            return onEngine([&] {
+                int failed = 0;
+                for (int i = 0; i < count; ++i)
+                    failed += quorvan_send_payload(nullptr, d, datagram.data(), datagram.size()) != 0;
+                return failed;
+            });
+        };
+        QCOMPARE(give(first), 0);
+        if (second) {
+            QTRY_COMPARE(server.datagrams.load(), first);
+            QCOMPARE(give(second), 0);
+        }
+        QTRY_COMPARE(server.datagrams.load(), arrived);
+        {
+            std::lock_guard lock(script.mutex);
+            QVERIFY2(script.outcomes.empty(), "fewer sends than scripted");
+            QCOMPARE(script.refused, int(std::count(outcomes.begin(), outcomes.end(), true)));
+        }
+        // Nothing more arrives late.
+        QCOMPARE(give(1), 0);
+        QTRY_COMPARE(server.datagrams.load(), arrived + 1);
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
         QTRY_COMPARE(events->count("closed", d), 1);
     }
