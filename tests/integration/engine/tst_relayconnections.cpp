@@ -404,6 +404,19 @@ private:
     std::thread thread_;
 };
 
+// How long a test waits for the next byte of a stream before it calls the stream stalled.
+constexpr int StallMs = 20000;
+
+// Whether `fd` has bytes or its end to read within `ms`.
+bool readableWithin(int fd, int ms)
+{
+    pollfd readable{fd, POLLIN, 0};
+    int ready;
+    while ((ready = ::poll(&readable, 1, ms)) < 0 && errno == EINTR) {
+    }
+    return ready > 0;
+}
+
 // A port on which nothing listens.
 std::uint16_t closedPort(const asio::ip::address &address)
 {
@@ -1372,9 +1385,18 @@ private Q_SLOTS:
         std::string arrived;
         std::array<char, 65536> buffer;
         error_code ec;
-        for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), ec)) > 0 || !ec;)
-            arrived.append(buffer.data(), n);
+        // A stream that stops short (the game's side never read again) fails here, not at the
+        // suite's time-out.
+        bool stalled = false;
+        while (!ec && !(stalled = !readableWithin(socket.native_handle(), StallMs)))
+            arrived.append(buffer.data(), socket.read_some(asio::buffer(buffer), ec));
+        if (stalled)
+            ::shutdown(game[0], SHUT_RDWR); // the writer's send gives up
         writer.join();
+        QVERIFY2(!stalled, qPrintable(QString("the destination got no byte for %1 s, after %2 of the game's %3")
+                                          .arg(StallMs / 1000)
+                                          .arg(arrived.size())
+                                          .arg(sent.size())));
         QCOMPARE(arrived.size(), sent.size());
         QVERIFY(arrived == sent);
         socket.close();
