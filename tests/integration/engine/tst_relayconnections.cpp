@@ -4,6 +4,7 @@
 #include "devservices/bridgestandin.h"
 #include "didezerura/bridgeframing.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/pagedmemory.h"
 #include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
@@ -957,6 +958,65 @@ private Q_SLOTS:
         // Nothing more arrives late.
         QCOMPARE(give(1), 0);
         QTRY_COMPARE(server.datagrams.load(), arrived + 1);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
+    // A carried game is read until its connection's upstream buffer passes its mark, and no read
+    // further: the last read that passes it is the turn's last. Past the process's cap for what
+    // is held for games, the mark is the lower one at which the buffer opens again, and reads
+    // are small. Each row: whether the process is past its cap, and the most the buffer may hold.
+    void aCarriedGameIsReadToItsConnectionsMark_data()
+    {
+        QTest::addColumn<bool>("overCap");
+        QTest::addColumn<std::size_t>("mark");
+        QTest::addColumn<std::size_t>("most");
+        QTest::newRow("below the cap: one read of 256 KiB past the mark")
+            << false << std::size_t(128 * 1024) << std::size_t((128 + 256) * 1024);
+        QTest::newRow("past the cap: one read of 16 KiB past the opening mark")
+            << true << std::size_t(32 * 1024) << std::size_t((32 + 16) * 1024);
+    }
+    void aCarriedGameIsReadToItsConnectionsMark()
+    {
+        QFETCH(bool, overCap);
+        QFETCH(std::size_t, mark);
+        QFETCH(std::size_t, most);
+        testing::set_upstream_buffer_limits(128 * 1024, 32 * 1024, 256 * 1024);
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Stall);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        int game[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
+        // Room in the game's socket for more than two reads, where the system allows it.
+        const int large = 4 << 20;
+        ::setsockopt(game[0], SOL_SOCKET, SO_SNDBUF, &large, sizeof large);
+        const auto closeGame = qScopeGuard([&] {
+            ::close(game[0]);
+            ::close(game[1]);
+        });
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_VERIFY(testing::connection_state(d) && testing::connection_state(d)->connected);
+        if (overCap)
+            note_held(HeldCap + 1, 0);
+        const auto uncap = qScopeGuard([overCap] {
+            if (overCap)
+                note_held(0, HeldCap + 1);
+        });
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
+        // The game sends until its socket takes no more: the engine then reads it no more.
+        const std::string piece = pattern(65536);
+        std::size_t buffered = 0;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         while (::send(game[0], piece.data(), piece.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+                         }
+                         buffered = testing::connection_state(d)->upstream_buffered;
+                         pollfd writable{game[0], POLLOUT, 0};
+                         return buffered > mark && ::poll(&writable, 1, 0) == 0;
+                     },
+                     20000),
+                 qPrintable(QString("the buffer holds %1 bytes, the game's socket takes more").arg(buffered)));
+        QVERIFY2(buffered <= most, qPrintable(QString("%1 bytes held, at most %2").arg(buffered).arg(most)));
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
         QTRY_COMPARE(events->count("closed", d), 1);
     }
