@@ -267,10 +267,10 @@ int effective_packet_redirection_method(const DiskStorage &storage)
                                                services ? services->remoteDefaultPacketRedirectionMethod() : QString());
 }
 
-QString DiskStorage::setAsideDamagedFile(const QDir &dir)
+QString DiskStorage::setAsideDamagedFile(const QDir &dir, const QDateTime &now)
 {
     const QString path = dir.filePath(QStringLiteral("storage.db"));
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString kept;
     for (int n = 1; n < 1000; ++n) {
         const QString candidate =

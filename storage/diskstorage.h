@@ -2,6 +2,7 @@
 
 #include "setting.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QObject>
 #include <QSqlDatabase>
@@ -31,8 +32,8 @@ public:
     QString unwritableReason() const { return unwritable_; }
     // Moves a damaged "storage.db" of dir (and its journal) aside under a name of its own
     // beside it, never over an earlier one; the path it now has, or empty when it could not
-    // be moved. Call without an open store on that file.
-    static QString setAsideDamagedFile(const QDir &dir);
+    // be moved. Call without an open store on that file. `now` names it (tests set it).
+    static QString setAsideDamagedFile(const QDir &dir, const QDateTime &now = QDateTime::currentDateTime());
 
     // Serialises every statement on database(), whoever runs it. Not recursive.
     std::mutex &mutex() const { return mutex_; }

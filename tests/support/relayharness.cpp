@@ -7,12 +7,15 @@
 #include "platform/nfapi.h"
 #include "tests/support/madeuppid.h"
 
+#include <QTest>
+
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
 #include <linux/sockios.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -367,11 +370,46 @@ bool queueUpstreamDatagram(ProtocolControlBlocks &tables, std::uint16_t localPor
     return wasEmpty;
 }
 
+namespace {
+
+// Until the socket has bytes or its end: false, with the test failed, when neither came within
+// the socket's time-out (at least 20 s, for a busy machine). The blocking reads themselves
+// wait on without end past SO_RCVTIMEO, so a stalled stream would hang the test instead.
+bool awaitBytes(tcp::socket &socket, const char *what, std::size_t read, boost::system::error_code &error)
+{
+    timeval timeout{};
+    socklen_t length = sizeof timeout;
+    ::getsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, &length);
+    const int limit = std::max(20000, int(timeout.tv_sec * 1000 + timeout.tv_usec / 1000));
+    pollfd readable{socket.native_handle(), POLLIN, 0};
+    int ready;
+    while ((ready = ::poll(&readable, 1, limit)) < 0 && errno == EINTR) {
+    }
+    if (ready != 0)
+        return true;
+    error = boost::asio::error::timed_out;
+    const std::string message = std::string(what) + ": no byte and no end of the stream came for "
+                                + std::to_string(limit / 1000) + " s, after " + std::to_string(read) + " bytes";
+    QTest::qFail(message.c_str(), __FILE__, __LINE__);
+    // A writer blocked on the same socket gives up too, so that the test ends.
+    ::shutdown(socket.native_handle(), SHUT_RDWR);
+    return false;
+}
+
+} // namespace
+
 std::string readSome(tcp::socket &socket, std::size_t count, boost::system::error_code &error)
 {
-    std::string data(count, '\0');
-    const std::size_t n = boost::asio::read(socket, boost::asio::buffer(data), error);
-    data.resize(n);
+    std::string data;
+    std::array<char, 65536> chunk;
+    error.clear();
+    while (data.size() < count && awaitBytes(socket, "readSome", data.size(), error)) {
+        const std::size_t n =
+            socket.read_some(boost::asio::buffer(chunk.data(), std::min(chunk.size(), count - data.size())), error);
+        data.append(chunk.data(), n);
+        if (error)
+            break;
+    }
     return data;
 }
 
@@ -379,12 +417,14 @@ std::string readToEnd(tcp::socket &socket, boost::system::error_code &error)
 {
     std::string data;
     std::array<char, 65536> chunk;
-    for (;;) {
+    error.clear();
+    while (awaitBytes(socket, "readToEnd", data.size(), error)) {
         const std::size_t n = socket.read_some(boost::asio::buffer(chunk), error);
         data.append(chunk.data(), n);
         if (error)
-            return data;
+            break;
     }
+    return data;
 }
 
 std::string patternBytes(std::uint64_t offset, std::size_t count)

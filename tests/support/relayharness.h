@@ -131,9 +131,11 @@ bool queueUpstreamDatagram(ProtocolControlBlocks &tables, std::uint16_t localPor
 // The SDK's 28-byte socket address of an endpoint.
 std::vector<std::uint8_t> nfSocketAddress(const boost::asio::ip::udp::endpoint &endpoint);
 
-// Reads exactly `count` bytes or what came before end of stream, an error or the socket's time-out.
+// Reads exactly `count` bytes or what came before end of stream or an error. A stream that
+// stalls (no byte nor end for the socket's time-out, at least 20 s) fails the test, naming
+// what it waited for, with `error` timed_out and the socket shut down.
 std::string readSome(boost::asio::ip::tcp::socket &socket, std::size_t count, boost::system::error_code &error);
-// The whole stream up to end of stream (or an error / the time-out, in `error`).
+// The whole stream up to end of stream (or an error, in `error`); a stall as for readSome.
 std::string readToEnd(boost::asio::ip::tcp::socket &socket, boost::system::error_code &error);
 // `count` bytes of LoopbackEchoServer::pattern starting at `offset`.
 std::string patternBytes(std::uint64_t offset, std::size_t count);

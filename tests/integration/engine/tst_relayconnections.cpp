@@ -4,6 +4,7 @@
 #include "devservices/bridgestandin.h"
 #include "didezerura/bridgeframing.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/pagedmemory.h"
 #include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
@@ -20,8 +21,10 @@
 #include <boost/asio/write.hpp>
 
 #include <dirent.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -33,6 +36,8 @@
 #include <thread>
 
 using namespace didezerura;
+
+Q_DECLARE_METATYPE(std::vector<bool>)
 namespace asio = boost::asio;
 using boost::system::error_code;
 
@@ -401,6 +406,19 @@ private:
     std::thread thread_;
 };
 
+// How long a test waits for the next byte of a stream before it calls the stream stalled.
+constexpr int StallMs = 20000;
+
+// Whether `fd` has bytes or its end to read within `ms`.
+bool readableWithin(int fd, int ms)
+{
+    pollfd readable{fd, POLLIN, 0};
+    int ready;
+    while ((ready = ::poll(&readable, 1, ms)) < 0 && errno == EINTR) {
+    }
+    return ready > 0;
+}
+
 // A port on which nothing listens.
 std::uint16_t closedPort(const asio::ip::address &address)
 {
@@ -408,6 +426,48 @@ std::uint16_t closedPort(const asio::ip::address &address)
     asio::ip::tcp::acceptor acceptor(io, {address, 0});
     return acceptor.local_endpoint().port();
 }
+
+// Refusals the kernel would report on a send, scripted: the next sends of datagrams to the port
+// fail with ECONNREFUSED (true) or go (false), in turn, as a connected socket reports an earlier
+// datagram's ICMP answer on whichever send comes next. Loopback's answers come too soon to
+// place them: a read takes them, or the second datagram of the same call.
+struct ScriptedRefusals {
+    std::mutex mutex;
+    std::uint16_t port = 0;
+    std::deque<bool> outcomes;
+    int refused = 0;
+};
+ScriptedRefusals &scriptedRefusals()
+{
+    static ScriptedRefusals script;
+    return script;
+}
+
+} // namespace
+
+// Calls from the engine, linked into this program, come here before the C library.
+extern "C" int sendmmsg(int fd, struct mmsghdr *messages, unsigned int count, int flags)
+{
+    ScriptedRefusals &script = scriptedRefusals();
+    {
+        std::lock_guard lock(script.mutex);
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (!script.outcomes.empty() && ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) == 0
+            && peer.ss_family == AF_INET && ntohs(reinterpret_cast<sockaddr_in *>(&peer)->sin_port) == script.port) {
+            const bool refuse = script.outcomes.front();
+            script.outcomes.pop_front();
+            if (refuse) {
+                ++script.refused;
+                errno = ECONNREFUSED;
+                return -1;
+            }
+        }
+    }
+    return static_cast<int>(::syscall(SYS_sendmmsg, fd, messages, count, flags));
+}
+
+namespace {
 
 const char *Network = R"({"cities": [],
  "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": %1, "continent": 4}],
@@ -831,6 +891,133 @@ private Q_SLOTS:
         }
         QVERIFY(socket);
         QTRY_COMPARE_WITH_TIMEOUT(socket->bytes_sent(), std::uint64_t(Count) * datagram.size(), 10000);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
+    // A datagram whose send reports an earlier refusal is sent once more, and only once: in
+    // every flush, and again after a send that went in the same flush. Each row: the outcomes
+    // of the flow's sends in turn (true: refused), the datagrams given in one go, then in a
+    // second, and how many arrive.
+    void aRefusedSendIsTriedAgainOnce_data()
+    {
+        QTest::addColumn<std::vector<bool>>("outcomes");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("arrived");
+        // 40 datagrams are two sends of 32 and 8.
+        QTest::newRow("refused before each batch of a flush")
+            << std::vector<bool>{true, false, true, false} << 40 << 0 << 40;
+        QTest::newRow("refused in two flushes in turn") << std::vector<bool>{true, false, true, false} << 1 << 1 << 2;
+        QTest::newRow("refused twice: that datagram is lost, the next goes")
+            << std::vector<bool>{true, true, false} << 2 << 0 << 1;
+    }
+    void aRefusedSendIsTriedAgainOnce()
+    {
+        QFETCH(std::vector<bool>, outcomes);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, arrived);
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportUdp, ip, server.udpPort(), false));
+        QVERIFY(d >= 1);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_VERIFY(testing::connection_state(d) && testing::connection_state(d)->connected);
+        ScriptedRefusals &script = scriptedRefusals();
+        {
+            std::lock_guard lock(script.mutex);
+            script.port = server.udpPort();
+            script.outcomes.assign(outcomes.begin(), outcomes.end());
+            script.refused = 0;
+        }
+        const auto unscript = qScopeGuard([&] {
+            std::lock_guard lock(script.mutex);
+            script.outcomes.clear();
+        });
+        const std::string datagram = pattern(100, 5);
+        // Given in one call of the test, they leave in one flush after it.
+        const auto give = [&](int count) {
+            return onEngine([&] {
+                int failed = 0;
+                for (int i = 0; i < count; ++i)
+                    failed += quorvan_send_payload(nullptr, d, datagram.data(), datagram.size()) != 0;
+                return failed;
+            });
+        };
+        QCOMPARE(give(first), 0);
+        if (second) {
+            QTRY_COMPARE(server.datagrams.load(), first);
+            QCOMPARE(give(second), 0);
+        }
+        QTRY_COMPARE(server.datagrams.load(), arrived);
+        {
+            std::lock_guard lock(script.mutex);
+            QVERIFY2(script.outcomes.empty(), "fewer sends than scripted");
+            QCOMPARE(script.refused, int(std::count(outcomes.begin(), outcomes.end(), true)));
+        }
+        // Nothing more arrives late.
+        QCOMPARE(give(1), 0);
+        QTRY_COMPARE(server.datagrams.load(), arrived + 1);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
+    // A carried game is read until its connection's upstream buffer passes its mark, and no read
+    // further: the last read that passes it is the turn's last. Past the process's cap for what
+    // is held for games, the mark is the lower one at which the buffer opens again, and reads
+    // are small. Each row: whether the process is past its cap, and the most the buffer may hold.
+    void aCarriedGameIsReadToItsConnectionsMark_data()
+    {
+        QTest::addColumn<bool>("overCap");
+        QTest::addColumn<std::size_t>("mark");
+        QTest::addColumn<std::size_t>("most");
+        QTest::newRow("below the cap: one read of 256 KiB past the mark")
+            << false << std::size_t(128 * 1024) << std::size_t((128 + 256) * 1024);
+        QTest::newRow("past the cap: one read of 16 KiB past the opening mark")
+            << true << std::size_t(32 * 1024) << std::size_t((32 + 16) * 1024);
+    }
+    void aCarriedGameIsReadToItsConnectionsMark()
+    {
+        QFETCH(bool, overCap);
+        QFETCH(std::size_t, mark);
+        QFETCH(std::size_t, most);
+        testing::set_upstream_buffer_limits(128 * 1024, 32 * 1024, 256 * 1024);
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Stall);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        int game[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
+        // Room in the game's socket for more than two reads, where the system allows it.
+        const int large = 4 << 20;
+        ::setsockopt(game[0], SOL_SOCKET, SO_SNDBUF, &large, sizeof large);
+        const auto closeGame = qScopeGuard([&] {
+            ::close(game[0]);
+            ::close(game[1]);
+        });
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_VERIFY(testing::connection_state(d) && testing::connection_state(d)->connected);
+        if (overCap)
+            note_held(HeldCap + 1, 0);
+        const auto uncap = qScopeGuard([overCap] {
+            if (overCap)
+                note_held(0, HeldCap + 1);
+        });
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
+        // The game sends until its socket takes no more: the engine then reads it no more.
+        const std::string piece = pattern(65536);
+        std::size_t buffered = 0;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         while (::send(game[0], piece.data(), piece.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+                         }
+                         buffered = testing::connection_state(d)->upstream_buffered;
+                         pollfd writable{game[0], POLLOUT, 0};
+                         return buffered > mark && ::poll(&writable, 1, 0) == 0;
+                     },
+                     20000),
+                 qPrintable(QString("the buffer holds %1 bytes, the game's socket takes more").arg(buffered)));
+        QVERIFY2(buffered <= most, qPrintable(QString("%1 bytes held, at most %2").arg(buffered).arg(most)));
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
         QTRY_COMPARE(events->count("closed", d), 1);
     }
@@ -1259,9 +1446,18 @@ private Q_SLOTS:
         std::string arrived;
         std::array<char, 65536> buffer;
         error_code ec;
-        for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), ec)) > 0 || !ec;)
-            arrived.append(buffer.data(), n);
+        // A stream that stops short (the game's side never read again) fails here, not at the
+        // suite's time-out.
+        bool stalled = false;
+        while (!ec && !(stalled = !readableWithin(socket.native_handle(), StallMs)))
+            arrived.append(buffer.data(), socket.read_some(asio::buffer(buffer), ec));
+        if (stalled)
+            ::shutdown(game[0], SHUT_RDWR); // the writer's send gives up
         writer.join();
+        QVERIFY2(!stalled, qPrintable(QString("the destination got no byte for %1 s, after %2 of the game's %3")
+                                          .arg(StallMs / 1000)
+                                          .arg(arrived.size())
+                                          .arg(sent.size())));
         QCOMPARE(arrived.size(), sent.size());
         QVERIFY(arrived == sent);
         socket.close();

@@ -419,6 +419,54 @@ private Q_SLOTS:
         QCOMPARE(readSome(game, data.size(), error), data);
     }
 
+    // The record watcher forgets a record no connection came for at the end of its lifetime, not
+    // before, and one it once saw waiting in the kernel once that connection is gone. Each row:
+    // the record's age when written, whether it was seen waiting, and the age it must stay to.
+    void theRecordWatcherForgetsARecordAtItsEnd_data()
+    {
+        const int lifetime = int(std::chrono::milliseconds(ProtocolControlBlocks::tcp_record_lifetime).count());
+        QTest::addColumn<int>("ageMs");
+        QTest::addColumn<bool>("seenWaiting");
+        QTest::addColumn<int>("keptToMs");
+        QTest::newRow("never seen waiting") << lifetime - 1500 << false << lifetime;
+        QTest::newRow("seen waiting, its connection gone") << lifetime + 1000 << true << lifetime + 1000;
+    }
+    void theRecordWatcherForgetsARecordAtItsEnd()
+    {
+        QFETCH(int, ageMs);
+        QFETCH(bool, seenWaiting);
+        QFETCH(int, keptToMs);
+        const std::chrono::milliseconds age(ageMs), keptTo(keptToMs);
+        Relay relay;
+        LoopbackEchoServer echo;
+        // A game's socket that never connects: no connection of it waits for the relay.
+        tcp::socket socket(relay.client);
+        socket.open(tcp::v4());
+        socket.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+        registerTcpFlow(*relay.tables, socket.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
+        std::chrono::steady_clock::time_point created;
+        {
+            std::lock_guard lock(relay.tables->tcp_lock);
+            TcpRecord &written = relay.tables->tcp_records.begin()->second;
+            written.created -= age;
+            written.waiting_in_kernel = seenWaiting;
+            created = written.created;
+        }
+        std::chrono::steady_clock::time_point goneAt;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (tcpRecords(*relay.tables) != 0)
+                             return false;
+                         goneAt = std::chrono::steady_clock::now();
+                         return true;
+                     },
+                     15000),
+                 "the record is never forgotten");
+        const auto early = std::chrono::duration_cast<std::chrono::milliseconds>(created + keptTo - goneAt);
+        QVERIFY2(goneAt >= created + keptTo,
+                 qPrintable(QString("the record was forgotten %1 ms before its end").arg(early.count())));
+    }
+
     // Another user's socket from the port of a fresh record of the game: the kernel names its
     // owner, and the relay closes it without relaying a byte.
     void aStrangersSocketIsNotRelayed()

@@ -154,19 +154,20 @@ private Q_SLOTS:
         QVERIFY(client.start({"--logging"}));
         QVERIFY(client.waitUntilStoppable());
         const QString log = home.dataDirectory().filePath("client.log");
-        QFile before(log);
-        QVERIFY(before.open(QIODevice::ReadOnly));
-        const QByteArray started = before.readAll();
-        QVERIFY(started.contains("Version: 5.16.3"));
+        const auto logText = [&log] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // The client takes SIGTERM before it starts its log: its start lines come a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Version: 5.16.3"), 30000);
+        const QByteArray started = logText();
 
         const Run run = check(home, "drop {", Target::File, true);
         QVERIFY2(!run.result.err.contains("Allowed only one running instance"), qPrintable(run.result.err));
         QCOMPARE(run.result.exitCode, 1);
         QCOMPARE(run.boxes.size(), 1);
 
-        QFile after(log);
-        QVERIFY(after.open(QIODevice::ReadOnly));
-        QVERIFY(after.readAll().startsWith(started));
+        QVERIFY(logText().startsWith(started));
         QCOMPARE(client.process().state(), QProcess::Running);
         QCOMPARE(client.stop().exitCode, 0);
     }

@@ -7,6 +7,8 @@
 
 using platform::LaneSchedule;
 
+Q_DECLARE_METATYPE(std::vector<std::int64_t>)
+
 namespace {
 
 constexpr std::int64_t Us = 1000;
@@ -85,6 +87,37 @@ private slots:
         const std::optional<std::int64_t> wake = fed(bursts).wakeAt();
         QVERIFY(wake);
         QVERIFY(*wake<10 * Ms + 6 * 4 * Ms && * wake> 10 * Ms + 6 * 4 * Ms - 600 * Us);
+    }
+
+    // A rhythm is two intervals in a row that match the one before them within a quarter of
+    // it: the fourth tick, not the third; one interval out of step starts the count afresh.
+    void aRhythmIsTwoMatchingIntervals_data()
+    {
+        QTest::addColumn<std::vector<std::int64_t>>("intervals");
+        QTest::addColumn<bool>("waits");
+        const std::int64_t p = 4 * Ms;
+        QTest::newRow("two intervals alike") << std::vector<std::int64_t>{p, p} << false;
+        QTest::newRow("three alike") << std::vector<std::int64_t>{p, p, p} << true;
+        QTest::newRow("the third a quarter longer") << std::vector<std::int64_t>{p, p, p + p / 4} << true;
+        QTest::newRow("the third a quarter shorter") << std::vector<std::int64_t>{p, p, p - p / 4} << true;
+        QTest::newRow("the third longer still") << std::vector<std::int64_t>{p, p, p + p / 4 + 20 * Us} << false;
+        QTest::newRow("the third shorter still") << std::vector<std::int64_t>{p, p, p - p / 4 - 20 * Us} << false;
+        QTest::newRow("a rhythm, then one out of step") << std::vector<std::int64_t>{p, p, p, p, p, 2 * p} << false;
+        QTest::newRow("out of step, then two like it")
+            << std::vector<std::int64_t>{p, p, p, 2 * p, 2 * p, 2 * p} << true;
+        QTest::newRow("out of step, then one like it") << std::vector<std::int64_t>{p, p, p, 2 * p, 2 * p} << false;
+    }
+    void aRhythmIsTwoMatchingIntervals()
+    {
+        QFETCH(std::vector<std::int64_t>, intervals);
+        QFETCH(bool, waits);
+        std::vector<std::int64_t> times{10 * Ms};
+        for (const std::int64_t interval : intervals)
+            times.push_back(times.back() + interval);
+        const std::optional<std::int64_t> wake = fed(times).wakeAt();
+        QCOMPARE(wake.has_value(), waits);
+        if (waits)
+            QVERIFY(*wake > times.back() && *wake < times.back() + 2 * intervals.back());
     }
 
     void aGameThatStopsCostsAWakeUpOrTwo()

@@ -587,6 +587,58 @@ private Q_SLOTS:
         QVERIFY(DiskStorage::setAsideDamagedFile(QDir(dir.path())).isEmpty()); // nothing left to move
     }
 
+    // A file that opens and reads, but whose check finds it unsound, is damaged too: it is set
+    // aside like one that is no database at all.
+    void aFileItsCheckFindsUnsoundIsDamaged()
+    {
+        QTemporaryDir dir;
+        openStore(dir.path()).reset();
+        QFile file(QDir(dir.path()).filePath("storage.db"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // The header's count of free pages, which the check counts itself: no read trips on it.
+        QVERIFY(file.seek(36));
+        QCOMPARE(file.write(QByteArray::fromHex("00000005")), qint64(4));
+        file.close();
+        DiskStorage store;
+        QString error;
+        QVERIFY(!store.open(QDir(dir.path()), error));
+        QVERIFY2(error.contains("freelist"), qPrintable(error));
+        QVERIFY(store.foundDamage());
+    }
+
+    // However often the settings are damaged within one second, each kept file gets a name of
+    // its own, and none takes a name whose journal another damaged file left.
+    void keptFilesNeverShareAName()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QDateTime second(QDate(2026, 12, 28), QTime(1, 2, 3));
+        const QString stem = folder.filePath("storage.db.damaged-20261228-010203");
+        const auto damage = [&](const QByteArray &bytes) {
+            QFile file(folder.filePath("storage.db"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        QFile orphan(stem + "-2-journal");
+        QVERIFY(orphan.open(QIODevice::WriteOnly));
+        orphan.close();
+        QStringList kept;
+        for (const QByteArray bytes : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+            damage(bytes);
+            kept << DiskStorage::setAsideDamagedFile(folder, second);
+        }
+        QCOMPARE(kept, (QStringList{stem, stem + "-3", stem + "-4"}));
+        for (int i = 0; i < kept.size(); ++i) {
+            QFile file(kept[i]);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), (QList<QByteArray>{"first", "second", "third"}).at(i));
+        }
+        // Another second starts over.
+        damage("fourth");
+        QCOMPARE(DiskStorage::setAsideDamagedFile(folder, second.addSecs(1)),
+                 folder.filePath("storage.db.damaged-20261228-010204"));
+    }
+
     void aSoundFileIsWritable()
     {
         QTemporaryDir dir;

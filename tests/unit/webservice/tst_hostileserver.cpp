@@ -12,6 +12,7 @@
 #include "core/errorinterface.h"
 #include "devservices/updatesigner.h"
 #include "didezerura/engine.h"
+#include "didezerura/testing.h"
 #include "engine/pingmonitor.h"
 #include "network/gatewayfinder.h"
 #include "platform/emulated/emulatedicmpecho.h"
@@ -30,12 +31,18 @@
 #include "webservice/trustedcertificate.h"
 #include "webservice/usermessagesreceiver.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickImageResponse>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/quorvanapp.h"
 
@@ -358,6 +365,46 @@ private Q_SLOTS:
         QVERIFY(log.contains("[AppUpdater] Cannot check updates: no answer within 5000 ms", LogError));
         QTRY_VERIFY(server->requests("/check_update").size() == 1);
         QVERIFY(startUp.dialogs.isEmpty());
+    }
+
+    // The check's deadline counts from its start, before the endpoints are pinged: an endpoint
+    // that never answers the ping's connection holds the start no longer than the deadline,
+    // where the ping's own time-out would hold it longer.
+    void aPingThatNeverAnswersHoldsTheStartNoLongerThanTheDeadline()
+    {
+        // A listener whose queue is full: the kernel drops every further connection's SYN.
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int queued = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto closeBoth = qScopeGuard([&] {
+            ::close(queued);
+            ::close(listener);
+        });
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+        QCOMPARE(::connect(queued, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        pointEngineAt("127.0.0.1", ntohs(address.sin_port));
+        didezerura::testing::set_ping_timeout(20s);
+        AppUpdater::setCheckDeadline(1500ms);
+        const auto restore = qScopeGuard([] {
+            didezerura::testing::set_ping_timeout(2s);
+            AppUpdater::setCheckDeadline(AppUpdater::defaultCheckDeadline);
+        });
+
+        StartUp startUp;
+        LogCapture log;
+        QElapsedTimer waited;
+        waited.start();
+        // Within 10 s, where the ping's 20 s would have held it.
+        checkAndExpectStartUpToGoOn(startUp);
+        QVERIFY2(waited.elapsed() >= 1500, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY2(log.contains("[AppUpdater] Cannot check updates: no answer within 1500 ms", LogError),
+                 qPrintable(log.texts().join('\n')));
+        QVERIFY(server->requests("/check_update").isEmpty());
     }
 
     void aDrippingPackageEndsAtTheDeadlineAndTheStartGoesOn()
