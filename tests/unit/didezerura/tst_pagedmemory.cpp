@@ -55,6 +55,7 @@ struct Connection final : didezerura::detail::GameSide::Owner, std::enable_share
     }
     void game_ended(bool, const boost::system::error_code &) override { ended = true; }
     void game_room(bool) override {}
+    void game_reset_ready() override {}
 
     mutable std::mutex mutex;
     std::size_t bound;
