@@ -11,7 +11,7 @@ out="${QUORVAN_FONTS_DIR:-$root/.fonts}"
 packages=(@fontsource/ubuntu@5.3.0 @fortawesome/fontawesome-free@6.7.2)
 stamp="$out/.packages"
 # The packages and what is made of them: a change of either makes the files again.
-made="${packages[*]} +regular-face +drawn-icons +noto +bold-face +icons-as-named"
+made="${packages[*]} +regular-face +drawn-icons +noto +bold-face +icons-as-named +large-cross"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made" ]; then
   exit 0
 fi

@@ -147,7 +147,9 @@ def circle_bolt(d):  # U+E0FE: PC boost: a bolt in a disc
 
 
 def circle_x(d):  # U+E12E: an error: a cross in a disc (Font Awesome's circle-x)
-    circle_xmark(d)
+    d.circle(256, 256, 232)
+    d.poly([(160, 196), (196, 160), (256, 220), (316, 160), (352, 196), (292, 256), (352, 316), (316, 352),
+            (256, 292), (196, 352), (160, 316), (220, 256)], hole=True)
 
 
 def filter_(d):  # U+E17C: a filter funnel
@@ -204,10 +206,9 @@ def diagram_subtask(d):  # U+E479: background processes: a task with a subtask b
     d.rect(232, 312, 472, 472, 32)
 
 
-def circle_xmark(d):  # U+E59B: not met: a cross in a disc
-    d.circle(256, 256, 232)
-    d.poly([(160, 196), (196, 160), (256, 220), (316, 160), (352, 196), (292, 256), (352, 316), (316, 352),
-            (256, 292), (196, 352), (160, 316), (220, 256)], hole=True)
+def xmark_large(d):  # U+E59B: close, a rule not met: a large cross, from corner to corner
+    d.poly([(40, 85), (85, 40), (256, 211), (427, 40), (472, 85), (301, 256), (472, 427), (427, 472),
+            (256, 301), (85, 472), (40, 427), (211, 256)])
 
 
 def arrows_left_right(d):  # U+E59E: traffic both ways
@@ -368,7 +369,7 @@ def signal_stream(d):  # U+F8DD: connections: a source sending both ways
 DRAWINGS = {
     0xE007: community, 0xE027: rocket, 0xE099: plug, 0xE0FE: circle_bolt, 0xE12E: circle_x,
     0xE17C: filter_, 0xE18B: folder_magnifier, 0xE196: grid, 0xE1E9: meter_bolt, 0xE250: server_off, 0xE36A: face_anxious_sweat,
-    0xE3D6: copy, 0xE479: diagram_subtask, 0xE59B: circle_xmark, 0xE59E: arrows_left_right, 0xE5B9: handheld_crank,
+    0xE3D6: copy, 0xE479: diagram_subtask, 0xE59B: xmark_large, 0xE59E: arrows_left_right, 0xE5B9: handheld_crank,
     0xE5DF: arrow_progress, 0xE5E3: data_connection, 0xE60E: globe_pointer, 0xE630: arrows_rotate, 0xE67D: wifi_circle, 0xE685: globe_wifi,
     0xF2EC: triangle, 0xF33D: arrow_down_to_line, 0xF376: battery_bolt, 0xF475: flatbed_boxes, 0xF476: flatbed_empty,
     0xF4B6: chat, 0xF626: speedometer, 0xF690: signal_bars, 0xF737: clipboard_list_check, 0xF854: border_bottom_right, 0xF883: arrow_down_up,

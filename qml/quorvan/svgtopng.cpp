@@ -1,33 +1,57 @@
 // A build tool: renders pictures drawn as SVG (the country flags, our own drawings) to the PNG
 // pictures the interface shows.
-// Usage: quorvan_svgtopng WIDTH HEIGHT IN_DIR OUT_DIR NAME...; each NAME (a flag's code in upper
-// case, a drawing's name) is read from IN_DIR/<name in lower case>.svg and written to
-// OUT_DIR/<NAME>.png.
+// Usage: quorvan_svgtopng [--grey] WIDTH HEIGHT IN_DIR OUT_DIR NAME...; each NAME (a flag's code
+// in upper case, a drawing's name) is read from IN_DIR/<name in lower case>.svg and written to
+// OUT_DIR/<NAME>.png. With --grey each picture is written without colour, every pixel at its
+// lightness (the mean of its largest and smallest channel, as a desaturating effect computes
+// it), for where the interface draws a picture grey without a shader to do it.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+void makeGrey(QImage &image)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int lightness =
+                (std::max({qRed(p), qGreen(p), qBlue(p)}) + std::min({qRed(p), qGreen(p), qBlue(p)}) + 1) / 2;
+            line[x] = qRgba(lightness, lightness, lightness, qAlpha(p));
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: quorvan_svgtopng WIDTH HEIGHT IN_DIR OUT_DIR CODE...\n");
+    const bool grey = argc > 1 && std::strcmp(argv[1], "--grey") == 0;
+    const int first = grey ? 2 : 1;
+    if (argc < first + 4) {
+        std::fprintf(stderr, "usage: quorvan_svgtopng [--grey] WIDTH HEIGHT IN_DIR OUT_DIR CODE...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int width = QString::fromLocal8Bit(argv[1]).toInt();
-    const int height = QString::fromLocal8Bit(argv[2]).toInt();
-    const QDir in(QString::fromLocal8Bit(argv[3]));
-    const QDir out(QString::fromLocal8Bit(argv[4]));
+    const int width = QString::fromLocal8Bit(argv[first]).toInt();
+    const int height = QString::fromLocal8Bit(argv[first + 1]).toInt();
+    const QDir in(QString::fromLocal8Bit(argv[first + 2]));
+    const QDir out(QString::fromLocal8Bit(argv[first + 3]));
     if (width <= 0 || height <= 0 || !out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "quorvan_svgtopng: bad size or output folder\n");
         return 2;
     }
-    for (int i = 5; i < argc; ++i) {
+    for (int i = first + 4; i < argc; ++i) {
         const QString code = QString::fromLocal8Bit(argv[i]);
         QSvgRenderer renderer(in.filePath(code.toLower() + QStringLiteral(".svg")));
         if (!renderer.isValid()) {
@@ -40,6 +64,8 @@ int main(int argc, char **argv)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
+        if (grey)
+            makeGrey(image);
         if (!image.save(out.filePath(code + QStringLiteral(".png")))) {
             std::fprintf(stderr, "quorvan_svgtopng: cannot write %s\n", argv[i]);
             return 1;

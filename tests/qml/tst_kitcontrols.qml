@@ -383,6 +383,8 @@ TestCase {
         box.currentIndex = 0
         const text = findChild(box, "comboValueText")
         verify(text.truncated)
+        const chevron = box.indicator
+        verify(text.mapToItem(box, text.width, 0).x <= chevron.x, "the value's ellipsis ends before the chevron")
         box.popup.open()
         tryVerify(() => box.popup.opened)
         const list = box.popup.contentItem
@@ -393,6 +395,50 @@ TestCase {
         tryVerify(() => list.itemAtIndex(1) !== null)
         verify(!list.itemAtIndex(1).contentItem.truncated)
         box.popup.close()
+    }
+
+    // The large cross (close controls, a password rule not met) is the cross alone, its arms
+    // reaching the corners; the error mark is a cross cut out of a disc. Sampled in the ink's box:
+    // its middle, and the middle of its right edge.
+    FontLoader { id: iconFace; source: "qrc:/qt/qml/quorvan/content/fonts/Quorvan-Icons.ttf" }
+    Component {
+        id: glyphComponent
+        Rectangle {
+            property alias text: glyph.text
+            width: glyph.width
+            height: glyph.height
+            color: Theme.black
+            Text {
+                id: glyph
+                font.family: iconFace.name
+                font.pixelSize: 64
+                color: Theme.white
+            }
+        }
+    }
+    function test_crossGlyphs_data() {
+        return [{tag: "large cross", glyph: "\ue59b", middle: true, rightEdge: false},
+                {tag: "cross in a disc", glyph: "\ue12e", middle: false, rightEdge: true}]
+    }
+    function test_crossGlyphs(data) {
+        tryCompare(iconFace, "status", FontLoader.Ready)
+        if (iconFace.name !== Theme.iconFont)
+            skip("the icon font is a stand-in (scripts/fonts.sh)")
+        const glyph = createTemporaryObject(glyphComponent, testCase, {text: data.glyph})
+        waitForRendering(glyph)
+        const image = grabImage(glyph)
+        const inked = (x, y) => image.pixel(x, y).r > 0.5
+        let left = image.width, right = -1, top = image.height, bottom = -1
+        for (let y = 0; y < image.height; ++y)
+            for (let x = 0; x < image.width; ++x)
+                if (inked(x, y)) {
+                    left = Math.min(left, x); right = Math.max(right, x)
+                    top = Math.min(top, y); bottom = Math.max(bottom, y)
+                }
+        verify(right - left > 30 && bottom - top > 30, "the glyph is drawn")
+        const middleX = Math.round((left + right) / 2), middleY = Math.round((top + bottom) / 2)
+        compare(inked(middleX, middleY), data.middle, "the middle")
+        compare(inked(right - 2, middleY), data.rightEdge, "the middle of the right edge")
     }
 
     Component {

@@ -148,6 +148,32 @@ TestCase {
 
     // The removed server's flag shows whatever the renderer: where no shader runs (the software
     // renderer, which these tests use), as it is.
+    // The button's label keeps to one line at 0.82 of the button, cut at its end when it runs
+    // longer; the separator stands 12 px after it.
+    function test_regionButtonLabel_data() {
+        return [{tag: "as shipped", text: ""},
+                {tag: "a longer language", text: "Wählen Sie eine Region oder einen Server für dieses Spiel"}]
+    }
+    function test_regionButtonLabel(data) {
+        const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics", category: "Strategy",
+                                                                         appId: 0, server: "Frankfurt", countryCode: ""})
+        modal.open()
+        tryCompare(modal, "opened", true)
+        const label = findChild(modal.footer, "routesConfigLabelText")
+        if (data.text !== "")
+            label.text = data.text
+        const button = findChild(modal.footer, "routeSelection")
+        waitForItemPolished(label.parent)
+        compare(label.lineCount, 1)
+        fuzzyCompare(label.width, 0.82 * button.width, 0.5)
+        compare(label.leftPadding, 10)
+        if (data.text !== "")
+            verify(label.truncated, "cut at its end")
+        const separator = label.parent.children[1]
+        fuzzyCompare(separator.x - (label.x + label.width), 12, 1)
+        modal.close()
+    }
+
     function test_regionModalShowsTheFlag() {
         if (!testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"))
             skip("no country flags in this build (scripts/flags.sh)")
@@ -160,16 +186,24 @@ TestCase {
         const flag = findChild(loader.item, "flagImage")
         tryCompare(flag, "status", Image.Ready)
         waitForRendering(loader.item)
-        const image = grabImage(loader.item)
-        // The German flag's red and gold bands are far from the dialog's near-black ground.
+        // The grab takes an item's place in its parent for its place in the window: the overlay
+        // fills the window, so its grab is the window's, sampled where the flag stands.
+        const image = grabImage(modal.parent)
+        const origin = loader.item.mapToItem(null, 0, 0)
+        // The German flag's red and gold bands are far from the dialog's near-black ground, and
+        // drawn grey whatever the renderer: brighter, but of no hue.
         let lit = 0
-        for (let y = 0; y < image.height; ++y)
-            for (let x = 0; x < image.width; ++x) {
-                const p = image.pixel(x, y)
+        let coloured = 0
+        for (let y = 0; y < loader.item.height; ++y)
+            for (let x = 0; x < loader.item.width; ++x) {
+                const p = image.pixel(Math.floor(origin.x) + x, Math.floor(origin.y) + y)
                 if (p.r > 0.4)
                     ++lit
+                if (Math.max(p.r, p.g, p.b) - Math.min(p.r, p.g, p.b) > 0.05)
+                    ++coloured
             }
         verify(lit > 20, lit + " lit pixels in the flag's place")
+        compare(coloured, 0, "pixels in colour")
         modal.close()
     }
 

@@ -260,6 +260,45 @@ WindowTestCase {
         compare(findChild(m.dialog.contentItem, "ftueButtonRow").spacing, data.flag ? 5 : 15)
     }
 
+    // In the mirrored window every step's dialog stands inside the window, beside its element
+    // on the element's open side (the screens are turned over, and the sides with them).
+    function test_mirroredStepsStayInTheWindow() {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = "ar_SA"
+        try {
+            walkMirrored()
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+    function walkMirrored() {
+        const m = start(0, false)
+        verify(m.window.LayoutMirroring.enabled, "the window is mirrored")
+        const mark = findChild(m.tour, "markRectangle")
+        const sides = ["bottom", "left", "bottom", "left", "right", "bottom", "right", "right"]
+        for (let i = 0; i < 8; ++i) {
+            if (i > 0)
+                m.tour.incrementIndex()
+            target(m, i)
+            compare(m.dialog.side, sides[i])
+            // The progress grows from the right: the steps done so far, at the bar's right end.
+            const fill = findChild(m.dialog.contentItem, "progressFill")
+            fuzzyCompare(fill.width, (i + 1) / 8 * fill.parent.width, 0.5)
+            fuzzyCompare(fill.x + fill.width, fill.parent.width, 0.5)
+            tryVerify(() => {
+                const p = m.dialog.background.mapToItem(null, 0, 0)
+                return mark.width > 0 && p.x >= 0 && p.x + m.dialog.width <= m.window.width
+                    && p.y >= 0 && p.y + m.dialog.height <= m.window.height
+            }, 3000, "step " + (i + 1) + "'s dialog inside the window")
+            if (sides[i] === "left")
+                tryVerify(() => m.dialog.x === mark.x - m.dialog.width - 10, 3000, "left of the frame")
+            else if (sides[i] === "right")
+                tryVerify(() => m.dialog.x === mark.x + mark.width + 10, 3000, "right of the frame")
+            else
+                tryVerify(() => m.dialog.x + m.dialog.width === mark.x + mark.width, 3000, "under the frame, right edges level")
+        }
+    }
+
     // Every text of the steps, as the user reads them.
     function test_stepTexts() {
         const steps = createTemporaryObject(stepsComponent, testCase)

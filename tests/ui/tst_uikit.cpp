@@ -212,6 +212,11 @@ private Q_SLOTS:
         }
         QVERIFY2(drawn > 0, "the flag is drawn");
         QCOMPARE(coloured, 0);
+        // The button's label keeps to one line, cut at its end, as the real face lays it out.
+        QQuickItem *label = nullptr;
+        QTRY_VERIFY((label = scene.window->contentItem()->findChild<QQuickItem *>("routesConfigLabelText"))
+                    || (label = scene.window->findChild<QQuickItem *>("routesConfigLabelText")));
+        QCOMPARE(label->property("lineCount").toInt(), 1);
         scene.shoot("region-modal", scene.window->contentItem());
     }
 

@@ -10,6 +10,11 @@ ComboBoxBody {
     property var controller
 
     height: 42 * Theme.scale
+    // The value text ends a gap before the chevron, which stands in from the box's end: a long
+    // entry's ellipsis shows whole beside it.
+    readonly property real chevronRoom: indicator ? indicator.width + Theme.spaceInset * Theme.scale + Theme.spaceCompact : 0
+    leftPadding: mirrored ? chevronRoom : 0
+    rightPadding: mirrored ? 0 : chevronRoom
 
     contentItem: Item {
         height: root.background.height

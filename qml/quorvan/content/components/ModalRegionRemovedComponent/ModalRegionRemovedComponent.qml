@@ -106,8 +106,8 @@ Dialog {
                         width: 20
                         height: 20
 
-                        // The software renderer runs no shader: there the flag shows as it is,
-                        // in colour, rather than not at all.
+                        // The software renderer runs no shader: there the flag's grey copy, made
+                        // at build time, shows as it is.
                         readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
 
                         Colorize {
@@ -128,7 +128,8 @@ Dialog {
                             visible: !parent.shadersRun
                             // A code without a flag shows the default icon, grey as well.
                             iconSource: dialog.countryCode !== ""
-                                        ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + dialog.countryCode + ".png" : ""
+                                        ? "qrc:/qt/qml/quorvan/content/assets/images/flags/"
+                                          + (parent.shadersRun ? "" : "grey/") + dialog.countryCode + ".png" : ""
                         }
                     }
                 }
@@ -193,12 +194,9 @@ Dialog {
             // One row, so that a mirrored window puts the icon at the button's other end too.
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: Theme.spaceNormal
                 spacing: 12
 
-                // A longer language wraps to a second line and shrinks as far as it must, so the
-                // words stay whole inside the button.
+                // One line, cut at its end when a language runs longer than the room.
                 Label {
                     id: routesConfigLabelText
                     objectName: "routesConfigLabelText"
@@ -207,21 +205,17 @@ Dialog {
                     font.bold: true
                     font.pixelSize: Theme.fontLarge
                     color: Theme.textSoft
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: Theme.fontSmall
-                    lineHeight: 0.9
-                    verticalAlignment: Text.AlignVCenter
+                    leftPadding: 10
                     elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    Layout.preferredWidth: 0.82 * routeSelection.width
+                    Layout.alignment: Qt.AlignVCenter
                 }
                 Rectangle {
                     id: lineSeparator
                     color: Theme.bar
                     Layout.preferredWidth: 1
-                    Layout.fillHeight: true
+                    Layout.preferredHeight: 44 * Theme.scale
+                    Layout.alignment: Qt.AlignVCenter
                 }
                 Text {
                     text: "\uf4d7"
@@ -230,6 +224,10 @@ Dialog {
                     font.pixelSize: Math.max(Theme.fontBody * Theme.scale, Theme.fontCaption)
                     Layout.leftMargin: Theme.spaceNormal - 12
                     Layout.alignment: Qt.AlignVCenter
+                }
+                // The room left over stays at the button's end, not between its pieces.
+                Item {
+                    Layout.fillWidth: true
                 }
             }
             MouseArea {

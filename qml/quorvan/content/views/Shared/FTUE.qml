@@ -279,7 +279,14 @@ Item {
         readonly property int count: topItem.items.length
         readonly property bool isFirst: topItem.currentIndex === 0
         readonly property bool isLast: topItem.currentIndex === count - 1
-        readonly property string side: topItem.currentStep.position || ""
+        // The mirrored window turns the screens over, so a step's side of its element turns too:
+        // the dialog stands on the element's open side, and a dialog under its element keeps to
+        // the element's starting edge, its right one.
+        readonly property bool turned: Theme.rightToLeft
+        readonly property string side: {
+            const side = topItem.currentStep.position || ""
+            return !turned ? side : side === "left" ? "right" : side === "right" ? "left" : side
+        }
         readonly property int animationDuration: markRectangle.x !== 0 ? 500 : 0
 
         modal: false
@@ -292,6 +299,7 @@ Item {
         contentHeight: columnLayout.height
         x: side === "left" ? markRectangle.x - width - 10
            : side === "right" ? markRectangle.x + markRectangle.width + 10
+           : turned ? markRectangle.x + markRectangle.width - width
            : markRectangle.x
         y: side === "top" ? markRectangle.y - height - 10
            : side === "bottom" ? markRectangle.y + markRectangle.height + 10

@@ -19,9 +19,12 @@ ProgressBar {
     contentItem: Item {
         implicitWidth: 200
         implicitHeight: 4
+        // The fill grows from the starting edge, the right one in a mirrored window (where
+        // visualPosition counts from the other end).
         Rectangle {
             objectName: "progressFill"
-            width: bar.visualPosition * parent.width
+            anchors.left: parent.left
+            width: bar.position * parent.width
             height: parent.height
             radius: 2
             color: bar.fill
