@@ -169,6 +169,8 @@ TestCase {
         compare(label.leftPadding, 10)
         if (data.text !== "")
             verify(label.truncated, "cut at its end")
+        else
+            verify(!label.truncated, "the shipped text shows whole, a little smaller")
         const separator = label.parent.children[1]
         fuzzyCompare(separator.x - (label.x + label.width), 12, 1)
         modal.close()

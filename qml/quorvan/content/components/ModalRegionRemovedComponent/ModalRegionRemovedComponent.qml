@@ -196,7 +196,9 @@ Dialog {
                 anchors.fill: parent
                 spacing: 12
 
-                // One line, cut at its end when a language runs longer than the room.
+                // One line. The room is narrower than the text in most languages at this size:
+                // the label first gives up a quarter of its size, and only a text still longer
+                // is cut at its end, so that the button says whole what it does.
                 Label {
                     id: routesConfigLabelText
                     objectName: "routesConfigLabelText"
@@ -207,8 +209,20 @@ Dialog {
                     color: Theme.textSoft
                     leftPadding: 10
                     elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(0.75 * Theme.fontLarge)
                     Layout.preferredWidth: 0.82 * routeSelection.width
                     Layout.alignment: Qt.AlignVCenter
+
+                    // What the cut leaves out, on hover.
+                    HoverHandler {
+                        id: routesLabelHover
+                    }
+                    QuorvanToolTip {
+                        objectName: "routesConfigLabelToolTip"
+                        visible: routesLabelHover.hovered && routesConfigLabelText.truncated
+                        title: routesConfigLabelText.text
+                    }
                 }
                 Rectangle {
                     id: lineSeparator
