@@ -193,6 +193,8 @@ Rectangle {
             id: thirdPageRoot
             objectName: "thirdPageRoot"
             source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/thirdPage.png"
+            // A drawing without words, mirrored with the window as the other two pages are.
+            mirror: Theme.rightToLeft
 
             DisplayText {
                 objectName: "surveyTitle"
@@ -320,9 +322,16 @@ Rectangle {
                         text: root.onLastPage ? qsTr("Login") : qsTr("Next")
                     }
                     ButtonWords {
+                        id: nextPageIcon
                         objectName: "nextPageButtonIcon"
                         text: root.onLastPage ? "\uf090" : Theme.directional("\uf061")
                         font.family: main.fontAwesome
+                        // The sign-in glyph has no twin pointing the other way: the mirrored
+                        // window turns it over, so that its arrow points the way "Next"'s does.
+                        transform: Scale {
+                            origin.x: nextPageIcon.width / 2
+                            xScale: root.onLastPage && Theme.rightToLeft ? -1 : 1
+                        }
                     }
                 }
             }
