@@ -321,17 +321,13 @@ Rectangle {
                         objectName: "nextPageButtonText"
                         text: root.onLastPage ? qsTr("Login") : qsTr("Next")
                     }
+                    // The sign-in glyph has no twin pointing the other way: the mirrored window
+                    // turns it over, so that its arrow points the way "Next"'s does.
                     ButtonWords {
-                        id: nextPageIcon
                         objectName: "nextPageButtonIcon"
                         text: root.onLastPage ? "\uf090" : Theme.directional("\uf061")
+                        turned: root.onLastPage && Theme.rightToLeft
                         font.family: main.fontAwesome
-                        // The sign-in glyph has no twin pointing the other way: the mirrored
-                        // window turns it over, so that its arrow points the way "Next"'s does.
-                        transform: Scale {
-                            origin.x: nextPageIcon.width / 2
-                            xScale: root.onLastPage && Theme.rightToLeft ? -1 : 1
-                        }
                     }
                 }
             }
@@ -416,8 +412,15 @@ Rectangle {
         color: Theme.textLight
     }
 
-    // A word or an icon in one of the footer's buttons, centred on the button's row.
+    // A word or an icon in one of the footer's buttons, centred on the button's row; an icon is
+    // drawn turned over while `turned` holds.
     component ButtonWords: Text {
+        id: words
+        property bool turned: false
+        transform: Scale {
+            origin.x: words.width / 2
+            xScale: words.turned ? -1 : 1
+        }
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textLight
