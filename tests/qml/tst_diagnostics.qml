@@ -502,12 +502,15 @@ AnalyzerTestCase {
             rows.push(list.itemAtIndex(i))
         }
         compare(rows.map(r => item("historyGame", r).text), ["No id", "Castle Keep", "Mythic <b>Legends</b>"], "newest first")
-        verify(item("historyDate", rows[2]).text.startsWith("Last result "))
+        // The date and the time one left-to-right run (an isolate), which a mirrored window
+        // cannot turn into "AM 1:22 - 12/28/26".
+        compare(item("historyDate", rows[2]).text,
+                "Last result \u2066" + Scripts.formatTimestampWithLocale(1705000000, AppController.applicationLanguage) + "\u2069")
         if (new Date(1705000000 * 1000).getTimezoneOffset() === 0) {
             AppController.applicationLanguage = "es_ES"
-            compare(item("historyDate", rows[2]).text, "Last result 11/01/2024 - 19:06")
+            compare(item("historyDate", rows[2]).text, "Last result \u206611/01/2024 - 19:06\u2069")
             AppController.applicationLanguage = "zh_CN"
-            compare(item("historyDate", rows[2]).text, "Last result 2024 年 1 月 11 日 - 19:06")
+            compare(item("historyDate", rows[2]).text, "Last result \u20662024 年 1 月 11 日 - 19:06\u2069")
         }
         AppController.applicationLanguage = "es_ES"
         const longIsp = item("ispText", rows[1])

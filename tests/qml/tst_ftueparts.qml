@@ -285,6 +285,37 @@ PageTestCase {
         tryVerify(() => !ftueStartModal.active)
     }
 
+    // The mirrored window turns the whole offer over: the close glyph at the left, Start at the
+    // footer's left and Skip at its right, and the word and the arrow of Start keep their room.
+    function test_startModalMirrored() {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = "ar_SA"
+        const host = Overlay.overlay
+        host.LayoutMirroring.enabled = true
+        host.LayoutMirroring.childrenInherit = true
+        try {
+            const modal = startModal()
+            const content = modal.contentItem
+            const close = findChild(content, "closeButton")
+            const skip = findChild(content, "seeLaterButton")
+            const start = findChild(content, "startButton")
+            waitForRendering(content)
+            verify(close.mapToItem(content, 0, 0).x < content.width / 2, "the close glyph at the left")
+            verify(start.mapToItem(content, start.width, 0).x < skip.mapToItem(content, 0, 0).x,
+                   "Start before Skip, from the left")
+            verify(skip.mapToItem(content, skip.width, 0).x > content.width - Theme.spaceNormal - 1, "Skip at the right")
+            const word = findChild(content, "startText")
+            const arrow = findChild(content, "nextArrow")
+            const gap = word.mapToItem(content, 0, 0).x - arrow.mapToItem(content, arrow.width, 0).x
+            verify(gap >= 8, "the arrow keeps " + gap + " px off the word")
+            mouseClick(close)
+            tryVerify(() => !ftueStartModal.active)
+        } finally {
+            host.LayoutMirroring.enabled = false
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_startModalSmallWindow() {
         resizeAspectRatio = 0.75
         const modal = startModal()

@@ -116,6 +116,34 @@ PageTestCase {
         }
     }
 
+    // The categories stand at the side menu's start: its left, or its right in the mirrored
+    // window, the section's title and each entry's words with them.
+    function test_side_menu_follows_the_direction_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_side_menu_follows_the_direction(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            open()
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            const menu = item("sideMenuLibrary")
+            waitForRendering(menu)
+            // The distance of a piece from the menu's start edge.
+            const inset = piece => Theme.rightToLeft ? menu.width - piece.mapToItem(menu, piece.width, 0).x
+                                                     : piece.mapToItem(menu, 0, 0).x
+            const entry = item("sideMenuEntry_game")
+            fuzzyCompare(inset(entry), 0, 0.5, "the entry at the menu's start")
+            const words = item("optionText", entry)
+            fuzzyCompare(inset(words) + (Theme.rightToLeft ? words.rightPadding : words.leftPadding), 10, 1,
+                         "the words 10 px in from the entry's start")
+            fuzzyCompare(inset(item("sideMenuSection")), 0, 0.5, "the section's title at the menu's start")
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_visible_texts() {
         open()
         compare(page.title, "Library")

@@ -38,6 +38,8 @@ PageTestCase {
         }
     }
 
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+
     Component {
         id: loginComponent
         Login {}
@@ -212,6 +214,48 @@ PageTestCase {
         verify(discordBox.visible, "stays while a new sign-in starts")
         LoginController.loginFailed(LoginController.TokenNotFound, "")
         verify(!discordBox.visible)
+    }
+
+    // With the Discord notice the card grows rather than let its last rows out: the Discord
+    // button and the registration row stay inside its padding, in the taller Arabic lines of the
+    // mirrored window as in English, at both scales.
+    function test_discordNoticeFitsTheCard_data() {
+        return [
+            {tag: "English", language: "en_US", scale: 1},
+            {tag: "English, small", language: "en_US", scale: 0.75},
+            {tag: "mirrored", language: "ar_SA", scale: 1},
+            {tag: "mirrored, small", language: "ar_SA", scale: 0.75},
+        ]
+    }
+    function test_discordNoticeFitsTheCard(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use(data.language))
+        Qt.uiLanguage = data.language
+        try {
+            main.resizeAspectRatio = data.scale
+            const screen = makeScreen()
+            screen.LayoutMirroring.enabled = Theme.rightToLeft
+            screen.LayoutMirroring.childrenInherit = true
+            fill(screen, "user@quorvan.test", "secret")
+            LoginController.loginFailed(LoginController.Other, "Email already taken")
+            const card = item("loginFormRect", screen)
+            const notice = item("discordWarningRectangle", screen)
+            tryVerify(() => notice.visible && notice.width > 0, 3000, "the Discord notice is laid out")
+            waitForRendering(card)
+            const inner = card.height - 35 * data.scale
+            for (const name of ["buttonDiscordLogin", "labelCreateAccount"]) {
+                const piece = item(name, screen)
+                const bottom = piece.mapToItem(card, 0, piece.height).y
+                verify(bottom <= inner + 0.5, name + " ends at " + bottom + ", past the card's padding at " + inner)
+            }
+            const text = item("infoDiscordLoginText", screen)
+            const textBottom = text.mapToItem(notice, 0, text.height).y
+            verify(textBottom <= notice.height, "the notice's words end at " + textBottom + " in its box of " + notice.height)
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
     }
 
     function test_links() {

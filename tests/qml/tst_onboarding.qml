@@ -93,6 +93,16 @@ PageTestCase {
             const columnX = column.mapToItem(modal, 0, 0).x
             compare(mirrored ? modal.width - columnX - column.width : columnX, 91)
             compare(page.mirror, mirrored, "the drawing turns with the window")
+            // The last page's drawing turns too, and the sign-in glyph, which has no twin, is
+            // turned over: its arrow points the way the other pages' "Next" arrow does.
+            stack(modal).currentIndex = 2
+            compare(item("thirdPageRoot", modal).mirror, mirrored, "the last page's drawing turns with the window")
+            const icon = item("nextPageButtonIcon", modal)
+            compare(icon.text, "\uf090")
+            waitForRendering(icon)
+            const start = icon.mapToItem(modal, 0, 0).x
+            const end = icon.mapToItem(modal, icon.width, 0).x
+            verify(mirrored === (end < start), "the sign-in glyph's drawing runs " + start + " to " + end)
         } finally {
             modalGeneralOnboarding.LayoutMirroring.enabled = false
             Qt.uiLanguage = before

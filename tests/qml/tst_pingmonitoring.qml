@@ -348,11 +348,12 @@ PageTestCase {
         ProfileController.internetProvider = data.account
         open([record([server("Paris", "FR", 20)], {"isp": data.isp})])
         const provider = item("providerName")
-        compare(provider.text, Scripts.formatTimestampWithLocale(1705000000, "en_US") + data.ends)
+        // The date and the time stay one left-to-right run in a mirrored window.
+        compare(provider.text, "\u2066" + Scripts.formatTimestampWithLocale(1705000000, "en_US") + "\u2069" + data.ends)
         compare(provider.textFormat, Text.PlainText)
         AppController.applicationLanguage = "es_ES"
         compare(page.localeName, "es_ES")
-        compare(provider.text, Scripts.formatTimestampWithLocale(1705000000, "es_ES") + data.ends)
+        compare(provider.text, "\u2066" + Scripts.formatTimestampWithLocale(1705000000, "es_ES") + "\u2069" + data.ends)
     }
 
     function test_long_provider_and_small_window() {

@@ -75,6 +75,11 @@ PageTestCase {
             const button = child(page, "activateButton")
             const gap = card.height - button.mapToItem(card, 0, button.height).y
             verify(gap >= Theme.spaceLoose, "Activate keeps " + gap + " px to the card's bottom edge")
+            // "Log Out"'s glyph has no twin pointing the other way: it is turned over, so that its
+            // arrow points out of the mirrored window's reading.
+            const glyph = child(page, "logoutButtonRowLayout").children[1]
+            compare(glyph.text, "\uf08b")
+            verify(glyph.mapToItem(page, glyph.width, 0).x < glyph.mapToItem(page, 0, 0).x, "the glyph is turned over")
         } finally {
             Qt.uiLanguage = before
             languageSwitch.reset()

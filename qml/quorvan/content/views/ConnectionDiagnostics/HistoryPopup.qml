@@ -88,8 +88,11 @@ SidePanel {
                         }
                         Text {
                             objectName: "historyDate"
-                            text: qsTr("Last result ") + Scripts.formatTimestampWithLocale(
-                                      Number(delegateRow.modelData.timestamp) || 0, AppController.applicationLanguage)
+                            // The date and the time one left-to-right run (an isolate): in a
+                            // mirrored window the bidirectional algorithm would otherwise put the
+                            // time's "AM" before its figures and the time before the date.
+                            text: qsTr("Last result ") + "\u2066" + Scripts.formatTimestampWithLocale(
+                                      Number(delegateRow.modelData.timestamp) || 0, AppController.applicationLanguage) + "\u2069"
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontBody
                         }

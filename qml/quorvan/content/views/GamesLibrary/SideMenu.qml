@@ -32,6 +32,7 @@ ListView {
         color: Theme.transparent
         Text {
             objectName: "sideMenuSection"
+            anchors.left: parent.left
             text: menuList.sectionTitle
             color: Theme.textLight
             font.bold: true
@@ -46,6 +47,9 @@ ListView {
         readonly property string key: modelData.key
         objectName: "sideMenuEntry_" + (key === "" ? "all" : key)
 
+        // A vertical list places its entries at its left whatever the window's direction: the
+        // mirrored window puts them at its right, where its words start.
+        x: menuList.effectiveLayoutDirection === Qt.RightToLeft ? menuList.width - width : 0
         width: 145 * main.resizeAspectRatio
         height: 40 * main.resizeAspectRatio
         radius: Theme.radiusSmall * main.resizeAspectRatio
@@ -55,7 +59,8 @@ ListView {
             id: optionText
             objectName: "optionText"
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             text: recText.option
             color: recText.key === appsModel.category ? Theme.accent : Theme.textDim
             font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)

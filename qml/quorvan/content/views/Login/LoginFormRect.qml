@@ -9,7 +9,10 @@ SignInPanel {
     id: formRectangle
 
     Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
-    Layout.preferredHeight: (errorLoginRectangle.visible ? 560 : 502) * r
+    // At least its usual height, and taller when its content needs it: the Discord notice and the
+    // taller Arabic lines would otherwise push the last row past the card's bottom edge.
+    Layout.preferredHeight: Math.max((errorLoginRectangle.visible ? 560 : 502) * r,
+                                     form.implicitHeight + 2 * form.anchors.margins)
 
     // The keys go to the e-mail field from the start, as a sign-in form is expected to take them.
     function focusEmail() {
@@ -152,9 +155,11 @@ SignInPanel {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: Theme.spaceLoose * formRectangle.r
+            implicitHeight: fieldsColumn.implicitHeight
             visible: !loginScreen.isLoading
 
             ColumnLayout {
+                id: fieldsColumn
                 objectName: "fieldsColumn"
                 anchors.fill: parent
                 spacing: 0
@@ -312,7 +317,7 @@ SignInPanel {
                 NoticeBox {
                     id: errorLoginRectangle
                     objectName: "errorLoginRectangle"
-                    Layout.preferredHeight: 44 * formRectangle.r
+                    baseHeight: 44 * formRectangle.r
                     color: Theme.loginErrorBg
                     border.color: Theme.loginErrorBorder
                     glyph: "\uf06a"
@@ -334,7 +339,7 @@ SignInPanel {
                 NoticeBox {
                     id: discordWarningRectangle
                     objectName: "discordWarningRectangle"
-                    Layout.preferredHeight: 72 * formRectangle.r
+                    baseHeight: 72 * formRectangle.r
                     color: Theme.infoTint
                     border.color: Theme.transparent
                     glyph: "\uf05a"
@@ -605,7 +610,11 @@ SignInPanel {
         property alias glyph: glyphText.text
         property alias glyphColor: glyphText.color
         default property alias message: messageSlot.data
+        property real baseHeight
 
+        // Its usual height, or the message's with a margin above and below where the message
+        // needs more (the taller Arabic lines of three wrapped lines do).
+        Layout.preferredHeight: Math.max(baseHeight, messageSlot.height + 2 * Theme.spaceCompact * formRectangle.r)
         Layout.fillWidth: true
         Layout.topMargin: Theme.spaceWide * formRectangle.r
         visible: false

@@ -193,6 +193,8 @@ Rectangle {
             id: thirdPageRoot
             objectName: "thirdPageRoot"
             source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/thirdPage.png"
+            // A drawing without words, mirrored with the window as the other two pages are.
+            mirror: Theme.rightToLeft
 
             DisplayText {
                 objectName: "surveyTitle"
@@ -319,9 +321,12 @@ Rectangle {
                         objectName: "nextPageButtonText"
                         text: root.onLastPage ? qsTr("Login") : qsTr("Next")
                     }
+                    // The sign-in glyph has no twin pointing the other way: the mirrored window
+                    // turns it over, so that its arrow points the way "Next"'s does.
                     ButtonWords {
                         objectName: "nextPageButtonIcon"
                         text: root.onLastPage ? "\uf090" : Theme.directional("\uf061")
+                        turned: root.onLastPage && Theme.rightToLeft
                         font.family: main.fontAwesome
                     }
                 }
@@ -407,8 +412,15 @@ Rectangle {
         color: Theme.textLight
     }
 
-    // A word or an icon in one of the footer's buttons, centred on the button's row.
+    // A word or an icon in one of the footer's buttons, centred on the button's row; an icon is
+    // drawn turned over while `turned` holds.
     component ButtonWords: Text {
+        id: words
+        property bool turned: false
+        transform: Scale {
+            origin.x: words.width / 2
+            xScale: words.turned ? -1 : 1
+        }
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textLight

@@ -50,6 +50,7 @@ Quorvan_Page {
             objectName: "logoutButton"
             label: qsTr("Log Out")
             glyph: "\uf08b"
+            glyphTurns: true
             outlined: true
             labelName: "logoutButtonText"
             rowName: "logoutButtonRowLayout"
@@ -69,6 +70,9 @@ Quorvan_Page {
         property alias glyph: actionIcon.text
         property color labelColor: Theme.textLight
         property bool outlined: false
+        // A glyph that points a way and has no twin pointing the other: the mirrored window
+        // turns it over.
+        property bool glyphTurns: false
         property alias labelName: actionText.objectName
         property alias rowName: actionRow.objectName
         property alias areaName: actionArea.objectName
@@ -108,6 +112,10 @@ Quorvan_Page {
                 verticalAlignment: Text.AlignVCenter
                 Layout.alignment: Qt.AlignCenter
                 Layout.rightMargin: 14
+                transform: Scale {
+                    origin.x: actionIcon.width / 2
+                    xScale: action.glyphTurns && Theme.rightToLeft ? -1 : 1
+                }
             }
         }
         MouseArea {

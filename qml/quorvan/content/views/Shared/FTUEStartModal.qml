@@ -36,6 +36,10 @@ Dialog {
 
     ColumnLayout {
         anchors.fill: parent
+        // Mirrored from its first layout on: the footer's row, laid out before the pop-up reaches
+        // the mirrored window's overlay, would otherwise keep Skip at the left.
+        LayoutMirroring.enabled: Theme.rightToLeft
+        LayoutMirroring.childrenInherit: true
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -179,14 +183,16 @@ Dialog {
                     contentItem: Item {
                         implicitWidth: children[0].implicitWidth
                         width: implicitWidth
+                        // The room between the word and the arrow is the row's spacing, not a
+                        // padding on one side of the arrow, so that a mirrored row keeps it too.
                         Row {
                             objectName: "buttonRow"
                             anchors.centerIn: parent
-                            spacing: 0
+                            leftPadding: 5
+                            spacing: 10
                             Text {
                                 objectName: "startText"
                                 width: contentWidth
-                                leftPadding: 5
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Start")
                                 color: Theme.textLight
@@ -196,7 +202,6 @@ Dialog {
                             }
                             Text {
                                 objectName: "nextArrow"
-                                leftPadding: 10
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: Theme.directional("\uf061")
                                 color: Theme.textLight

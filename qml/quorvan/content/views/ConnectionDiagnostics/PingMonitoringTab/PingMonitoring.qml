@@ -308,7 +308,8 @@ ColumnLayout {
                         id: providerName
                         objectName: "providerName"
                         tipName: "providerToolTip"
-                        text: Scripts.formatTimestampWithLocale(pingMonitoring.timestamp, pingMonitoring.localeName) + " ("
+                        // The date and the time one left-to-right run, as in the history.
+                        text: "\u2066" + Scripts.formatTimestampWithLocale(pingMonitoring.timestamp, pingMonitoring.localeName) + "\u2069 ("
                               + (pingMonitoring.isp !== "" ? pingMonitoring.isp : ProfileController.internetProvider) + ")"
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
