@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import quorvan
 import "descendants.js" as Descendants
@@ -213,6 +214,27 @@ AnalyzerTestCase {
         mouseClick(item("tab1"))
         compare(item("stack").currentIndex, 1)
         compare(flick.contentY, 0)
+    }
+
+    // A tab whose content only reaches into the room kept under the page's end stands still,
+    // with no scroll bar; one that reaches past that room scrolls.
+    function test_short_tab_has_no_scroll_bar() {
+        main.currentTabIndexDiagnosticsPage = 2
+        open()
+        const flick = page.flickable
+        const bar = item("pageScrollBar")
+        tryVerify(() => item("pingMonitoringTab").height > 0 && flick.height > 0)
+        const allowance = item("pageContent").allowance
+        const outside = testCase.height - flick.height
+        // The view 20 px short of the content: all of the 20 is the empty room under it.
+        testCase.height = flick.contentHeight - 20 + outside
+        tryCompare(flick, "height", flick.contentHeight - 20)
+        tryVerify(() => !page.scrollEnabled, 3000, "the short tab stands still")
+        compare(bar.policy, ScrollBar.AlwaysOff)
+        // Short of more than that room: what is drawn would be cut, the tab scrolls.
+        testCase.height = flick.contentHeight - allowance - 20 + outside
+        tryVerify(() => page.scrollEnabled, 3000, "the tab scrolls once its content is cut")
+        compare(bar.policy, ScrollBar.AlwaysOn)
     }
 
     function test_export_button_clears_the_last_card_data() {

@@ -400,6 +400,31 @@ AnalyzerTestCase {
         compare(events(), [["na_real_time_add_server", {"protocol": "UDP", "host": "30.1.1.1"}]])
     }
 
+    // The error panel keeps its 40 r margin under "Try again", also where the message takes two
+    // lines in a compact window.
+    function test_error_panel_bottom_margin_data() {
+        return [
+            {"tag": "known host, large", "text": "gateway", "scale": 1},
+            {"tag": "malformed, large", "text": "300.1.1.1", "scale": 1},
+            {"tag": "known host, compact", "text": "gateway", "scale": 0.75},
+            {"tag": "malformed, compact", "text": "300.1.1.1", "scale": 0.75}
+        ]
+    }
+    function test_error_panel_bottom_margin(data) {
+        main.resizeAspectRatio = data.scale
+        open()
+        switchOn()
+        addHost(data.text)
+        const panel = item("addServerErrorContainer")
+        verify(panel.visible)
+        const link = item("tryAgainText")
+        tryVerify(() => link.height > 0 && panel.height > 0)
+        const gap = panel.height - link.mapToItem(panel, 0, link.height).y
+        verify(gap >= 40 * data.scale - 0.5, "under \"Try again\": " + gap + " of " + panel.height)
+        const top = item("errorLogo", panel).mapToItem(panel, 0, 0).y
+        verify(top >= 40 * data.scale - 0.5, "above the picture: " + top)
+    }
+
     function test_try_again_keeps_the_protocol() {
         open()
         switchOn()
@@ -584,6 +609,30 @@ AnalyzerTestCase {
             verify(Math.abs(left - (row.width - right)) <= 2,
                    "row " + index + " is centred: " + left + " left, " + (row.width - right) + " right")
         }
+        box.popup.close()
+    }
+
+    // The open list hangs 5 px under its box, however low the box sits in the window: where
+    // the room under it is short of the ten rows, the list takes that room and its rows scroll.
+    function test_region_list_under_its_box() {
+        open()
+        switchOn()
+        const box = item("amazonServersCombobox", item("serverCard2"))
+        tryVerify(() => box.width > 0 && box.visible)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened, 3000, "the list opens")
+        const list = box.popup.contentItem
+        tryVerify(() => list.count === 10, 3000, "the regions are listed")
+        const boxBottom = box.mapToItem(null, 0, box.height).y
+        const top = list.mapToItem(null, 0, 0).y
+        const bottom = list.mapToItem(null, 0, list.height).y
+        compare(top, boxBottom + 5, "the list's top")
+        verify(bottom <= testCase.height, "the list ends in the window: " + bottom + " of " + testCase.height)
+        verify(list.contentHeight > list.height, "this box sits too low for the ten rows")
+        verify(list.interactive, "the rows that do not fit scroll")
+        list.positionViewAtEnd()
+        tryVerify(() => list.itemAtIndex(9) !== null && list.itemAtIndex(9).mapToItem(list, 0, 0).y < list.height,
+                  3000, "the last region is reached")
         box.popup.close()
     }
 

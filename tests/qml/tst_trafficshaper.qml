@@ -271,13 +271,16 @@ PageTestCase {
         const numberLeft = down.leftPadding
         const numberRight = down.leftPadding + down.contentWidth
         const numberTop = down.topPadding + (down.height - down.topPadding - down.bottomPadding - down.contentHeight) / 2
-        const besideIt = numberRight <= caption.x
-        const underIt = numberTop >= caption.y + caption.height
-        verify(besideIt || underIt, "the caption " + caption.x + "," + caption.y + " " + caption.width + "x"
-               + caption.height + " stays off the number " + numberLeft + ".." + numberRight + " from " + numberTop)
-        verify(numberTop + down.contentHeight <= down.height, "the number stays inside the field")
-        if (besideIt)
-            compare(down.topPadding, down.bottomPadding, "a number beside the caption stays in the middle")
+        // The caption keeps to the room right of the number, so that the number stays in the
+        // field's middle, on one line with the other field's.
+        const captionLeft = caption.x + caption.width - caption.contentWidth
+        verify(numberRight <= captionLeft, "the caption " + caption.x + "," + caption.y + " " + caption.contentWidth
+               + "x" + caption.height + " stays off the number " + numberLeft + ".." + numberRight)
+        verify(captionLeft + caption.contentWidth <= down.width, "the caption stays inside the field")
+        compare(down.topPadding, down.bottomPadding, "the number stays in the middle")
+        const up = child(page, "textFieldSearchUpload")
+        compare(down.topPadding, up.topPadding, "both numbers on one line")
+        verify(caption.font.pixelSize >= 8, "the caption stays readable: " + caption.font.pixelSize)
     }
 
     function test_checkBox() {

@@ -33,6 +33,8 @@ Rectangle {
     readonly property real contentAreaHeight: Math.max(0, flickable.height - columnLayout.anchors.topMargin
                                                        - (heroLoader.active ? headerLoader.height + columnLayout.spacing : 0)
                                                        - contentItem.allowance)
+    // The empty room kept under the content's end, in contentAreaHeight's allowance.
+    readonly property int contentAllowance: contentItem.allowance
     // Whether the content is taller than the view: what a page binds scrollEnabled to.
     readonly property bool contentOverflows: flickable.contentHeight > flickable.height
 

@@ -16,7 +16,9 @@ Quorvan_Page {
     objectName: "Diagnostics"
     title: qsTr("Network Analyzer")
     headerImage: "NetworkAnalyzer.png"
-    scrollEnabled: contentOverflows
+    // Scrolls only when the tab would be cut: a short tab that reaches into the empty room kept
+    // under the page's end stands still, with no scroll bar whose handle fills its track.
+    scrollEnabled: containerRoot.height > contentAreaHeight + contentAllowance
 
     // The scanner flow.
     property string scannerTabState: "initialPage"

@@ -6,8 +6,7 @@ import quorvan
 // A limit in MB/s: shows the controller's limit (empty for none) and takes up to four digits,
 // with a decimal point or comma and a fraction after them, so that a typed "1.5" stays 1.5 and
 // is not read as 15; once something is typed, the placeholder's words move into a caption at the
-// top right. A caption that would reach over the typed number (a long language's words in the
-// narrow field) keeps its place and the number moves down under it.
+// top right, in the room that the typed number leaves it.
 BodyTextField {
     id: field
 
@@ -27,10 +26,9 @@ BodyTextField {
     Layout.fillHeight: true
     Layout.preferredWidth: 180
 
-    readonly property bool crowded: limitCaption.visible
-                                    && leftPadding + contentWidth + Theme.spaceCompact > limitCaption.x
-    topPadding: crowded ? limitCaption.y + limitCaption.height : padding
-    bottomPadding: crowded ? 0 : padding
+    // The room the caption has: right of the typed number and a gap, up to its margin.
+    readonly property real captionRoom: Math.max(0, width - Theme.spaceCompact
+                                                 - (leftPadding + contentWidth + Theme.spaceCompact))
 
     background: Rectangle {
         color: Theme.input
@@ -49,6 +47,20 @@ BodyTextField {
         color: Theme.textSoft
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
+        // Too long for the room beside the number (a long language's words), it draws smaller,
+        // down to 8 px, and past that it is cut short: the number keeps the field's middle,
+        // level with the other field's.
+        width: Math.min(captionMetrics.advanceWidth + 1, field.captionRoom)
+        horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        elide: Text.ElideRight
+        TextMetrics {
+            id: captionMetrics
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            text: field.caption
+        }
     }
     HoverHandler {
         objectName: field.hoverName

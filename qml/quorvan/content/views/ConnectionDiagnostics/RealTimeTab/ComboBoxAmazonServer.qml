@@ -139,13 +139,28 @@ ComboBox {
     }
 
     popup: Popup {
+        id: regionPopup
         objectName: "regionPopup"
+        // The window's height left under the list's top, measured as it opens: a box low in
+        // the window keeps its list under it, in that room, and the rows scroll there; a list
+        // taller than the room would otherwise be flipped over the box or pinned to the
+        // window's top, over the box and the card's title.
+        property real room: Infinity
+        readonly property bool fits: regionList.contentHeight <= room
+        // Under the box, 5 px from it (in the box's own coordinates).
+        readonly property real top: root.height + 5
         x: 0
-        y: root.y + root.height + 5
+        y: top
         width: root.popupWidth()
         implicitHeight: regionList.contentHeight
+        height: Math.min(implicitHeight, Math.max(room, 0))
         padding: 0
         clip: true
+        onAboutToShow: {
+            const window = root.Window.window
+            // (Not from y: once shown, y reads where the popup was last placed.)
+            room = window ? window.height - root.mapToItem(null, 0, top).y - Theme.spaceSmall : Infinity
+        }
         background: Rectangle {
             color: Theme.listLight
             radius: Theme.radiusRow
@@ -156,7 +171,7 @@ ComboBox {
             objectName: "regionList"
             implicitHeight: contentHeight
             width: parent ? parent.width : 0
-            interactive: false
+            interactive: !regionPopup.fits
             clip: true
             // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
             // qmllint disable type

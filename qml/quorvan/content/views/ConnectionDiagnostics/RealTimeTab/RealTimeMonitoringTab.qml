@@ -732,10 +732,19 @@ ColumnLayout {
                         anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
                         spacing: 0
 
+                        // The picture gives way where the texts need the panel's height (a
+                        // message on two lines in a compact window): the texts stay whole and
+                        // the margin under "Try again" stays.
                         Image {
                             id: errorLogo
+                            objectName: "errorLogo"
                             source: "qrc:/qt/qml/quorvan/content/assets/images/icons/iconEmptyState.png"
                             smooth: true
+                            fillMode: Image.PreserveAspectFit
+                            Layout.fillHeight: true
+                            Layout.minimumHeight: 0
+                            Layout.preferredHeight: sourceSize.height
+                            Layout.maximumHeight: sourceSize.height
                             Layout.alignment: Qt.AlignHCenter
                         }
                         Text {
@@ -746,6 +755,7 @@ ColumnLayout {
                             font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                             font.bold: true
                             font.weight: 700
+                            Layout.minimumHeight: implicitHeight
                             Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
                             Layout.alignment: Qt.AlignHCenter
                         }
@@ -809,6 +819,7 @@ ColumnLayout {
         font.weight: 500
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
+        Layout.minimumHeight: implicitHeight
         Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
         Layout.maximumWidth: (parent ? parent.width : 0) - 48 * main.resizeAspectRatio
         Layout.alignment: Qt.AlignHCenter
