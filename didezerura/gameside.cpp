@@ -27,8 +27,10 @@ constexpr std::size_t GameReadSize = 256 * 1024;
 constexpr int GameReadsPerTurn = 2;
 // A read's size while the relay and the engine hold more for games than the process's cap.
 constexpr std::size_t CappedReadSize = 16 * 1024;
-// A backlog's room beyond this goes back once the game took it.
-constexpr std::size_t KeptBacklogRoom = 128 * 1024;
+// A backlog's room, taken at its start in one size so that the relay's page cache serves it again
+// (pagedmemory.h), and given back as soon as the game took it all: a connection holds room only
+// while bytes wait in it, so the room stays near what the one cap counts.
+constexpr std::size_t BacklogRoom = GameSide::FullAt + 64 * 1024;
 // A reset waits for the bytes before it while the game takes some within this time; a game that
 // takes nothing for so long loses the rest with the reset.
 constexpr std::chrono::seconds ResetPatience{10};
@@ -176,6 +178,12 @@ void GameSide::write(const char *data, std::size_t length)
         length -= taken;
         out_.clear();
         out_offset_ = 0;
+        out_.reserve(std::max(BacklogRoom, length));
+    } else if (out_offset_ >= out_.size() - out_offset_) {
+        // What the game took goes before more is added, once it is at least what still waits:
+        // the room follows what waits, not all that passed since the backlog began.
+        out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(out_offset_));
+        out_offset_ = 0;
     }
     out_.insert(out_.end(), data, data + length);
     note_held(length, 0);
@@ -220,9 +228,7 @@ void GameSide::flush()
                 return;
         }
     }
-    if (out_.capacity() > KeptBacklogRoom)
-        out_ = {};
-    out_.clear();
+    out_ = {};
     out_offset_ = 0;
     // A reset's watch looks after the rest.
     if (reset_pending_)

@@ -37,9 +37,10 @@ constexpr std::chrono::seconds ConnectTimeout{10};
 // A busy leg reads until its socket would block, but at most this many times in a row before
 // the other connections of the thread get their turn.
 constexpr int ReadsPerTurn = 16;
-// A stream leg reads into a small buffer that grows once, when a read fills it, so that the
-// many quiet connections stay small and the busy ones read in large pieces. A datagram leg
-// needs room for the largest datagram from the start.
+// A stream leg waits for its socket with a small read into a buffer of its own, and takes what
+// follows at once in large pieces into the thread's shared space: each connection, busy or
+// quiet, keeps only the small buffer for its life. A datagram leg needs room for the largest
+// datagram.
 constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
@@ -54,6 +55,14 @@ constexpr std::size_t DatagramBatch = 32;
 char *datagram_batch_space()
 {
     thread_local const std::unique_ptr<char[]> space(new char[DatagramBatch * ReadSize]);
+    return space.get();
+}
+
+// The large reads of every stream leg of the engine's thread: what one read takes is delivered
+// or parsed before the next. Left uninitialised, as the datagrams' space.
+char *stream_read_space()
+{
+    thread_local const std::unique_ptr<char[]> space(new char[ReadSize]);
     return space.get();
 }
 
@@ -1114,17 +1123,22 @@ void RelayedConnection::receive_datagrams()
 void RelayedConnection::on_read(std::size_t count)
 {
     // Whatever the socket holds is taken now: one completion per readiness, not per buffer.
+    const char *data = read_buffer_.data();
+    std::size_t room = read_buffer_.size();
     for (int round = 1;; ++round) {
         // A read that did not fill the buffer emptied the socket: asking again would only be told
         // it would block.
-        const bool emptied = count < read_buffer_.size();
-        take_read(count);
+        const bool emptied = count < room;
+        take_read(data, count);
         if (finished() || peer_reset_ || (peer_fin_ && !via_bridge()))
             return;
         if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_full())
             break;
         error_code ec;
-        count = tcp_.read_some(asio::buffer(read_buffer_), ec);
+        char *space = stream_read_space();
+        count = tcp_.read_some(asio::buffer(space, ReadSize), ec);
+        data = space;
+        room = ReadSize;
         if (ec == asio::error::would_block || ec == asio::error::try_again)
             break;
         if (ec)
@@ -1133,19 +1147,16 @@ void RelayedConnection::on_read(std::size_t count)
     read_downstream();
 }
 
-void RelayedConnection::take_read(std::size_t count)
+void RelayedConnection::take_read(const char *data, std::size_t count)
 {
     if (leg_)
         leg_->add_bytes_received(count);
-    const bool filled = count == read_buffer_.size();
     if (!via_bridge()) {
-        deliver(read_buffer_.data(), count);
+        deliver(data, count);
     } else {
-        frames_.feed(reinterpret_cast<const std::uint8_t *>(read_buffer_.data()), count);
+        frames_.feed(reinterpret_cast<const std::uint8_t *>(data), count);
         handle_frames();
     }
-    if (filled && read_buffer_.size() < ReadSize)
-        read_buffer_.resize(ReadSize);
 }
 
 void RelayedConnection::handle_frames()

@@ -173,7 +173,7 @@ private:
     void read_downstream();
     void receive_datagrams();
     void on_read(std::size_t count);
-    void take_read(std::size_t count);
+    void take_read(const char *data, std::size_t count);
     void downstream_failed(const boost::system::error_code &ec);
     void handle_frames();
     void deliver(const char *data, std::size_t length);

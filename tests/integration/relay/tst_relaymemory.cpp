@@ -17,6 +17,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
 #include <array>
@@ -34,6 +35,19 @@ constexpr int SlowGames = 500;
 // queue stops at two engine reads (64 KiB each) plus the engine's read buffer, about 200 KiB.
 // Without back-pressure it grew by up to 8 MiB a connection.
 constexpr std::uint64_t GrowthBound = 256ull << 20;
+
+// A mix of games at once: some that never read, some that read slowly, and bursts of many that
+// each take a whole download at once. One bound for the process over all of them: twice the cap
+// on what the relay holds for games, and 16 KiB for each live connection (its records and its own
+// small read buffer). Before each connection kept only a small read buffer, and the room of a
+// game's backlog followed what waits in it, this mix took the process up by more than 270 MiB.
+constexpr int StuckGames = 250;
+constexpr int SlowReaders = 100;
+constexpr int BurstGames = 1000;
+constexpr int Bursts = 2;
+constexpr std::size_t BurstBytes = std::size_t(1) << 20;
+constexpr int MixGames = StuckGames + SlowReaders + BurstGames;
+constexpr std::uint64_t MixBound = 2 * didezerura::HeldCap + std::uint64_t(MixGames) * 16 * 1024;
 
 // A game server that never stops sending: every accepted connection gets the same block again
 // and again until it fails.
@@ -85,15 +99,76 @@ private:
     std::thread thread_;
 };
 
-std::uint64_t residentBytes()
+// A game server that sends every accepted connection the same download, then its FIN. One copy
+// of the download for all: what the process holds for many at once is the relay's.
+class DownloadServer {
+public:
+    explicit DownloadServer(std::size_t size)
+        : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0)), block_(patternBytes(0, size))
+    {
+        accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~DownloadServer()
+    {
+        io_.stop();
+        thread_.join();
+    }
+
+    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+
+private:
+    void accept()
+    {
+        acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
+            if (e)
+                return;
+            auto session = std::make_shared<tcp::socket>(std::move(socket));
+            boost::asio::async_write(
+                *session, boost::asio::buffer(block_), [session](const boost::system::error_code &e, std::size_t) {
+                    if (e)
+                        return;
+                    boost::system::error_code ignored;
+                    session->shutdown(tcp::socket::shutdown_send, ignored);
+                    // Open until the peer's FIN: closed with bytes unsent, it may be reset.
+                    session->async_wait(tcp::socket::wait_read, [session](const boost::system::error_code &) {});
+                });
+            accept();
+        });
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_;
+    const std::string block_;
+    std::thread thread_;
+};
+
+std::uint64_t statusBytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toULongLong() * 1024;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').front().toULongLong() * 1024;
     return 0;
+}
+
+std::uint64_t residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+
+// The most the process was resident since the last call: the kernel keeps the peak, so a burst
+// that comes and goes between two looks is seen whole.
+std::uint64_t residentPeakSinceLast()
+{
+    const std::uint64_t peak = statusBytes("VmHWM:");
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    return peak;
 }
 
 // The relay on an engine thread of its own, as the engine host runs it, for one test.
@@ -185,7 +260,7 @@ class TestRelayMemory : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(raiseOpenFilesLimit() >= 4 * SlowGames + 256); }
+    void initTestCase() { QVERIFY(raiseOpenFilesLimit() >= 4 * std::max(SlowGames, MixGames) + 256); }
 
     void nonReadingGamesHoldBoundedMemory()
     {
@@ -315,6 +390,175 @@ private Q_SLOTS:
             QVERIFY2(after < before + GrowthBound, "the relay's memory grew beyond its bound");
         QCOMPARE(failed.load(), 0);
         QCOMPARE(relay.closed.load(), 1);
+        boost::asio::io_context other;
+        checkAnotherFlow(relay, other, echo.tcpEndpoint(false));
+    }
+
+    // Games that never read, games that read slowly and two bursts of games that each take a
+    // whole download at once, all together: at its peak the relay's memory stays within one
+    // bound over the mix, every download arrives whole, and the slow readers go on meanwhile.
+    void mixOfGamesHoldsOneBound()
+    {
+        MemoryRelay relay;
+        LoopbackEchoServer echo;
+        DownloadServer downloads(BurstBytes);
+        FloodServer flood;
+        boost::asio::io_context client;
+        {
+            tcp::socket warm =
+                connectThroughRelay(client, *relay.tables, relay.ports.tcp_v4, echo.tcpEndpoint(false), relay.flow);
+            const std::string data = patternBytes(0, 100000);
+            boost::asio::write(warm, boost::asio::buffer(data));
+            boost::system::error_code error;
+            QCOMPARE(readSome(warm, data.size(), error), data);
+        }
+        QTRY_COMPARE(relay.closed.load(), 1);
+        const std::uint64_t before = residentBytes();
+        QVERIFY(before > 0);
+        residentPeakSinceLast();
+
+        std::vector<tcp::socket> stuck;
+        for (int i = 0; i < StuckGames; ++i) {
+            stuck.push_back(relay.gameSocket(client, flood.endpoint()));
+            stuck.back().connect(relay.relayEnd());
+        }
+        // A slow reader takes a little every few milliseconds.
+        struct Slow {
+            explicit Slow(tcp::socket s) : socket(std::move(s)), pause(socket.get_executor()) {}
+            tcp::socket socket;
+            boost::asio::steady_timer pause;
+            std::array<char, 4096> space;
+            std::uint64_t taken = 0;
+        };
+        std::vector<std::unique_ptr<Slow>> slow;
+        std::function<void(Slow &)> readSlowly = [&](Slow &reader) {
+            reader.socket.async_read_some(boost::asio::buffer(reader.space),
+                                          [&, r = &reader](const boost::system::error_code &e, std::size_t n) {
+                                              if (e)
+                                                  return;
+                                              r->taken += n;
+                                              r->pause.expires_after(std::chrono::milliseconds(20));
+                                              r->pause.async_wait([&, r](const boost::system::error_code &w) {
+                                                  if (!w)
+                                                      readSlowly(*r);
+                                              });
+                                          });
+        };
+        for (int i = 0; i < SlowReaders; ++i) {
+            slow.push_back(std::make_unique<Slow>(relay.gameSocket(client, flood.endpoint())));
+            slow.back()->socket.connect(relay.relayEnd());
+            readSlowly(*slow.back());
+        }
+        // Each burst's games connect at once and read as fast as they can, checking each byte.
+        struct Download {
+            explicit Download(tcp::socket s) : socket(std::move(s)) {}
+            tcp::socket socket;
+            std::uint64_t offset = 0;
+        };
+        std::array<char, 65536> space;
+        std::atomic<int> whole{0};
+        std::atomic<int> broken{0};
+        std::function<void(Download &)> download = [&](Download &target) {
+            target.socket.async_wait(tcp::socket::wait_read, [&, g = &target](const boost::system::error_code &e) {
+                Download &game = *g;
+                if (e) {
+                    ++broken;
+                    return;
+                }
+                for (;;) {
+                    boost::system::error_code error;
+                    game.socket.non_blocking(true);
+                    const std::size_t n = game.socket.read_some(boost::asio::buffer(space), error);
+                    if (error == boost::asio::error::would_block)
+                        return download(game);
+                    if (error) {
+                        if (error == boost::asio::error::eof && game.offset == BurstBytes)
+                            ++whole;
+                        else
+                            ++broken;
+                        game.socket.close();
+                        return;
+                    }
+                    for (std::size_t i = 0; i < n; ++i)
+                        if (space[i] != LoopbackEchoServer::pattern(game.offset + i)) {
+                            ++broken;
+                            game.socket.close();
+                            return;
+                        }
+                    game.offset += n;
+                }
+            });
+        };
+        std::vector<std::unique_ptr<Download>> games;
+        // Ended before what its handlers use, also when a check fails.
+        std::thread runner([&] {
+            auto work = boost::asio::make_work_guard(client);
+            client.run();
+        });
+        const auto joinRunner = qScopeGuard([&] {
+            client.stop();
+            runner.join();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(flood.accepted.load(), StuckGames + SlowReaders, 120000);
+        const auto suspended = [&] {
+            int count = 0;
+            for (const std::uint64_t d : relay.descriptors())
+                if (const auto state = testing::connection_state(d);
+                    state && state->carries_game_socket && state->waiting_for_game)
+                    ++count;
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(suspended() >= StuckGames, 120000);
+        const auto slowTaken = [&] {
+            std::promise<std::uint64_t> total;
+            boost::asio::post(client, [&] {
+                std::uint64_t sum = 0;
+                for (const auto &reader : slow)
+                    sum += reader->taken;
+                total.set_value(sum);
+            });
+            return total.get_future().get();
+        };
+
+        for (int burst = 1; burst <= Bursts; ++burst) {
+            const std::uint64_t slowMark = slowTaken();
+            std::promise<void> started;
+            boost::asio::post(client, [&] {
+                for (int i = 0; i < BurstGames; ++i) {
+                    games.push_back(std::make_unique<Download>(relay.gameSocket(client, downloads.endpoint())));
+                    Download &game = *games.back();
+                    game.socket.async_connect(relay.relayEnd(), [&, g = &game](const boost::system::error_code &e) {
+                        if (e)
+                            ++broken;
+                        else
+                            download(*g);
+                    });
+                }
+                started.set_value();
+            });
+            started.get_future().wait();
+            QTRY_COMPARE_WITH_TIMEOUT(whole.load() + broken.load(), burst * BurstGames, 300000);
+            QCOMPARE(broken.load(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(relay.closed.load(), 1 + burst * BurstGames, 60000);
+            QVERIFY2(slowTaken() > slowMark, "the slow readers got nothing during a burst");
+            std::promise<void> cleared;
+            boost::asio::post(client, [&] {
+                games.clear();
+                cleared.set_value();
+            });
+            cleared.get_future().wait();
+        }
+
+        const std::uint64_t peak = residentPeakSinceLast();
+        qInfo("resident %llu MiB before, at most %llu MiB with %d games that do not read, %d slow readers and %d "
+              "bursts of %d downloads of %zu KiB; held now %llu KiB, bound %llu MiB",
+              static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(peak >> 20), StuckGames,
+              SlowReaders, Bursts, BurstGames, BurstBytes >> 10,
+              static_cast<unsigned long long>(didezerura::held_bytes() >> 10),
+              static_cast<unsigned long long>(MixBound >> 20));
+        if (didezerura::pages_apart())
+            QVERIFY2(peak < before + MixBound, "the relay's memory grew beyond its bound over the mix");
+        QCOMPARE(relay.closed.load(), 1 + Bursts * BurstGames);
         boost::asio::io_context other;
         checkAnotherFlow(relay, other, echo.tcpEndpoint(false));
     }
