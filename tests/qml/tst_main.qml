@@ -216,6 +216,27 @@ WindowTestCase {
         compare(findChild(snackBar.item, "toastAuxText").textFormat, Text.PlainText)
     }
 
+    // A snack bar that comes while a side panel (the scanner's history, say) is open draws over
+    // the panel, not under it.
+    function test_snackBarOverAnOpenSidePanel() {
+        const window = makeMain()
+        const panel = Qt.createQmlObject("import quorvan; SidePanel { modal: false }", window.contentItem)
+        panel.width = window.width
+        panel.height = window.height
+        panel.open()
+        tryCompare(panel, "opened", true)
+        window.showToast("Export completed!", "success", 5, true, "", "Scanner result saved as PNG.")
+        const snackBar = findChild(window, "snackBarComponent")
+        tryVerify(() => snackBar.item !== null, 1000, "the snack bar shows")
+        waitForRendering(window.contentItem)
+        const root = window.contentItem.parent
+        const at = snackBar.mapToItem(root, 3, snackBar.height / 2)
+        const image = grabImage(root)
+        verify(Qt.colorEqual(image.pixel(at.x, at.y), Theme.input),
+               "the snack bar's ground, not the panel's: " + image.pixel(at.x, at.y))
+        panel.destroy()
+    }
+
     // The portal link's snack bar draws its glyph, its two lines, its cross and its progress bar
     // apart from one another and inside the bar, at both window sizes and in a longer language.
     function test_portalSnackBarPartsKeepApart_data() {

@@ -1062,9 +1062,14 @@ ApplicationWindow {
             property int autohideTimeoutSec: 0
             property bool auxIsLink: false
             active: main.isSnackBarComponentVisible
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: parent.height * 0.1
+            // In the pop-ups' layer and above them, so that a side panel or a pop-up open when
+            // a message comes does not cover it.
+            // The layer is sized by the window only once it is resized: placed by the frame,
+            // which fills the window from the same corner.
+            parent: Overlay.overlay
+            z: 1000
+            x: (frame.width - width) / 2
+            y: frame.height * 0.9 - height
             width: 313
             sourceComponent: SnackBarComponent {
                 width: 313
