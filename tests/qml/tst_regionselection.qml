@@ -313,7 +313,10 @@ WindowTestCase {
         // At the title row's end, 10 in from it.
         const row = findChild(m.page, "pageHeaderButtons")
         tryVerify(() => button.width > 40)
-        compare(button.mapToItem(row, button.width, 0).x, row.width - 10)
+        // Waited for, within half a pixel: the window's scale settles in steps.
+        const end = () => button.mapToItem(row, button.width, 0).x
+        tryVerify(() => Math.abs(end() - (row.width - 10)) < 0.5, 5000,
+                  "10 in from the row's end: " + end() + " of " + row.width)
         // It scrolls exactly when its content is taller than the window.
         compare(m.page.scrollEnabled, m.page.contentOverflows)
         tryCompare(findChild(m.page, "step4"), "width", 240)
