@@ -228,12 +228,15 @@ WindowTestCase {
         window.showToast("Export completed!", "success", 5, true, "", "Scanner result saved as PNG.")
         const snackBar = findChild(window, "snackBarComponent")
         tryVerify(() => snackBar.item !== null, 1000, "the snack bar shows")
-        waitForRendering(window.contentItem)
+        // It fades in: looked at once it is whole, and until a drawn frame shows it.
+        tryVerify(() => snackBar.item.opacity === 1, 5000, "the snack bar has faded in")
         const root = window.contentItem.parent
         const at = snackBar.mapToItem(root, 3, snackBar.height / 2)
-        const image = grabImage(root)
-        verify(Qt.colorEqual(image.pixel(at.x, at.y), Theme.input),
-               "the snack bar's ground, not the panel's: " + image.pixel(at.x, at.y))
+        let seen = ""
+        tryVerify(() => {
+            seen = String(grabImage(root).pixel(at.x, at.y))
+            return Qt.colorEqual(seen, Theme.input)
+        }, 5000, "the snack bar's ground, not the panel's")
         panel.destroy()
     }
 
