@@ -251,8 +251,9 @@ private Q_SLOTS:
                                           [held, aborted, &answeredAfterAbort](const platform::HostLookup::Result &) {
                                               answeredAfterAbort += *aborted;
                                           });
+            // Every fourth lets the answers already queued arrive first, with no wait for time.
             if (i % 4 == 3)
-                QTest::qWait(1);
+                QCoreApplication::processEvents();
             lookup->abort(id);
             *aborted = true;
         }
