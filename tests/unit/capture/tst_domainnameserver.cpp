@@ -270,6 +270,10 @@ private Q_SLOTS:
         const auto broken = server->addDomainName("broken.example");
         QTRY_VERIFY(asks("broken.example") >= 2); // retried
         QVERIFY(!broken->has_address);
+        // The resolver may have taken the dropped name before the drop (a busy machine runs it
+        // between the two calls): once at most, and never again after it.
+        const int goneAsks = asks("gone.example");
+        QVERIFY2(goneAsks <= 1, qPrintable(QString("a dropped name was asked %1 times").arg(goneAsks)));
         // Nothing is asked again before the three hours are up ...
         answer = inet_addr("127.0.0.8");
         const int before = asks("relay.example");
@@ -280,7 +284,7 @@ private Q_SLOTS:
         server->recheck();
         QTRY_COMPARE(address(first), std::uint32_t(inet_addr("127.0.0.8")));
         QTRY_COMPARE(address(second), std::uint32_t(inet_addr("127.0.0.8")));
-        QCOMPARE(asks("gone.example"), 0);
+        QCOMPARE(asks("gone.example"), goneAsks);
         server->stopResolver();
         server->stopResolver();
     }
