@@ -367,13 +367,15 @@ private:
                 // Whoever holds the services' address now is not who they were: the kept
                 // bridges' ports, its too, are told nothing while it holds both.
                 round = play(gameEnvironment, 1);
+                const auto [accepted, bytes] = squatter.stop();
+                QVERIFY2(bytes == 0, qPrintable(QStringLiteral("the squatter was sent %1 bytes over %2 connections")
+                                                    .arg(bytes)
+                                                    .arg(accepted)));
                 QVERIFY2(!round.echoed, qPrintable(round.report));
+                QVERIFY2(accepted > 0, qPrintable(readFileText(log).right(3000)));
                 QTRY_VERIFY2_WITH_TIMEOUT(
                     readFileText(log).mid(logged).contains(QLatin1String("belongs to user 65534")),
                     qPrintable(readFileText(log).right(3000)), 20000);
-                const auto [accepted, bytes] = squatter.stop();
-                QVERIFY2(accepted > 0, qPrintable(readFileText(log).right(3000)));
-                QCOMPARE(bytes, std::int64_t(0));
             }
         } else if (meanwhile == QLatin1String("damaged")) {
             QFile kept(portsFile);
