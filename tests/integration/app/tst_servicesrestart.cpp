@@ -368,9 +368,10 @@ private:
                 // bridges' ports, its too, are told nothing while it holds both.
                 round = play(gameEnvironment, 1);
                 const auto [accepted, bytes] = squatter.stop();
-                QVERIFY2(bytes == 0, qPrintable(QStringLiteral("the squatter was sent %1 bytes over %2 connections")
-                                                    .arg(bytes)
-                                                    .arg(accepted)));
+                QVERIFY2(
+                    bytes == 0,
+                    qPrintable(
+                        QStringLiteral("the squatter was sent %1 bytes over %2 connections").arg(bytes).arg(accepted)));
                 QVERIFY2(!round.echoed, qPrintable(round.report));
                 QVERIFY2(accepted > 0, qPrintable(readFileText(log).right(3000)));
                 QTRY_VERIFY2_WITH_TIMEOUT(
