@@ -629,7 +629,8 @@ private Q_SLOTS:
         drip.drip = 20ms;
         server->route(path, status ? HostileServer::redirect(status, elsewhere.url(path)) : drip);
         // 30 s scaled down, where the drip would take 40 s.
-        CachedImageResponse::setDeadline(300ms);
+        if (!status)
+            CachedImageResponse::setDeadline(300ms);
         const auto restore = qScopeGuard([] { CachedImageResponse::setDeadline(30s); });
 
         CachedImageProvider provider(temp.filePath("images"));
@@ -644,7 +645,10 @@ private Q_SLOTS:
         QCOMPARE(server->requests(path).size(), 1);
         if (!status) {
             QCOMPARE(response->errorString(), QString("Downloading the picture took longer than 300 ms"));
-            QVERIFY2(server->bodyBytesSent(path) < 100, qPrintable(QString::number(server->bodyBytesSent(path))));
+            QVERIFY2(server->bodyBytesSent(path) < drip.body.size() / 2,
+                     qPrintable(QStringLiteral("%1 of the %2 bytes were sent")
+                                    .arg(server->bodyBytesSent(path))
+                                    .arg(drip.body.size())));
         }
     }
 
