@@ -1,6 +1,7 @@
 #include "bridgestandin.h"
 
 #include "didezerura/bridgeframing.h"
+#include "didezerura/bridgepeer.h"
 
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/post.hpp>
@@ -40,16 +41,6 @@ constexpr int ReadsPerTurn = 16;
 // holds at most so much.
 constexpr std::size_t SpliceFrom = 16 * 1024;
 constexpr std::size_t PipeLimit = 256 * 1024;
-
-bool isLoopback(const asio::ip::address &address)
-{
-    if (address.is_v4())
-        return address.to_v4().is_loopback();
-    const auto v6 = address.to_v6();
-    if (v6.is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).is_loopback();
-    return v6.is_loopback();
-}
 
 // Bytes waiting for one socket, written one batch at a time.
 struct Outbox {
@@ -111,7 +102,7 @@ private:
     void on_header()
     {
         if (frame::parse_header(header_.data(), header_.size(), header_info_) != frame::ParseResult::Ok
-            || !isLoopback(header_info_.address))
+            || !didezerura::detail::is_loopback(header_info_.address))
             return turn_away();
         if (udp()) {
             const asio::ip::udp::endpoint endpoint(header_info_.address, header_info_.port);

@@ -14,12 +14,12 @@
 #include "signinendpoints.h"
 #include "speedtestservice.h"
 #include "tlsidentity.h"
+#include "tlslistener.h"
 #include "tokenissuer.h"
 #include "updatesigner.h"
 
 #include <QDebug>
 #include <QSslConfiguration>
-#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -111,8 +111,7 @@ bool DevServices::start(QString *error)
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
 
-    auto *listener = new QSslServer(this);
-    listener->setSslConfiguration(tls);
+    auto *listener = new TlsListener(tls, this);
     if (!listener->listen(options_.address, options_.port)) {
         const QString text = QStringLiteral("Cannot listen on %1:%2: %3")
                                  .arg(options_.address.toString())

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class QSslServer;
+class QTcpServer;
 
 namespace devservices {
 
@@ -125,7 +125,7 @@ private:
     std::unique_ptr<SpeedtestService> speedtest_;
     std::unique_ptr<MonitoringEndpoints> monitoring_;
     HttpsFrontEnd *frontEnd_ = nullptr;
-    QPointer<QSslServer> listener_;
+    QPointer<QTcpServer> listener_;
     QMap<QPair<QByteArray, QString>, Handler> endpoints_;
     QMap<QString, QList<Fault>> faults_;
     QList<RecordedRequest> recorded_;

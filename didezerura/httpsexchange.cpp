@@ -1,5 +1,7 @@
 #include "httpsexchange.h"
 
+#include "bridgepeer.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
@@ -136,6 +138,7 @@ void HttpsExchange::on_handshake(const error_code &ec)
         return fail("in the TLS handshake", asio::error::timed_out);
     if (ec)
         return fail("in the TLS handshake", ec);
+    web_service_verified(beast::get_lowest_layer(*stream_).socket());
     request_.set(http::field::host, hostHeader(endpoints_[index_]));
     request_.prepare_payload();
     http::async_write(*stream_, request_,

@@ -792,7 +792,7 @@ void RelayedConnection::open()
         // Nothing, not even the header naming the destination, goes to a listener of another
         // user that took a bridge's port meanwhile.
         if (self->via_bridge()) {
-            if (const auto problem = bridge_peer_problem(self->tcp_, settings_snapshot().addresses)) {
+            if (const auto problem = bridge_peer_problem(self->tcp_)) {
                 engine_log_warning(prefix(self->descriptor_) + *problem);
                 relay_network().refresh_bridges();
                 return self->reject(*problem);

@@ -15,11 +15,22 @@
 
 namespace {
 std::atomic<long long> retryUnitMs{500};
+std::atomic<long long> deadlineMs{30000};
+
+QString pastDeadlineText()
+{
+    return QStringLiteral("Downloading the picture took longer than %1 ms").arg(deadlineMs.load());
 }
+} // namespace
 
 void CachedImageResponse::setRetryUnit(std::chrono::milliseconds unit)
 {
     retryUnitMs.store(unit.count());
+}
+
+void CachedImageResponse::setDeadline(std::chrono::milliseconds deadline)
+{
+    deadlineMs.store(deadline.count());
 }
 
 CachedImageResponse::CachedImageResponse(CachedImageProvider *provider, const QString &id, const QSize &requestedSize)
@@ -41,14 +52,35 @@ CachedImageResponse::CachedImageResponse(CachedImageProvider *provider, const QS
 
 void CachedImageResponse::startDownload()
 {
+    // The deadline passed while the next attempt waited.
+    if (pastDeadline) {
+        error = pastDeadlineText();
+        signalImage();
+        return;
+    }
     if (Log::isCreated())
         log_debug_fmt(boost::format("[ImagesCache] Download %1% [%2%/%3%]") % url % (attempt + 1) % maxAttempts);
+    if (!deadline) {
+        deadline = new QTimer(this);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, &CachedImageResponse::onDeadline);
+        deadline->start(std::chrono::milliseconds(deadlineMs.load()));
+    }
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setTransferTimeout(5000);
+    // Pictures come from the addresses the web services name, as for the QML engine's own loads.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     reply = networkManager->get(request);
     ReplyLimit::apply(reply, ReplyLimit::image, "ImagesCache");
     auto *tracker = new RequestTracker(reply, url.toStdString());
     connect(reply, &QNetworkReply::finished, this, [this, tracker] { onRequestFinished(tracker); });
+}
+
+void CachedImageResponse::onDeadline()
+{
+    pastDeadline = true;
+    if (reply && reply->isRunning())
+        reply->abort();
 }
 
 void CachedImageResponse::onRequestFinished(RequestTracker *request_tracker)
@@ -56,12 +88,14 @@ void CachedImageResponse::onRequestFinished(RequestTracker *request_tracker)
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        error = reply->errorString();
+        error = pastDeadline ? pastDeadlineText() : reply->errorString();
         log_warning_fmt(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") % url
                         % int(reply->error()) % error % status);
         if (status != 404) {
-            // A picture too large would be the same at the next try.
-            attempt = ReplyLimit::exceeded(reply) ? maxAttempts : attempt + 1;
+            // A picture too large, or moved to another host, would be the same at the next try.
+            const bool final =
+                ReplyLimit::exceeded(reply) || pastDeadline || reply->error() == QNetworkReply::InsecureRedirectError;
+            attempt = final ? maxAttempts : attempt + 1;
             if (attempt < maxAttempts) {
                 if (Log::isCreated())
                     log_debug_fmt(boost::format("[ImagesCache] Will retry in %1% ms") % (attempt * 500));
@@ -89,6 +123,8 @@ void CachedImageResponse::onRequestFinished(RequestTracker *request_tracker)
 
 void CachedImageResponse::signalImage()
 {
+    if (deadline)
+        deadline->stop();
     if (requestedSize.width() > 0 && requestedSize.height() > 0 && !image_.isNull())
         image_ = image_.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Q_EMIT finished();

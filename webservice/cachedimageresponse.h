@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QQuickImageResponse>
 #include <QSize>
 #include <QString>
@@ -9,7 +11,7 @@
 
 class CachedImageProvider;
 class QNetworkAccessManager;
-class QNetworkReply;
+class QTimer;
 class RequestTracker;
 
 // One request of the "cache" provider: served from the program's resources or the disk cache
@@ -28,6 +30,9 @@ public:
 
     // The pause after the first failed attempt; the second pause is twice as long.
     static void setRetryUnit(std::chrono::milliseconds unit);
+    // From the first attempt to the end of the last: a picture that trickles in, however
+    // steadily, ends by then (30 s unless set).
+    static void setDeadline(std::chrono::milliseconds deadline);
 
 private Q_SLOTS:
     void onRequestFinished(RequestTracker *request_tracker);
@@ -35,10 +40,13 @@ private Q_SLOTS:
 
 private:
     void startDownload();
+    void onDeadline();
 
     QNetworkAccessManager *networkManager;
     CachedImageProvider *provider;
-    QNetworkReply *reply = nullptr;
+    QPointer<QNetworkReply> reply;
+    QTimer *deadline = nullptr;
+    bool pastDeadline = false;
     QSize requestedSize;
     QImage image_;
     QString url;

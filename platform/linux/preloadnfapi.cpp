@@ -365,9 +365,36 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
 {
     std::set<std::uint64_t> sockets;
     bool greeted = false;
+    // Until the greeting, every read ends by one deadline, however the game spreads its bytes.
+    const std::chrono::milliseconds greetingTime = greetingTime_.load();
+    const auto greetBy = std::chrono::steady_clock::now() + greetingTime;
+    const auto read = [&](void *data, std::size_t size) {
+        if (greeted)
+            return posixio::readAll(peer->fd, data, size);
+        auto *bytes = static_cast<std::uint8_t *>(data);
+        while (size > 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(greetBy - std::chrono::steady_clock::now());
+            pollfd ready{peer->fd, POLLIN, 0};
+            const int polled =
+                left.count() > 0 ? ::poll(&ready, 1, int(std::min<std::int64_t>(left.count(), INT_MAX))) : 0;
+            if (polled < 0 && errno == EINTR)
+                continue;
+            if (polled == 0)
+                logBadPeer("pid %d did not greet within %lld ms; its link is closed", int(peer->pid),
+                           static_cast<long long>(greetingTime.count()));
+            if (polled <= 0)
+                return false;
+            const ssize_t got = posixio::retryOnEintr([&] { return ::read(peer->fd, bytes, size); });
+            if (got <= 0)
+                return false;
+            bytes += got;
+            size -= std::size_t(got);
+        }
+        return true;
+    };
     for (;;) {
         nfpreload::Header header;
-        if (!posixio::readAll(peer->fd, &header, sizeof header))
+        if (!read(&header, sizeof header))
             break;
         if (header.length > nfpreload::MaxBody) {
             logBadPeer("pid %d sent a message of %u bytes; its link is closed", int(peer->pid), header.length);
@@ -375,7 +402,7 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
         }
         std::vector<std::uint8_t> body(header.length);
         nfpreload::Message message;
-        if (!posixio::readAll(peer->fd, body.data(), body.size()))
+        if (!read(body.data(), body.size()))
             break;
         if (!nfpreload::decode(header, body.data(), body.size(), message)) {
             if (!greeted)

@@ -43,6 +43,9 @@ public:
     static constexpr std::size_t MaxPeers = 256;
     // UDP sockets one game may have reported and not closed.
     static constexpr std::size_t MaxSocketsPerPeer = 16384;
+    // From a game's link to its greeting: a link that stays silent meanwhile is closed, so that
+    // links that never greet cannot hold every place.
+    static constexpr std::chrono::milliseconds GreetingTime{10000};
 
     int nf_init(const char *driverName, nf::EventHandler *handler) override;
     void nf_free() override;
@@ -66,6 +69,8 @@ public:
 
     // Games linked now (for tests and the log).
     std::size_t peerCount();
+    // GreetingTime in place of the default, for links accepted from now on (tests).
+    void setGreetingTime(std::chrono::milliseconds time) { greetingTime_ = time; }
     // Messages the games sent so far, a batch of datagrams counting once (for tests and the log).
     std::uint64_t messageCount() const { return messages_.load(std::memory_order_relaxed); }
 
@@ -109,6 +114,7 @@ private:
     void logBadPeer(const char *format, ...) __attribute__((format(printf, 2, 3)));
 
     const uid_t trustedUid_;
+    std::atomic<std::chrono::milliseconds> greetingTime_{GreetingTime};
     std::shared_mutex handlerMutex_;
     nf::EventHandler *handler_ = nullptr;
     int listenFd_ = -1;

@@ -73,6 +73,8 @@ public:
         }
     }
 
+    quint16 port() const { return port_; }
+
     QString output()
     {
         if (process_)
@@ -89,13 +91,14 @@ private:
 
 // Another local user's program (uid 65534) listening on the given ports of every IPv4 address
 // while the services are away, so that a bridge's kept port is taken when they come back; it
-// counts the connections it accepts and the bytes it is sent. Made by fork() so that the child
-// makes only system calls.
+// counts the connections it accepts and the bytes it is sent. With `servicesPort` it holds the
+// services' own port too, where it cannot answer as they do: it closes what it accepts there,
+// uncounted. Made by fork() so that the child makes only system calls.
 class Squatter {
 public:
     ~Squatter() { stop(); }
 
-    bool start(const std::vector<int> &ports)
+    bool start(const std::vector<int> &ports, int servicesPort = 0)
     {
         int up[2], down[2];
         if (::pipe2(up, O_CLOEXEC) != 0 || ::pipe2(down, O_CLOEXEC) != 0)
@@ -110,9 +113,22 @@ public:
             ::close(down[1]);
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
-            pollfd fds[1 + 2 * Most + 256];
+            pollfd fds[2 + 2 * Most + 256];
             int listeners = 0;
             fds[0] = {down[0], POLLIN, 0};
+            int services = -1;
+            if (servicesPort > 0) {
+                services = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                const int reuse = 1;
+                sockaddr_in any{};
+                any.sin_family = AF_INET;
+                any.sin_port = htons(static_cast<std::uint16_t>(servicesPort));
+                // The services' connections of a moment ago may wait out their time on the port.
+                if (services < 0 || ::setsockopt(services, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0
+                    || ::bind(services, reinterpret_cast<sockaddr *>(&any), sizeof any) != 0
+                    || ::listen(services, 64) != 0)
+                    ::_exit(6);
+            }
             for (int i = 0; i < count; ++i) {
                 const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
                 sockaddr_in any{};
@@ -133,6 +149,8 @@ public:
             }
             std::int64_t figures[2] = {0, 0}; // accepted, bytes
             int open = 1 + listeners;
+            if (services >= 0)
+                fds[open++] = {services, POLLIN, 0};
             if (::write(up[1], "r", 1) != 1)
                 ::_exit(4);
             for (;;) {
@@ -143,6 +161,12 @@ public:
                 for (int i = 1; i < open; ++i) {
                     if (!fds[i].revents)
                         continue;
+                    if (fds[i].fd == services) {
+                        const int peer = ::accept4(services, nullptr, nullptr, 0);
+                        if (peer >= 0)
+                            ::close(peer);
+                        continue;
+                    }
                     if (i <= listeners) {
                         const int peer = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_NONBLOCK);
                         if (peer >= 0 && open < int(std::size(fds))) {
@@ -238,9 +262,10 @@ class TestServicesRestart : public QObject {
     }
 
 private Q_SLOTS:
-    // Three times away and back: on the kept ports; with the ports file damaged meanwhile; and
-    // with another user's program on every kept port, which gets nothing of the game's while
-    // the client, signed in before, finds the bridges where they moved.
+    // Four times away and back: on the kept ports; with the ports file damaged meanwhile; with
+    // another user's program on every kept port, which gets nothing of the game's while the
+    // client, signed in before, finds the bridges where they moved; and with that program on the
+    // services' own port too while they are away, which gets nothing either.
     void theClientRelaysAgainOnceTheServicesAreBack()
     {
         TempDataDir home;
@@ -296,8 +321,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Created the first bridge for process")),
                                  20000);
 
-        for (const QString meanwhile : {QString(), QStringLiteral("damaged"), QStringLiteral("squatter")}) {
-            if (meanwhile == QLatin1String("squatter") && !mayChangeUsers()) {
+        for (const QString meanwhile : {QString(), QStringLiteral("damaged"), QStringLiteral("squatter"),
+                                        QStringLiteral("squatter on the services' port")}) {
+            if (meanwhile.startsWith(QLatin1String("squatter")) && !mayChangeUsers()) {
                 qWarning("Another user's program needs leave to change users: left out");
                 break;
             }
@@ -328,14 +354,30 @@ private:
 
         const QString portsFile = folder + QStringLiteral("/bridge-ports.json");
         Squatter squatter;
-        if (meanwhile == QLatin1String("squatter")) {
+        if (meanwhile.startsWith(QLatin1String("squatter"))) {
             QFile kept(portsFile);
             QVERIFY(kept.open(QIODevice::ReadOnly));
             std::vector<int> ports;
             for (const QJsonValue port : QJsonDocument::fromJson(kept.readAll()).object())
                 ports.push_back(port.toInt());
             QVERIFY(!ports.empty());
-            QVERIFY(squatter.start(ports));
+            const bool servicesPortToo = meanwhile != QLatin1String("squatter");
+            QVERIFY(squatter.start(ports, servicesPortToo ? services.port() : 0));
+            if (servicesPortToo) {
+                // Whoever holds the services' address now is not who they were: the kept
+                // bridges' ports, its too, are told nothing while it holds both.
+                round = play(gameEnvironment, 1);
+                const auto [accepted, bytes] = squatter.stop();
+                QVERIFY2(
+                    bytes == 0,
+                    qPrintable(
+                        QStringLiteral("the squatter was sent %1 bytes over %2 connections").arg(bytes).arg(accepted)));
+                QVERIFY2(!round.echoed, qPrintable(round.report));
+                QVERIFY2(accepted > 0, qPrintable(readFileText(log).right(3000)));
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    readFileText(log).mid(logged).contains(QLatin1String("belongs to user 65534")),
+                    qPrintable(readFileText(log).right(3000)), 20000);
+            }
         } else if (meanwhile == QLatin1String("damaged")) {
             QFile kept(portsFile);
             QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -346,7 +388,7 @@ private:
         // through those that moved once the client found them.
         QVERIFY2(services.start(&error), qPrintable(error));
         QVERIFY2(!services.output().contains(QLatin1String("Bridge not started")), qPrintable(services.output()));
-        if (meanwhile.isEmpty()) {
+        if (meanwhile.isEmpty() || meanwhile == QLatin1String("squatter on the services' port")) {
             round = play(gameEnvironment, 3);
         } else {
             QVERIFY2(services.output().contains(meanwhile == QLatin1String("squatter")

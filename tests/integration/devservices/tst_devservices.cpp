@@ -372,6 +372,43 @@ private Q_SLOTS:
         reply->deleteLater();
     }
 
+    void aBurstOfBrokenHandshakesGivesTheirPlacesBack()
+    {
+        // Any local user's program: connections closed before the handshake, in the middle of
+        // it, and after something that is not TLS at all, far more than the listener's queue
+        // holds. Each gives its place back, and the requests after them are answered.
+        const QByteArray partialHello = QByteArray::fromHex("16030100c8010000c40303") + QByteArray(32, '\x11');
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::unique_ptr<QTcpSocket>> burst;
+            for (int i = 0; i < 60; ++i) {
+                auto socket = std::make_unique<QTcpSocket>();
+                socket->connectToHost(QHostAddress::LocalHost, services->port());
+                // The services run on this thread: they accept while it waits.
+                QVERIFY2(QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000),
+                         qPrintable(QStringLiteral("round %1, connection %2 to port %3: %4")
+                                        .arg(round)
+                                        .arg(i)
+                                        .arg(services->port())
+                                        .arg(socket->errorString())));
+                if (i % 3 == 1)
+                    socket->write(partialHello);
+                else if (i % 3 == 2)
+                    socket->write("GET /v1/auth/key HTTP/1.1\r\nHost: localhost\r\n\r\n");
+                socket->flush();
+                burst.push_back(std::move(socket));
+            }
+            // Let the services start their handshakes, then go.
+            QTest::qWait(50);
+            burst.clear();
+            const Answer answer = fetch("GET", "/v1/auth/key");
+            QVERIFY2(answer.error == QNetworkReply::NoError && answer.status == 200,
+                     qPrintable(QStringLiteral("round %1: error %2, HTTP %3")
+                                    .arg(round)
+                                    .arg(int(answer.error))
+                                    .arg(answer.status)));
+        }
+    }
+
     void listensOnLoopbackOnlyAndCanStop()
     {
         DevServices wide({folder.path(), 0, QHostAddress::AnyIPv4});

@@ -445,6 +445,35 @@ private slots:
         QVERIFY(next.read());
     }
 
+    void linksThatNeverGreetGiveTheirPlacesBack()
+    {
+        // A same-user program holding every place without greeting, one of its links sending
+        // the first byte of a greeting and no more: each is closed at the greeting's deadline
+        // (scaled down from 10 s) and a game then links; one that greeted in time stays linked
+        // past the deadline.
+        Server server;
+        QVERIFY(server.started);
+        server.api.setGreetingTime(std::chrono::milliseconds(1000));
+        RawPeer greeted(server.path);
+        QVERIFY(greeted.hello());
+        QVERIFY(greeted.read());
+        std::vector<std::unique_ptr<RawPeer>> silent;
+        for (std::size_t i = 1; i < PreloadNfApi::MaxPeers; ++i) {
+            silent.push_back(std::make_unique<RawPeer>(server.path));
+            QVERIFY(silent.back()->connected());
+        }
+        QVERIFY(silent.back()->write({0x01}));
+        for (const auto &peer : silent)
+            QVERIFY2(peer->ended(), "a link that never greeted was still open 20 s after its deadline");
+        QTRY_VERIFY(warned(QStringLiteral("did not greet within 1000 ms; its link is closed")));
+        QTRY_COMPARE(server.api.peerCount(), std::size_t(1));
+        RawPeer next(server.path);
+        QVERIFY(next.hello());
+        QVERIFY(next.read());
+        // The link that greeted in time, and the new one.
+        QTRY_COMPARE(server.api.peerCount(), std::size_t(2));
+    }
+
     void acceptingPausesWithoutDescriptors()
     {
         // With no descriptor left the waiting game stays in the backlog, the loop does not spin

@@ -2,9 +2,9 @@
 // and trusts, answering what an attacker would. An installer that the trusted publisher did not
 // sign, or that is not offered over https, is never started and the start-up goes on; a
 // certificate is good only for the names it carries, and a certificate authority handed in as
-// "trusted" vouches for nothing; a dripping package ends at the deadline; every kind of reply
-// that grows past its limit is aborted early; a request that carries a secret is not redirected
-// to another origin.
+// "trusted" vouches for nothing; a dripping package ends at the deadline, and so does a dripping
+// picture; every kind of reply that grows past its limit is aborted early; a request that carries
+// a secret is not redirected to another origin, nor is a picture.
 
 #include "servicesfixture.h"
 
@@ -25,12 +25,14 @@
 #include "tests/support/testcertificate.h"
 #include "webservice/appupdater.h"
 #include "webservice/cachedimageprovider.h"
+#include "webservice/cachedimageresponse.h"
 #include "webservice/eventservice.h"
 #include "webservice/profilecontroller.h"
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 #include "webservice/usermessagesreceiver.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -601,6 +603,53 @@ private Q_SLOTS:
         const qint64 sent = server->bodyBytesSent(path);
         QVERIFY2(sent < boundedBytes, qPrintable(QString::number(sent)));
         QVERIFY(recorder->starts().empty());
+    }
+
+    void aPictureStaysWithItsHostAndEndsByItsDeadline_data()
+    {
+        QTest::addColumn<int>("status"); // of the redirect; 0 for a picture dripped a byte at a time
+        for (const int status : {301, 302, 307, 308})
+            QTest::addRow("redirected to another host, %d", status) << status;
+        QTest::addRow("a byte every 20 ms, never idle") << 0;
+    }
+    void aPictureStaysWithItsHostAndEndsByItsDeadline()
+    {
+        QFETCH(int, status);
+        // The same certificate serves the other host: only the redirect's refusal keeps the
+        // picture away from it.
+        HostileServer elsewhere(identity, QHostAddress::LocalHostIPv6);
+        const QString path = "/cdn-banners/picture.png";
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        elsewhere.route(path, HostileServer::ok(png));
+        HostileServer::Response drip = HostileServer::ok(png + QByteArray(2000, ' '));
+        drip.drip = 20ms;
+        server->route(path, status ? HostileServer::redirect(status, elsewhere.url(path)) : drip);
+        // 30 s scaled down, where the drip would take 40 s.
+        if (!status)
+            CachedImageResponse::setDeadline(300ms);
+        const auto restore = qScopeGuard([] { CachedImageResponse::setDeadline(30s); });
+
+        CachedImageProvider provider(temp.filePath("images"));
+        std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(server->url(path).toString(), {}));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
+        QVERIFY2(static_cast<CachedImageResponse *>(response.get())->image().isNull() && elsewhere.requests().isEmpty(),
+                 qPrintable(QStringLiteral("a picture was delivered (%1 requests at the other host; error \"%2\")")
+                                .arg(elsewhere.requests().size())
+                                .arg(response->errorString())));
+        // Neither a refused redirect nor a late picture is asked for again.
+        QCOMPARE(server->requests(path).size(), 1);
+        if (!status) {
+            QCOMPARE(response->errorString(), QString("Downloading the picture took longer than 300 ms"));
+            QVERIFY2(server->bodyBytesSent(path) < drip.body.size() / 2,
+                     qPrintable(QStringLiteral("%1 of the %2 bytes were sent")
+                                    .arg(server->bodyBytesSent(path))
+                                    .arg(drip.body.size())));
+        }
     }
 
     void aSecretIsNeverRedirectedToAnotherOrigin_data()
