@@ -357,7 +357,8 @@ void QuorvanApp::onProxySpecificError(int code)
 
 bool QuorvanApp::hasLiveConnections() const
 {
-    return !connectionBook_->connections().empty();
+    // Every relayed connection the run holds, also one whose creation the interface has not heard of yet.
+    return Connection::live_count() > 0;
 }
 
 MessageDialog *QuorvanApp::confirmCloseConnections()

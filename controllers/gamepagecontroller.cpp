@@ -8,6 +8,7 @@
 #include "core/account.h"
 #include "core/appservices.h"
 #include "core/log.h"
+#include "diagnostics/probetargets.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/bridgeserver.h"
 #include "engine/finalserver.h"
@@ -1254,7 +1255,12 @@ void GamePageController::recheckIPv6Availability()
         return;
     }
     releaseIpv6Test();
-    const Ipv6TestTarget target = ipv6TestTarget();
+    Ipv6TestTarget target = ipv6TestTarget();
+    const probetargets::Targets &probes = probetargets::current();
+    if (target.host.isEmpty())
+        target.host = probes.ipv6TestHost;
+    if (target.port == 0)
+        target.port = probes.ipv6TestPort;
     ipv6Socket_ = new QTcpSocket(this);
     ipv6Timer_ = new QTimer(this);
     ipv6Timer_->setSingleShot(true);

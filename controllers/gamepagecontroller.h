@@ -167,11 +167,11 @@ public:
 
     App *selectedApp() const { return app_; }
     // Where the IPv6 test connects, and how long it waits; controllers made afterwards use it.
-    // The default is this machine, so that no build dials an outside host by itself: the
-    // deployment names a public host reachable over IPv4 and IPv6.
+    // An empty host or a port 0 is taken from the probe targets, where developer mode finds the
+    // local services and a deployment its public host.
     struct Ipv6TestTarget {
-        QString host = QStringLiteral("::1");
-        quint16 port = 80;
+        QString host;
+        quint16 port = 0;
         std::chrono::milliseconds timeout{3000};
     };
     static void setIpv6TestTarget(const Ipv6TestTarget &target);

@@ -10,9 +10,12 @@
 #include <boost/asio/write.hpp>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace devservices {
@@ -56,7 +60,7 @@ class BridgeStandIn::Session : public std::enable_shared_from_this<Session> {
 public:
     Session(BridgeStandIn &owner, asio::ip::tcp::socket bridge)
         : owner_(owner), bridge_(std::move(bridge)), tcp_(bridge_.get_executor()), udp_(bridge_.get_executor()),
-          timer_(bridge_.get_executor())
+          timer_(bridge_.get_executor()), patience_timer_(bridge_.get_executor())
     {
         ++owner_.sessions_;
     }
@@ -239,7 +243,7 @@ private:
                 return;
             if (to_destination_.bytes > QueueLimit || piped_ >= PipeLimit) {
                 bridge_parked_ = true;
-                return;
+                return watch_abandon();
             }
             if (payload_left_ && pipe_[1] >= 0) {
                 const ssize_t n = ::splice(fd, nullptr, pipe_[1], nullptr, std::min(payload_left_, PipeLimit - piped_),
@@ -266,7 +270,7 @@ private:
                     continue;
                 // The destination's room brings the reading back.
                 bridge_parked_ = true;
-                return;
+                return watch_abandon();
             }
             if (in_at_ == in_end_)
                 in_at_ = in_end_ = 0;
@@ -317,6 +321,58 @@ private:
     {
         bridge_done_ = true;
         write_destination();
+        if (!ended_)
+            watch_abandon();
+    }
+
+    // Bytes wait for the destination.
+    bool destination_owed() const
+    {
+        return to_destination_.busy || !to_destination_.queued.empty() || piped_ || destination_waiting_
+               || bridge_parked_;
+    }
+
+    // The engine's side has ended: read to its end, or a FIN (or reset) behind bytes not read yet,
+    // since its socket is not read while the destination is full.
+    bool engine_gone()
+    {
+        if (bridge_done_)
+            return true;
+        pollfd hangup{bridge_.native_handle(), POLLRDHUP, 0};
+        return ::poll(&hangup, 1, 0) > 0 && (hangup.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
+    // What the destination's side shows of its progress: the bytes written to its socket and those
+    // the socket still holds. Neither moves while the destination takes nothing.
+    std::pair<std::uint64_t, int> destination_progress()
+    {
+        int unsent = 0;
+        if (udp() || ::ioctl(tcp_.native_handle(), SIOCOUTQ, &unsent) != 0)
+            unsent = 0;
+        return {written_, unsent};
+    }
+
+    // A game that gave up leaves its engine connection closed, maybe with a FIN that waits behind
+    // bytes this side does not read while its destination takes nothing: the destination keeps what
+    // it takes, as a kernel keeps an orphaned socket's bytes for a reader, but one that takes
+    // nothing for the patience after the engine is gone is reset, and nothing is held for it.
+    void watch_abandon()
+    {
+        if (watching_ || ended_ || resetting_)
+            return;
+        watching_ = true;
+        progress_ = destination_progress();
+        patience_timer_.expires_after(std::chrono::milliseconds(owner_.patience_ms_.load()));
+        patience_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+            self->watching_ = false;
+            if (ec || self->ended_ || self->resetting_ || !self->destination_owed())
+                return;
+            if (self->engine_gone() && self->destination_progress() == self->progress_) {
+                ++self->owner_.abandoned_;
+                return self->end(true);
+            }
+            self->watch_abandon();
+        });
     }
 
     // Takes the whole frames the buffer holds, and the payload of a Data frame as it comes; false
@@ -433,6 +489,7 @@ private:
                 ::splice(pipe_[0], nullptr, tcp_.native_handle(), nullptr, piped_, SPLICE_F_NONBLOCK | SPLICE_F_MOVE);
             if (n > 0) {
                 piped_ -= std::size_t(n);
+                written_ += std::uint64_t(n);
                 continue;
             }
             if (n < 0 && errno == EINTR)
@@ -532,6 +589,8 @@ private:
                               box.busy = false;
                               box.writing.clear();
                               box.bytes -= std::min(box.bytes, n);
+                              if (toDestination)
+                                  self->written_ += n;
                               if (self->ended_ || (toDestination && self->resetting_))
                                   return;
                               if (ec && toDestination)
@@ -559,6 +618,7 @@ private:
         ended_ = true;
         error_code ignored;
         timer_.cancel();
+        patience_timer_.cancel();
         if (reset) {
             tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
             bridge_.set_option(asio::socket_base::linger(true, 0), ignored);
@@ -578,6 +638,11 @@ private:
     asio::ip::tcp::socket tcp_;
     asio::ip::udp::socket udp_;
     asio::steady_timer timer_;
+    // Watches a destination that owes the engine's bytes a reader (watch_abandon).
+    asio::steady_timer patience_timer_;
+    bool watching_ = false;
+    std::pair<std::uint64_t, int> progress_;
+    std::uint64_t written_ = 0;
     std::vector<std::uint8_t> header_;
     frame::Header header_info_;
     // The engine's bytes not yet taken, from in_at_ to in_end_.

@@ -6,6 +6,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,14 @@ public:
     std::size_t open_sessions() const { return sessions_.load(); }
     // How many threads carry the connections.
     std::size_t forwarding_threads() const { return threads_->size(); }
+    // Connections ended because the engine had closed its side and their destination took
+    // nothing of what was left for it within the patience below.
+    std::size_t abandoned() const { return abandoned_.load(); }
+
+    // Once the engine closed its side, how long a destination may take nothing of what waits
+    // for it before the stand-in resets it and lets go.
+    void set_abandon_patience(std::chrono::milliseconds patience) { patience_ms_ = patience.count(); }
+    static constexpr std::chrono::milliseconds DefaultAbandonPatience{10000};
 
 private:
     class Session;
@@ -88,6 +97,8 @@ private:
     std::atomic<std::size_t> turned_away_{0};
     std::atomic<std::size_t> pings_{0};
     std::atomic<std::size_t> sessions_{0};
+    std::atomic<std::size_t> abandoned_{0};
+    std::atomic<std::int64_t> patience_ms_{DefaultAbandonPatience.count()};
     std::mutex ended_mutex_;
     std::condition_variable ended_;
     std::vector<std::weak_ptr<Session>> live_; // the accepting thread only

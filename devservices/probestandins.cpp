@@ -109,8 +109,10 @@ QStringList ProbeStandIns::addresses() const
 bool ProbeStandIns::start(QString *error, quint16 preferredPort)
 {
     closeAll();
-    if (preferredPort != 0 && listenAll(preferredPort))
+    if (preferredPort != 0 && listenAll(preferredPort)) {
+        listenIpv6Web();
         return true;
+    }
     // Another port, taken from the first address and tried on the others; a port that one of
     // them already uses costs another try.
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -119,8 +121,10 @@ bool ProbeStandIns::start(QString *error, quint16 preferredPort)
             break;
         const quint16 port = probe.localPort();
         probe.close();
-        if (listenAll(port))
+        if (listenAll(port)) {
+            listenIpv6Web();
             return true;
+        }
     }
     if (error)
         *error = QStringLiteral("No port is free on every resolver address (%1)")
@@ -147,8 +151,33 @@ bool ProbeStandIns::listenAll(quint16 port)
     return true;
 }
 
+// The IPv6 test only connects: a completed handshake is the whole answer. On the resolvers' port
+// when it is free on ::1, on another one otherwise; a machine without IPv6 loopback goes without.
+void ProbeStandIns::listenIpv6Web()
+{
+    ipv6Web_ = new QTcpServer(this);
+    if (!ipv6Web_->listen(QHostAddress::LocalHostIPv6, port_) && !ipv6Web_->listen(QHostAddress::LocalHostIPv6, 0)) {
+        delete ipv6Web_;
+        ipv6Web_ = nullptr;
+        return;
+    }
+    connect(ipv6Web_, &QTcpServer::newConnection, this, [server = ipv6Web_] {
+        while (QTcpSocket *client = server->nextPendingConnection()) {
+            client->close();
+            client->deleteLater();
+        }
+    });
+}
+
+quint16 ProbeStandIns::ipv6TestPort() const
+{
+    return ipv6Web_ ? ipv6Web_->serverPort() : 0;
+}
+
 void ProbeStandIns::closeAll()
 {
+    delete ipv6Web_;
+    ipv6Web_ = nullptr;
     qDeleteAll(udp_);
     qDeleteAll(tcp_);
     udp_.clear();
@@ -274,6 +303,9 @@ QJsonObject ProbeStandIns::probeTargets(const QString &servicesBase) const
         {QStringLiteral("scannerTcpPort"), int(port_)},
         {QStringLiteral("internetHost"), internetHost()},
         {QStringLiteral("gatewayHost"), gatewayHost()},
+        // Without IPv6 loopback no port: the test then fails, as on a machine without IPv6.
+        {QStringLiteral("ipv6TestHost"), ipv6Web_ ? QStringLiteral("::1") : QString()},
+        {QStringLiteral("ipv6TestPort"), int(ipv6TestPort())},
         {QStringLiteral("speedtest"),
          QJsonObject{{QStringLiteral("configUrl"), servicesBase + QStringLiteral("/speedtest/config.xml")},
                      {QStringLiteral("serverListUrls"),

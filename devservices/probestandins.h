@@ -45,6 +45,9 @@ public:
     // Listens on every resolver address. False with `error` set when no port is free on all.
     bool start(QString *error = nullptr, quint16 preferredPort = PreferredPort);
     quint16 port() const { return port_; }
+    // The port of the web host stand-in on ::1 that the game page's IPv6 test connects to; 0 when
+    // this machine has no IPv6 loopback, so that the test fails as it would without IPv6.
+    quint16 ipv6TestPort() const;
     // Every address a resolver listens on.
     QStringList addresses() const;
 
@@ -64,6 +67,7 @@ Q_SIGNALS:
 
 private:
     bool listenAll(quint16 port);
+    void listenIpv6Web();
     void closeAll();
     void serve(QUdpSocket *socket);
     void serve(QTcpServer *server);
@@ -72,6 +76,7 @@ private:
     quint16 port_ = 0;
     QList<QUdpSocket *> udp_;
     QList<QTcpServer *> tcp_;
+    QTcpServer *ipv6Web_ = nullptr;
     QStringList questions_;
 };
 

@@ -50,8 +50,16 @@ QString TokenIssuer::issue(int userId, const QString &email, const QDateTime &no
 {
     const QByteArray header = encode({{"alg", "HS256"}, {"typ", "JWT"}});
     const qint64 issued = now.toSecsSinceEpoch();
-    const QByteArray payload = encode(
-        {{"sub", QString::number(userId)}, {"email", email}, {"iat", issued}, {"exp", issued + LifetimeSeconds}});
+    // Claims carry whole seconds: a random identifier keeps two sign-ins of one second apart, so that a
+    // token handed to one session is never also the string of another.
+    QByteArray id(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(id.data()),
+                                         reinterpret_cast<quint32 *>(id.data() + id.size()));
+    const QByteArray payload = encode({{"sub", QString::number(userId)},
+                                       {"email", email},
+                                       {"iat", issued},
+                                       {"exp", issued + LifetimeSeconds},
+                                       {"jti", QString::fromLatin1(id.toBase64(Base64Url))}});
     const QByteArray input = header + '.' + payload;
     return QString::fromLatin1(input + '.' + sign(input));
 }

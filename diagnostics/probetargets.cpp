@@ -148,6 +148,9 @@ Targets developerTargets()
     // Any loopback address answers ICMP echo: nothing has to listen there.
     targets.internetHost = QStringLiteral("127.0.53.80");
     targets.gatewayHost = QStringLiteral("127.0.53.254");
+    // The local services answer the IPv6 test on their resolvers' port.
+    targets.ipv6TestHost = QStringLiteral("::1");
+    targets.ipv6TestPort = 44353;
     return targets;
 }
 
@@ -162,6 +165,8 @@ void apply(const QJsonObject &section, Targets &targets)
     takeText(section, "scannerHost", targets.scannerHost);
     takeText(section, "internetHost", targets.internetHost);
     takeText(section, "gatewayHost", targets.gatewayHost);
+    takeText(section, "ipv6TestHost", targets.ipv6TestHost);
+    takePort(section, "ipv6TestPort", targets.ipv6TestPort);
     takePort(section, "dnsPort", targets.dnsPort);
     takePort(section, "scannerTcpPort", targets.scannerTcpPort);
     if (section.value(QLatin1String("systemResolvers")).isArray()) {

@@ -44,6 +44,11 @@ struct Targets {
     quint16 dnsPort = 53;
     // The TCP port of the scanner's ping test.
     quint16 scannerTcpPort = 443;
+    // Where the game page's IPv6 test connects (over IPv6 only): a web server reachable over both
+    // families. No build dials an outside host by itself: the deployment names its public host,
+    // developer mode the local services.
+    QString ipv6TestHost = QStringLiteral("::1");
+    quint16 ipv6TestPort = 80;
     // When not empty, the DNS test takes these as the system's resolvers instead of asking
     // the system.
     QStringList systemResolvers;

@@ -62,12 +62,15 @@ void RttChartController::addSeries(QAbstractSeries *series, RTT_SamplesGenerator
         generator, &RTT_SamplesGenerator::sampleAdded, connectionContext_,
         [this, index](RTT_Samples::time_point time, int, bool) { onSampleAdded(index, time); }, Qt::QueuedConnection);
     connect(series, &QAbstractSeries::visibleChanged, this, &RttChartController::updateYAxisMax);
-    connect(generator, &QObject::destroyed, this, [this, index] {
-        if (index < static_cast<int>(entries_.size()))
+    // A series or generator outlives the entries it was added to: once they are gone, its end must not
+    // clear the entry that now stands at its old position.
+    const quint64 generation = generation_;
+    connect(generator, &QObject::destroyed, this, [this, index, generation] {
+        if (generation == generation_ && index < static_cast<int>(entries_.size()))
             entries_[index].generator.clear();
     });
-    connect(series, &QObject::destroyed, this, [this, index] {
-        if (index < static_cast<int>(entries_.size()))
+    connect(series, &QObject::destroyed, this, [this, index, generation] {
+        if (generation == generation_ && index < static_cast<int>(entries_.size()))
             entries_[index].series.clear();
     });
 
@@ -234,6 +237,7 @@ void RttChartController::removeAllSeries()
     connectionContext_->deleteLater();
     connectionContext_ = new QObject(this);
     entries_.clear();
+    ++generation_;
     visibleDatapoints_ = 1.0;
     recalculateMostRecentSeries();
     updateYAxisMax();

@@ -80,6 +80,8 @@ private:
     bool autoscroll_ = true;
     bool following_ = false;
     QObject *connectionContext_;
+    // Counts removeAllSeries, so that an end of what the removed entries held stays with them.
+    quint64 generation_ = 0;
     double newestTime_ = 0;
     int newestSeries_ = 0;
     double visibleDatapoints_ = 1.0;

@@ -1,5 +1,6 @@
 #include "bridgeframing.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace didezerura::bridge {
@@ -7,6 +8,21 @@ namespace didezerura::bridge {
 namespace {
 
 constexpr std::uint8_t Magic[4] = {'Q', 'V', 'B', '1'};
+
+// A known type with a size it can have.
+bool frame_allowed(FrameType type, std::size_t length)
+{
+    switch (type) {
+    case FrameType::Data:
+    case FrameType::Refused: return true;
+    case FrameType::Ping:
+    case FrameType::Pong: return length <= MaxPingPayload;
+    case FrameType::Fin:
+    case FrameType::Opened:
+    case FrameType::Reset: return length == 0;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -95,17 +111,7 @@ ParseResult FrameReader::next(Frame &frame)
     const std::uint8_t *at = buffer_.data() + offset_;
     const std::uint8_t type = at[0];
     const std::size_t length = (static_cast<std::size_t>(at[1]) << 8) | at[2];
-    bool good = false;
-    switch (static_cast<FrameType>(type)) {
-    case FrameType::Data:
-    case FrameType::Refused: good = true; break;
-    case FrameType::Ping:
-    case FrameType::Pong: good = length <= MaxPingPayload; break;
-    case FrameType::Fin:
-    case FrameType::Opened:
-    case FrameType::Reset: good = length == 0; break;
-    }
-    if (!good) {
+    if (!frame_allowed(static_cast<FrameType>(type), length)) {
         bad_ = true;
         return ParseResult::Bad;
     }
@@ -114,6 +120,70 @@ ParseResult FrameReader::next(Frame &frame)
     frame.type = static_cast<FrameType>(type);
     frame.payload.assign(at + FrameHeaderSize, at + FrameHeaderSize + length);
     offset_ += FrameHeaderSize + length;
+    return ParseResult::Ok;
+}
+
+void StreamFrameReader::feed(const std::uint8_t *data, std::size_t size)
+{
+    in_ = data;
+    in_size_ = size;
+}
+
+ParseResult StreamFrameReader::next(Piece &piece)
+{
+    if (release_held_) {
+        held_.clear();
+        release_held_ = false;
+    }
+    if (bad_)
+        return ParseResult::Bad;
+    if (data_left_) {
+        if (!in_size_)
+            return ParseResult::Incomplete;
+        const std::size_t part = std::min(data_left_, in_size_);
+        piece = {FrameType::Data, in_, part, false};
+        in_ += part;
+        in_size_ -= part;
+        data_left_ -= part;
+        return ParseResult::Ok;
+    }
+    while (held_.size() < FrameHeaderSize) {
+        if (!in_size_)
+            return ParseResult::Incomplete;
+        held_.push_back(*in_++);
+        --in_size_;
+    }
+    const auto type = static_cast<FrameType>(held_[0]);
+    const std::size_t length = (static_cast<std::size_t>(held_[1]) << 8) | held_[2];
+    if (!frame_allowed(type, length)) {
+        bad_ = true;
+        return ParseResult::Bad;
+    }
+    if (type == FrameType::Data) {
+        held_.clear();
+        const std::size_t part = std::min(length, in_size_);
+        piece = {FrameType::Data, in_, part, true};
+        in_ += part;
+        in_size_ -= part;
+        data_left_ = length - part;
+        return ParseResult::Ok;
+    }
+    // A whole frame at hand is handed out where it is; a split one is gathered.
+    if (held_.size() == FrameHeaderSize && in_size_ >= length) {
+        piece = {type, in_, length, true};
+        in_ += length;
+        in_size_ -= length;
+        held_.clear();
+        return ParseResult::Ok;
+    }
+    const std::size_t part = std::min(FrameHeaderSize + length - held_.size(), in_size_);
+    held_.insert(held_.end(), in_, in_ + part);
+    in_ += part;
+    in_size_ -= part;
+    if (held_.size() < FrameHeaderSize + length)
+        return ParseResult::Incomplete;
+    piece = {type, held_.data() + FrameHeaderSize, length, true};
+    release_held_ = true;
     return ParseResult::Ok;
 }
 

@@ -74,4 +74,35 @@ private:
     bool bad_ = false;
 };
 
+// Cuts a byte stream into frames without gathering a Data frame's payload: a stream's bytes go on
+// as they arrive, and a connection keeps no more than a partial header or a partial frame of
+// another type between reads (which many connections at once would otherwise each hold, up to a
+// whole frame).
+class StreamFrameReader {
+public:
+    struct Piece {
+        FrameType type = FrameType::Data;
+        // A frame other than Data: all of its payload. Data: the part of the payload at hand.
+        const std::uint8_t *data = nullptr;
+        std::size_t size = 0;
+        // The piece that comes with a frame's header (a Data frame's first one may be empty: only
+        // its header was there).
+        bool first = true;
+    };
+    // The next bytes of the stream. They must stay valid until next() answers Incomplete or Bad;
+    // what it has not handed out by then is kept only as far as the partial frame needs.
+    void feed(const std::uint8_t *data, std::size_t size);
+    // Incomplete once the bytes fed are used; Bad (for good) as FrameReader::next.
+    ParseResult next(Piece &piece);
+
+private:
+    const std::uint8_t *in_ = nullptr;
+    std::size_t in_size_ = 0;
+    // A partial header, or a partial frame other than Data.
+    std::vector<std::uint8_t> held_;
+    bool release_held_ = false;
+    std::size_t data_left_ = 0;
+    bool bad_ = false;
+};
+
 } // namespace didezerura::bridge

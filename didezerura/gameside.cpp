@@ -179,6 +179,7 @@ void GameSide::write(const char *data, std::size_t length)
         out_.clear();
         out_offset_ = 0;
         out_.reserve(std::max(BacklogRoom, length));
+        waiting_payloads_ = 0;
     } else if (out_offset_ >= out_.size() - out_offset_) {
         // What the game took goes before more is added, once it is at least what still waits:
         // the room follows what waits, not all that passed since the backlog began.
@@ -186,6 +187,7 @@ void GameSide::write(const char *data, std::size_t length)
         out_offset_ = 0;
     }
     out_.insert(out_.end(), data, data + length);
+    ++waiting_payloads_;
     note_held(length, 0);
     held_ += length;
     wait_for_room();

@@ -77,6 +77,8 @@ public:
     // comes while the game's socket still takes the last bytes of the one before.
     bool full() const { return out_.size() - out_offset_ >= FullAt; }
     static constexpr std::size_t FullAt = 32 * 1024;
+    // The payloads handed over since bytes began to wait for the game, while some still wait.
+    std::size_t waiting_payloads() const { return backlog() ? waiting_payloads_ : 0; }
     bool read_done() const { return read_done_; }
     void close();
     // The client's count may be gone with the client.
@@ -108,6 +110,7 @@ private:
     // outstanding, and whether the destination's FIN waits behind it.
     PagedBytes out_;
     std::size_t out_offset_ = 0;
+    std::size_t waiting_payloads_ = 0;
     // Of those, the bytes counted as held for games (pagedmemory.h).
     std::size_t held_ = 0;
     bool write_waiting_ = false;

@@ -6,6 +6,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/format.hpp>
 
 #include <fcntl.h>
 #include <linux/sockios.h>
@@ -1020,6 +1021,11 @@ void RelayedConnection::read_downstream()
     }
     // And for the game's socket when the engine writes it: a read and a little wait at most.
     if (game_full()) {
+        if (!downstream_parked_for_game_)
+            engine_log_debug(
+                (boost::format("[Connection #%1%] Downstream queue is not empty (%2% packets), suspend downstream...")
+                 % descriptor_ % game_->waiting_payloads())
+                    .str());
         downstream_parked_for_game_ = true;
         return;
     }
@@ -1054,8 +1060,16 @@ void RelayedConnection::downstream_failed(const error_code &ec)
 {
     if (ec == asio::error::eof && !via_bridge())
         return peer_fin();
-    if (ec == asio::error::eof)
-        return end("The bridge closed the connection");
+    if (ec == asio::error::eof) {
+        // Both ends of the framing finished: the game's FIN follows the bytes it still takes.
+        if (bridge_fin_ && fin_sent_)
+            return;
+        // The framing ends a stream with its Fin frame: a bridge that goes away without one, or
+        // while the game's bytes still go out, cut the stream, and the game must not take it for
+        // a whole one.
+        engine_log_debug(prefix(descriptor_) + "The bridge closed the connection");
+        return peer_reset();
+    }
     // A bridge that knows no Reset frame resets its socket in its place.
     if (ec == asio::error::connection_reset)
         return peer_reset();
@@ -1153,6 +1167,9 @@ void RelayedConnection::take_read(const char *data, std::size_t count)
         leg_->add_bytes_received(count);
     if (!via_bridge()) {
         deliver(data, count);
+    } else if (target_.transport == ConnectionTransportTcp) {
+        stream_frames_.feed(reinterpret_cast<const std::uint8_t *>(data), count);
+        handle_stream_frames();
     } else {
         frames_.feed(reinterpret_cast<const std::uint8_t *>(data), count);
         handle_frames();
@@ -1168,33 +1185,59 @@ void RelayedConnection::handle_frames()
             return;
         if (result == bridge::ParseResult::Bad)
             return end("The bridge broke the framing");
-        switch (frame.type) {
-        case bridge::FrameType::Data:
-            if (peer_fin_ || (game_ && game_->fin_waiting()))
-                return end("The bridge sent data after its FIN");
-            if (target_.transport == ConnectionTransportUdp || !frame.payload.empty())
-                deliver(reinterpret_cast<const char *>(frame.payload.data()), frame.payload.size());
-            break;
-        case bridge::FrameType::Opened: bridge_opened_ = true; break;
-        case bridge::FrameType::Refused: return reject(std::string(frame.payload.begin(), frame.payload.end()));
-        case bridge::FrameType::Reset: return peer_reset();
-        case bridge::FrameType::Fin:
-            if (!peer_fin_ && !(game_ && game_->fin_waiting()))
-                peer_fin();
-            break;
-        case bridge::FrameType::Pong:
-            if (ping_outstanding_ && frame.payload.size() == sizeof(std::int64_t)) {
-                std::int64_t sent = 0;
-                std::memcpy(&sent, frame.payload.data(), sizeof sent);
-                if (sent == ping_sent_.time_since_epoch().count()) {
-                    ping_outstanding_ = false;
-                    report_rtt(std::chrono::steady_clock::now() - ping_sent_);
-                }
-            }
-            break;
-        case bridge::FrameType::Ping: break;
-        }
+        if (!take_frame(frame.type, frame.payload.data(), frame.payload.size(), true))
+            return;
     }
+}
+
+// A stream's Data payloads go on to the game as they arrive: between reads a connection holds no
+// part of a frame beyond its header.
+void RelayedConnection::handle_stream_frames()
+{
+    bridge::StreamFrameReader::Piece piece;
+    while (!finished()) {
+        const bridge::ParseResult result = stream_frames_.next(piece);
+        if (result == bridge::ParseResult::Incomplete)
+            return;
+        if (result == bridge::ParseResult::Bad)
+            return end("The bridge broke the framing");
+        if (!take_frame(piece.type, piece.data, piece.size, piece.first))
+            return;
+    }
+}
+
+bool RelayedConnection::take_frame(bridge::FrameType type, const std::uint8_t *data, std::size_t size, bool first)
+{
+    switch (type) {
+    case bridge::FrameType::Data:
+        if (first && (peer_fin_ || (game_ && game_->fin_waiting()))) {
+            end("The bridge sent data after its FIN");
+            return false;
+        }
+        if (target_.transport == ConnectionTransportUdp || size)
+            deliver(reinterpret_cast<const char *>(data), size);
+        return true;
+    case bridge::FrameType::Opened: bridge_opened_ = true; return true;
+    case bridge::FrameType::Refused: reject(std::string(data, data + size)); return false;
+    case bridge::FrameType::Reset: peer_reset(); return false;
+    case bridge::FrameType::Fin:
+        bridge_fin_ = true;
+        if (!peer_fin_ && !(game_ && game_->fin_waiting()))
+            peer_fin();
+        return true;
+    case bridge::FrameType::Pong:
+        if (ping_outstanding_ && size == sizeof(std::int64_t)) {
+            std::int64_t sent = 0;
+            std::memcpy(&sent, data, sizeof sent);
+            if (sent == ping_sent_.time_since_epoch().count()) {
+                ping_outstanding_ = false;
+                report_rtt(std::chrono::steady_clock::now() - ping_sent_);
+            }
+        }
+        return true;
+    case bridge::FrameType::Ping: return true;
+    }
+    return true;
 }
 
 void RelayedConnection::deliver(const char *data, std::size_t length)

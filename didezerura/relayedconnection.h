@@ -176,6 +176,10 @@ private:
     void take_read(const char *data, std::size_t count);
     void downstream_failed(const boost::system::error_code &ec);
     void handle_frames();
+    void handle_stream_frames();
+    // One frame, or a piece of a Data frame's payload (`first`: the one with its header); false
+    // when this read's frames end here (the connection was refused, reset or ended).
+    bool take_frame(bridge::FrameType type, const std::uint8_t *data, std::size_t size, bool first);
     void deliver(const char *data, std::size_t length);
     void peer_fin();
     // The destination reset the connection: the game gets every byte before it, then a reset.
@@ -229,9 +233,12 @@ private:
     // Downstream.
     PagedBytes read_buffer_;
     bridge::FrameReader frames_;
+    bridge::StreamFrameReader stream_frames_;
     bool bridge_opened_ = false;
     bool peer_fin_ = false;
     bool peer_reset_ = false;
+    // The bridge's Fin frame came (the game may still be taking the bytes before it).
+    bool bridge_fin_ = false;
     bool suspended_ = false;
     // No read is outstanding because of the suspension: resume() starts one.
     bool read_parked_ = false;

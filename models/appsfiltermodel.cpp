@@ -138,5 +138,6 @@ void AppsFilterModel::updateAlphabeticalIndexes()
 
 int AppsFilterModel::getAlphabeticalIndex(QChar letter) const
 {
-    return alphabeticalIndex_.value(letter.toUpper(), 0);
+    // The index holds upper-cased initials and is looked up as asked: a lower-case letter finds none.
+    return alphabeticalIndex_.value(letter, 0);
 }

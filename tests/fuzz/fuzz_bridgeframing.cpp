@@ -63,5 +63,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (consumed + reader.buffered() > size)
         std::abort();
+
+    // The streaming reader, on the same pieces: Data payloads in pieces within their frames, the
+    // other frames whole, and never more bytes handed out than came.
+    StreamFrameReader stream;
+    StreamFrameReader::Piece cut;
+    std::size_t handed = 0;
+    for (std::size_t at = 0; at < size; at += piece) {
+        const std::size_t n = std::min(piece, size - at);
+        stream.feed(data + at, n);
+        for (;;) {
+            const ParseResult result = stream.next(cut);
+            if (result != ParseResult::Ok)
+                break;
+            if (cut.size > MaxFramePayload)
+                std::abort();
+            if ((cut.type == FrameType::Fin || cut.type == FrameType::Opened || cut.type == FrameType::Reset)
+                && cut.size != 0)
+                std::abort();
+            if ((cut.type == FrameType::Ping || cut.type == FrameType::Pong) && cut.size > MaxPingPayload)
+                std::abort();
+            if (cut.type != FrameType::Data && !cut.first)
+                std::abort();
+            handed += (cut.first ? FrameHeaderSize : 0) + cut.size;
+        }
+    }
+    if (handed > size)
+        std::abort();
     return 0;
 }

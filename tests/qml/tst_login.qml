@@ -390,6 +390,40 @@ PageTestCase {
         compare(password.text, "QuorvanDemo-2026!")
     }
 
+    function test_returnTypedDuringTheUpdateCheckSignsInOnceTheFormShows_data() {
+        return [
+            {tag: "Return last", after: "", logins: 1},
+            {tag: "an edit after Return", after: "!", logins: 0},
+        ]
+    }
+
+    function test_returnTypedDuringTheUpdateCheckSignsInOnceTheFormShows(data) {
+        main.autoLoginEnabled = true
+        main.needsUpdate = true
+        const screen = makeScreen()
+        for (const key of "demo@quorvan.test")
+            keyClick(key)
+        keyClick(Qt.Key_Tab)
+        for (const key of "QuorvanDemo-2026")
+            keyClick(key)
+        keyClick(Qt.Key_Return)
+        for (const key of data.after)
+            keyClick(key)
+        compare(LoginController.logins.length, 0, "nothing starts while the check runs")
+        main.autoLoginEnabled = false
+        main.needsUpdate = false
+        compare(visiblePanel(screen), ["loginFormRect"])
+        const password = item("textFieldPassword", screen)
+        tryVerify(() => password.activeFocus, 2000, "the form takes what was typed")
+        compare(password.text, "QuorvanDemo-2026" + data.after)
+        // The focus and the sign-in come in one step: what it did is done by now.
+        compare(LoginController.logins.length, data.logins, "a sign-in only for Return typed last")
+        if (data.logins === 1) {
+            compare(LoginController.logins[0].email, "demo@quorvan.test")
+            compare(LoginController.logins[0].password, "QuorvanDemo-2026")
+        }
+    }
+
     function test_loadingPanel() {
         main.autoLoginEnabled = true
         main.needsUpdate = true

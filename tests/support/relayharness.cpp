@@ -4,6 +4,8 @@
 #include "apps/proxyrule.h"
 #include "capture/connectioninfo.h"
 #include "core/initialdata.h"
+#include "didezerura/pingroutes.h"
+#include "didezerura/testing.h"
 #include "platform/nfapi.h"
 #include "tests/support/madeuppid.h"
 
@@ -477,4 +479,25 @@ std::uint64_t udpKernelDrops()
     while (softnet >> processed >> dropped && std::getline(softnet, rest))
         drops += std::stoull(dropped, nullptr, 16);
     return drops;
+}
+
+// Marks bridge 7, on `port` of 127.0.0.1, as a stand-in on the only route to final server 10,
+// and lets the engine measure the route; false when the engine refuses or never finishes.
+bool routeThroughStandIn(std::uint16_t port)
+{
+    const std::string network = R"({"cities": [],
+ "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": )"
+                                + std::to_string(port) + R"(, "continent": 4}],
+ "final_servers": [{"id": 10, "name": "F10", "continent": 4}]})";
+    const std::string pings = R"({"client_to_bridge": [{"bridge": 7, "ipv4": 5, "probe": true}],
+ "bridge_to_bridge": [], "bridge_to_final": [{"bridge": 7, "final_server": 10, "ping": 1}]})";
+    if (!didezerura::testing::set_network_scenario(network, pings, nullptr))
+        return false;
+    static std::atomic<int> done;
+    done = 0;
+    didezerura::PingRoutesOptions options;
+    options.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++done; };
+    if (didezerura::quorvan_ping_routes(&options))
+        return false;
+    return QTest::qWaitFor([] { return done.load() == 1; }, 10000);
 }

@@ -147,3 +147,7 @@ std::uint64_t raiseOpenFilesLimit();
 // alive until the count) and, as the machine counts them, at the loopback device's backlog. A
 // datagram lost beyond these was lost by the relay.
 std::uint64_t udpKernelDrops();
+
+// Marks bridge 7, on `port` of 127.0.0.1, as a stand-in on the only route to final server 10,
+// and lets the engine measure the route; false when the engine refuses or never finishes.
+bool routeThroughStandIn(std::uint16_t port);

@@ -453,8 +453,17 @@ private Q_SLOTS:
                 .status,
             200);
 
+        // Two sign-ins of one user in one second get two tokens, both valid.
+        const QDateTime second = QDateTime::currentDateTimeUtc();
+        const QString first = services->tokens().issue(1001, "demo@quorvan.test", second);
+        const QString again = services->tokens().issue(1001, "demo@quorvan.test", second);
+        QVERIFY2(first != again, qPrintable(first));
+        QVERIFY(services->tokens().verify(first));
+        QVERIFY(services->tokens().verify(again));
+
         services->tokens().revokeAll();
         QVERIFY(!services->tokens().verify(token));
+        QVERIFY(!services->tokens().verify(again));
         QVERIFY(!services->tokens().verify(token + "x"));
     }
 

@@ -31,7 +31,7 @@ const QString servicesBase = QStringLiteral("https://127.0.0.1:44999");
 // Every host a table names that a probe would dial; the DNS ping's name is asked, never dialled.
 QStringList dialledHosts(const probetargets::Targets &targets)
 {
-    QStringList hosts{targets.scannerHost, targets.internetHost, targets.gatewayHost};
+    QStringList hosts{targets.scannerHost, targets.internetHost, targets.gatewayHost, targets.ipv6TestHost};
     hosts += targets.systemResolvers;
     for (const auto &resolver : targets.publicResolvers)
         hosts << resolver.address << resolver.address2;
@@ -99,6 +99,9 @@ private Q_SLOTS:
         QCOMPARE(taken.systemResolvers, QStringList{ProbeStandIns::systemResolver()});
         QCOMPARE(taken.publicResolvers.size(), 4);
         QCOMPARE(taken.speedtest.configUrl, servicesBase + QStringLiteral("/speedtest/config.xml"));
+        QCOMPARE(taken.ipv6TestHost, QStringLiteral("::1"));
+        QVERIFY(standIns.ipv6TestPort() != 0);
+        QCOMPARE(taken.ipv6TestPort, standIns.ipv6TestPort());
         for (const QString &host : dialledHosts(taken))
             QVERIFY2(QHostAddress(host).isLoopback(), qPrintable(host));
 
@@ -190,6 +193,21 @@ private Q_SLOTS:
     }
 
     // The scanner's ping test connects to the scanner's host; DNS over TCP answers there too.
+    // The game page's IPv6 test completes a connection restricted to IPv6 where the table points
+    // it, so that a user of the demo is offered IPv6 routes.
+    void theIpv6TestIsAnswered()
+    {
+        probetargets::Targets targets = probetargets::developerTargets();
+        probetargets::apply(standIns.probeTargets(servicesBase), targets);
+        QTcpSocket socket;
+        socket.connectToHost(targets.ipv6TestHost, targets.ipv6TestPort, QIODevice::ReadWrite,
+                             QAbstractSocket::IPv6Protocol);
+        QVERIFY2(socket.waitForConnected(10000), qPrintable(QStringLiteral("[%1]:%2: %3")
+                                                                .arg(targets.ipv6TestHost)
+                                                                .arg(targets.ipv6TestPort)
+                                                                .arg(socket.errorString())));
+    }
+
     void tcpOnTheScannersHost()
     {
         QTcpSocket socket;

@@ -530,6 +530,31 @@ class TestRelayConnections : public QObject {
         return QTest::qWaitFor([] { return done.load() == 1; }, 10000);
     }
 
+    // A destination on `ip` that never reads, with little room in its kernel: what a game sends
+    // piles up on the way to it.
+    static void listenWithoutReading(asio::ip::tcp::acceptor &destination, const asio::ip::address &ip)
+    {
+        destination.open(ip.is_v4() ? asio::ip::tcp::v4() : asio::ip::tcp::v6());
+        destination.set_option(asio::socket_base::receive_buffer_size(4096));
+        destination.bind({ip, 0});
+        destination.listen();
+    }
+
+    // A game whose socket the engine carries, through the stand-in to `destination`, started; the
+    // game's end is game[0] (game[1] stays with the test until it closes it). 0 when the engine
+    // refused a step.
+    BridgePoolDescriptor startCarriedGame(const asio::ip::tcp::endpoint &destination, std::array<int, 2> &game)
+    {
+        game = {-1, -1};
+        const BridgePoolDescriptor d =
+            create(args(ConnectionTransportTcp, destination.address(), destination.port(), true));
+        if (d < 1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, game.data()) != 0
+            || onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }) != 0
+            || onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }) != 0)
+            return 0;
+        return d;
+    }
+
     CreateConnectionArgs args(std::uint32_t transport, const asio::ip::address &address, std::uint16_t port,
                               bool viaBridge)
     {
@@ -1500,10 +1525,7 @@ private Q_SLOTS:
         const auto ip = asio::ip::make_address("127.0.0.1");
         asio::io_context io;
         asio::ip::tcp::acceptor destination(io);
-        destination.open(asio::ip::tcp::v4());
-        destination.set_option(asio::socket_base::receive_buffer_size(4096));
-        destination.bind({ip, 0});
-        destination.listen();
+        listenWithoutReading(destination, ip);
         constexpr int Games = 8;
         std::vector<BridgePoolDescriptor> connections;
         std::vector<std::array<int, 2>> games(Games);
@@ -1525,14 +1547,9 @@ private Q_SLOTS:
         };
         const auto atTheEnd = qScopeGuard(closeGames);
         for (auto &game : games) {
-            game = {-1, -1};
-            const BridgePoolDescriptor d =
-                create(args(ConnectionTransportTcp, ip, destination.local_endpoint().port(), true));
-            QVERIFY(d >= 1);
+            const BridgePoolDescriptor d = startCarriedGame(destination.local_endpoint(), game);
+            QVERIFY2(d >= 1, "the engine refused a game");
             connections.push_back(d);
-            QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game.data()), 0);
-            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
-            QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }), 0);
             accepted.push_back(destination.accept());
             writers.emplace_back([&, fd = game[0]] {
                 bool counted = false;
@@ -1571,6 +1588,94 @@ private Q_SLOTS:
         accepted.clear();
         destination.close();
         QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), atRest, 10000);
+    }
+
+    // Games push into destinations that never read and then close cleanly, each after another
+    // amount: where the engine's bytes all reached the stand-in, its end of the connection is a FIN
+    // behind bytes the stand-in does not read while its destination is full. The stand-in sees it
+    // all the same, resets each destination that took nothing since, and keeps none of them.
+    void standInLetsGoOfGamesThatClosedCleanly()
+    {
+        QVERIFY(routeThroughStandIn());
+        standIn->set_abandon_patience(std::chrono::milliseconds(300));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io);
+        listenWithoutReading(destination, ip);
+        constexpr int Games = 16;
+        std::vector<BridgePoolDescriptor> connections;
+        std::vector<std::array<int, 2>> games(Games);
+        std::vector<asio::ip::tcp::socket> accepted;
+        std::vector<std::thread> writers;
+        const auto atTheEnd = qScopeGuard([&] {
+            for (auto &writer : writers)
+                if (writer.joinable())
+                    writer.join();
+            for (auto &game : games)
+                for (int &end : game)
+                    if (end >= 0)
+                        ::close(std::exchange(end, -1));
+        });
+        for (int i = 0; i < Games; ++i) {
+            auto &game = games[std::size_t(i)];
+            const BridgePoolDescriptor d = startCarriedGame(destination.local_endpoint(), game);
+            QVERIFY2(d >= 1, "the engine refused a game");
+            connections.push_back(d);
+            ::close(std::exchange(game[1], -1));
+            accepted.push_back(destination.accept());
+            // From 256 KiB to almost 10 MiB: what the kernel takes on the way to the destination, what
+            // fills the stand-in's side too, and more.
+            const std::string bytes = pattern(std::size_t(256 + 640 * i) << 10, i);
+            writers.emplace_back([fd = game[0], bytes] {
+                std::size_t sent = 0;
+                while (sent < bytes.size()) {
+                    pollfd writable{fd, POLLOUT, 0};
+                    if (::poll(&writable, 1, 500) == 0)
+                        return; // every buffer on the way is full
+                    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    if (n < 0 && errno != EAGAIN)
+                        return;
+                    sent += std::size_t(std::max<ssize_t>(n, 0));
+                }
+            });
+        }
+        for (auto &writer : writers)
+            writer.join();
+        // The games close cleanly; the client closes their connections once their sockets are gone.
+        for (auto &game : games)
+            ::close(std::exchange(game[0], -1));
+        QTest::qWaitFor(
+            [&] {
+                for (const BridgePoolDescriptor d : connections)
+                    if (const auto state = testing::connection_state(d); state && state->upstream_buffered > 0)
+                        return false;
+                return true;
+            },
+            2000);
+        for (const BridgePoolDescriptor d : connections)
+            QCOMPARE(
+                onEngine([&] { return quorvan_close_connection(nullptr, d, "Original connection does not exist"); }),
+                0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", connections.back()), 1, 10000);
+        QVERIFY2(QTest::qWaitFor([&] { return standIn->open_sessions() == 0; }, 20000),
+                 qPrintable(QStringLiteral("the stand-in still holds %1 of %2 connections (%3 let go for want of a "
+                                           "reader)")
+                                .arg(standIn->open_sessions())
+                                .arg(Games)
+                                .arg(standIn->abandoned())));
+        qInfo("Let go for want of a reader: %zu of %d", standIn->abandoned(), Games);
+        // A destination let go was reset, not told that the stream was whole; the others got all
+        // that their game wrote.
+        int resets = 0;
+        for (auto &socket : accepted) {
+            std::array<char, 65536> buffer;
+            error_code ec;
+            while (socket.read_some(asio::buffer(buffer), ec) > 0 && !ec) {
+            }
+            QVERIFY2(ec == asio::error::connection_reset || ec == asio::error::eof, ec.message().c_str());
+            resets += ec == asio::error::connection_reset;
+        }
+        QVERIFY2(resets >= int(standIn->abandoned()), qPrintable(QStringLiteral("%1 resets").arg(resets)));
     }
 
     void gameSocketTakenBeforeTheStart_data() { carriedGameSocket_data(); }

@@ -1,6 +1,7 @@
 // The local relay with the real engine: game clients on loopback connect through it (records
 // written as the NetFilter SDK's connect handler writes them) to a loopback echo server.
 #include "apps/app.h"
+#include "core/log.h"
 #include "devservices/bridgestandin.h"
 #include "didezerura/bridgepool.h"
 #include "didezerura/didezerura.h"
@@ -20,6 +21,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/relayharness.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <boost/asio/post.hpp>
@@ -136,6 +138,15 @@ struct Relay {
         QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
         return socket;
     }
+    // The game's connections go through `bridge`, a stand-in on the only route; false when it
+    // cannot listen or the engine did not measure its route.
+    bool relayThrough(devservices::BridgeStandIn &bridge)
+    {
+        if (!bridge.listen() || !routeThroughStandIn(bridge.port()))
+            return false;
+        app->set_static_fs(10);
+        return true;
+    }
     std::shared_ptr<Connection> last(const std::vector<std::shared_ptr<Connection>> &list)
     {
         std::lock_guard lock(mutex);
@@ -217,27 +228,6 @@ public:
     }
     BridgeSocketEvents events;
 };
-
-// Marks bridge 7, on `port` of 127.0.0.1, as a stand-in on the only route to final server 10,
-// and lets the engine measure the route; false when the engine refuses or never finishes.
-bool routeThroughStandIn(std::uint16_t port)
-{
-    const std::string network = R"({"cities": [],
- "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": )"
-                                + std::to_string(port) + R"(, "continent": 4}],
- "final_servers": [{"id": 10, "name": "F10", "continent": 4}]})";
-    const std::string pings = R"({"client_to_bridge": [{"bridge": 7, "ipv4": 5, "probe": true}],
- "bridge_to_bridge": [], "bridge_to_final": [{"bridge": 7, "final_server": 10, "ping": 1}]})";
-    if (!testing::set_network_scenario(network, pings, nullptr))
-        return false;
-    static std::atomic<int> done;
-    done = 0;
-    didezerura::PingRoutesOptions options;
-    options.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++done; };
-    if (didezerura::quorvan_ping_routes(&options))
-        return false;
-    return QTest::qWaitFor([] { return done.load() == 1; }, 10000);
-}
 
 // A game server that takes one connection and reads nothing of it until released, then reads
 // it to its end: a server slower than its game. Its small receive buffer keeps what the kernel
@@ -1004,6 +994,37 @@ private Q_SLOTS:
         QVERIFY2(log.contains(expected, level), expected.c_str());
     }
 
+    // A game that takes nothing while its server sends: the bytes wait in the one pump of its
+    // socket, and the pump stops reading the server, as the relay's queue once did, with its line.
+    void aFullGameSuspendsTheDownstreamWithALine()
+    {
+        Relay relay;
+        LogCapture log;
+        didezerura::quorvan_log_set_debug_handler(&engine_log_debug);
+        const auto quiet = qScopeGuard([] { didezerura::quorvan_log_set_debug_handler(nullptr); });
+        LoopbackEchoServer flood;
+        flood.greeting = 16u << 20;
+        tcp::socket socket = relay.connect(false, flood);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testing::connection_state(descriptor) && testing::connection_state(descriptor)->waiting_for_game, 20000);
+        const std::string start = "[Connection #" + std::to_string(descriptor) + "] Downstream queue is not empty (";
+        const std::string end = " packets), suspend downstream...";
+        // "%2%": the payloads that wait, at least the one that found the game's socket full.
+        const auto said = [&] {
+            for (const LogCapture::Line &line : log.lines()) {
+                const std::size_t at = line.text.find(start);
+                if (line.level == LogDebug && at != std::string::npos && line.text.size() >= end.size()
+                    && line.text.compare(line.text.size() - end.size(), end.size(), end) == 0
+                    && std::stoul(line.text.substr(at + start.size())) > 0)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2(said(), qPrintable(log.texts().join('\n').right(2000)));
+    }
+
     // The engine's callbacks for a descriptor the relay does not hold change nothing and call no
     // hook; the live connection goes on.
     void callbacksForAnUnknownDescriptorDoNothing()
@@ -1061,12 +1082,8 @@ private Q_SLOTS:
         QFETCH(bool, viaBridge);
         Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         std::optional<devservices::BridgeStandIn> bridge;
-        if (viaBridge) {
-            bridge.emplace();
-            QVERIFY(bridge->listen());
-            QVERIFY2(routeThroughStandIn(bridge->port()), "the engine did not measure the stand-in's route");
-            relay.app->set_static_fs(10);
-        }
+        if (viaBridge)
+            QVERIFY2(relay.relayThrough(bridge.emplace()), "the stand-in's route was not measured");
         LoopbackEchoServer idle;
         LoopbackEchoServer server;
         const std::size_t size = 2u << 20;
@@ -1083,6 +1100,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!testing::connection_state(descriptor));
         if (bridge)
             QTRY_COMPARE(bridge->open_sessions(), relay.idle.size());
+    }
+
+    void aBridgeThatGoesAwayMidStreamResetsTheGame_data() { resetByTheGameReachesTheServer_data(); }
+
+    // The services stop under relayed downloads: their bridge closes without the framing's end of
+    // the stream. Each game reads what came and then a reset, never a clean end that would tell it
+    // the download was whole.
+    void aBridgeThatGoesAwayMidStreamResetsTheGame()
+    {
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
+        devservices::BridgeStandIn bridge;
+        QVERIFY2(relay.relayThrough(bridge), "the stand-in's route was not measured");
+        LoopbackEchoServer idle;
+        LoopbackEchoServer server;
+        const std::size_t size = 32u << 20;
+        server.greeting = size;
+        constexpr int Downloads = 3;
+        std::vector<tcp::socket> games;
+        std::vector<std::string> received(Downloads);
+        for (int i = 0; i < Downloads; ++i) {
+            games.push_back(relay.connect(server.tcpEndpoint(false), idle, onEngineThread && i == 0));
+            boost::system::error_code error;
+            received[i] = readSome(games.back(), 1u << 20, error);
+            QVERIFY2(!error, error.message().c_str());
+        }
+        bridge.stop();
+        for (int i = 0; i < Downloads; ++i) {
+            boost::system::error_code error;
+            received[i] += readToEnd(games[i], error);
+            QVERIFY2(error == boost::asio::error::connection_reset,
+                     qPrintable(QStringLiteral("download %1 ended with \"%2\" after %3 of %4 bytes")
+                                    .arg(i)
+                                    .arg(QString::fromStdString(error.message()))
+                                    .arg(received[i].size())
+                                    .arg(size)));
+            QVERIFY(received[i].size() < size);
+            QVERIFY(received[i] == patternBytes(0, received[i].size()));
+        }
     }
 
     // The connection kick asks the platform to reset a game's connection, as the game's end

@@ -12,6 +12,7 @@
 #include "tests/support/relayharness.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -394,12 +395,43 @@ private Q_SLOTS:
         checkAnotherFlow(relay, other, echo.tcpEndpoint(false));
     }
 
+    void mixOfGamesHoldsOneBound_data()
+    {
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("straight") << false;
+        // The bridge in a process of its own, as the local services run it: the growth measured
+        // is the client's alone, with the framing's buffers and frames.
+        QTest::newRow("through a bridge") << true;
+    }
+
     // Games that never read, games that read slowly and two bursts of games that each take a
     // whole download at once, all together: at its peak the relay's memory stays within one
     // bound over the mix, every download arrives whole, and the slow readers go on meanwhile.
     void mixOfGamesHoldsOneBound()
     {
+        QFETCH(bool, viaBridge);
         MemoryRelay relay;
+        QProcess bridge;
+        const auto stopBridge = qScopeGuard([&] {
+            if (bridge.state() == QProcess::NotRunning)
+                return;
+            bridge.closeWriteChannel();
+            if (!bridge.waitForFinished(30000))
+                bridge.kill();
+        });
+        if (viaBridge) {
+            bridge.setProgram(QStringLiteral(QUORVAN_BRIDGESTANDIN));
+            bridge.start();
+            QVERIFY2(bridge.waitForStarted(10000), qPrintable(bridge.errorString()));
+            QVERIFY2(bridge.waitForReadyRead(10000), qPrintable(bridge.readAllStandardError()));
+            const QByteArray line = bridge.readLine().trimmed();
+            bool ok = false;
+            const uint port = line.startsWith("port ") ? line.mid(5).toUInt(&ok) : 0;
+            QVERIFY2(ok && port > 0 && port < 65536, line.constData());
+            QVERIFY2(routeThroughStandIn(static_cast<std::uint16_t>(port)),
+                     "the engine did not measure the stand-in's route");
+            relay.app->set_static_fs(10);
+        }
         LoopbackEchoServer echo;
         DownloadServer downloads(BurstBytes);
         FloodServer flood;
@@ -550,11 +582,12 @@ private Q_SLOTS:
         }
 
         const std::uint64_t peak = residentPeakSinceLast();
-        qInfo("resident %llu MiB before, at most %llu MiB with %d games that do not read, %d slow readers and %d "
-              "bursts of %d downloads of %zu KiB; held now %llu KiB, bound %llu MiB",
-              static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(peak >> 20), StuckGames,
-              SlowReaders, Bursts, BurstGames, BurstBytes >> 10,
-              static_cast<unsigned long long>(didezerura::held_bytes() >> 10),
+        qInfo("%s: resident %llu MiB before, at most %llu MiB (peak growth %llu MiB) with %d games that do not read, "
+              "%d slow readers and %d bursts of %d downloads of %zu KiB; held now %llu KiB, bound %llu MiB",
+              viaBridge ? "through a bridge" : "straight", static_cast<unsigned long long>(before >> 20),
+              static_cast<unsigned long long>(peak >> 20),
+              static_cast<unsigned long long>((peak > before ? peak - before : 0) >> 20), StuckGames, SlowReaders,
+              Bursts, BurstGames, BurstBytes >> 10, static_cast<unsigned long long>(didezerura::held_bytes() >> 10),
               static_cast<unsigned long long>(MixBound >> 20));
         if (didezerura::pages_apart())
             QVERIFY2(peak < before + MixBound, "the relay's memory grew beyond its bound over the mix");

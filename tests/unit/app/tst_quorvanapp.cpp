@@ -11,6 +11,7 @@
 #include "models/networkinterfacesmodel.h"
 #include "platform/emulated/emulatedregistry.h"
 #include "platform/osfacts.h"
+#include "proxy/connection.h"
 #include "storage/diskstorage.h"
 #include "system/deliveryoptimization.h"
 #include "system/registrykey.h"
@@ -472,6 +473,16 @@ private Q_SLOTS:
     }
 
     // Without a started engine host there is nothing to log out of.
+    void everyLiveRelayedConnectionIsAskedAbout()
+    {
+        // A connection the relay carries before the interface heard of it closes with the run too.
+        QVERIFY(!app()->hasLiveConnections());
+        auto unannounced = std::make_unique<Connection>();
+        QVERIFY(app()->hasLiveConnections());
+        unannounced.reset();
+        QVERIFY(!app()->hasLiveConnections());
+    }
+
     void aLogoutWithoutEngineIsIgnored()
     {
         app()->stopClientBase();

@@ -9,6 +9,7 @@
 #include "core/account.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
+#include "diagnostics/probetargets.h"
 #include "didezerura/pingprotocols.h"
 #include "didezerura/records.h"
 #include "didezerura/testing.h"
@@ -791,6 +792,9 @@ private Q_SLOTS:
         QTest::newRow("connected") << "listening" << std::string("Test IPv6 socket connected") << true;
         QTest::newRow("closed port") << "closed" << std::string("Test IPv6 socket error: 0") << false;
         QTest::newRow("no answer") << "silent" << std::string("Test IPv6 socket timed out") << false;
+        // Left to the probe targets, where developer mode finds the local services' stand-in.
+        QTest::newRow("the probe targets' host")
+            << "probe targets" << std::string("Test IPv6 socket connected") << true;
     }
     void ipv6Test()
     {
@@ -808,8 +812,17 @@ private Q_SLOTS:
             port = silent->port();
         }
         const auto previous = GamePageController::ipv6TestTarget();
-        GamePageController::setIpv6TestTarget(
-            {QStringLiteral("::1"), port, std::chrono::milliseconds(target == "silent" ? 300 : 10000)});
+        const probetargets::Targets probes = probetargets::current();
+        if (target == "probe targets") {
+            probetargets::Targets pointed = probes;
+            pointed.ipv6TestHost = QStringLiteral("::1");
+            pointed.ipv6TestPort = port;
+            probetargets::set(pointed);
+            GamePageController::setIpv6TestTarget({QString(), 0, std::chrono::milliseconds(10000)});
+        } else {
+            GamePageController::setIpv6TestTarget(
+                {QStringLiteral("::1"), port, std::chrono::milliseconds(target == "silent" ? 300 : 10000)});
+        }
         Fixture fixture;
         fixture.addGame(7);
         fixture.addGame(8);
@@ -821,6 +834,7 @@ private Q_SLOTS:
         QVERIFY(open(page, 8));
         QCOMPARE(page.ipv6RoutesAvailable(), available);
         GamePageController::setIpv6TestTarget(previous);
+        probetargets::set(probes);
     }
 
     void ipv6TestNeedsIpv6Pings()

@@ -143,6 +143,28 @@ private Q_SLOTS:
         QCOMPARE(chart.yAxisMax(), 1.0);
     }
 
+    void anOldSourceNeverReachesANewSeries()
+    {
+        RttChartController chart;
+        auto oldGenerator = std::make_unique<RTT_SamplesGenerator>();
+        auto oldSeries = std::make_unique<QLineSeries>();
+        add(*oldGenerator, base, 10);
+        chart.addSeries(oldSeries.get(), oldGenerator.get());
+        chart.removeAllSeries();
+
+        RTT_SamplesGenerator generator;
+        QLineSeries series;
+        add(generator, base, 20);
+        chart.addSeries(&series, &generator);
+        QCOMPARE(series.count(), 1);
+        // Both old objects end after the new series took their position.
+        oldGenerator.reset();
+        oldSeries.reset();
+        add(generator, base + 1000, 30);
+        QTRY_COMPARE_WITH_TIMEOUT(series.count(), 2, 5000);
+        QCOMPARE(chart.yAxisMax(), 31.0);
+    }
+
     void hiddenSeriesLeaveTheScale()
     {
         RttChartController chart;

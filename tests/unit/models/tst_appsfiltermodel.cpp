@@ -169,7 +169,9 @@ private Q_SLOTS:
         const int bravo = shown(proxy).indexOf("Bravo");
         QCOMPARE(proxy.getAlphabeticalIndex(QChar('Z')), zeta);
         QCOMPARE(proxy.getAlphabeticalIndex(QChar('A')), alpha);
-        QCOMPARE(proxy.getAlphabeticalIndex(QChar('a')), alpha);
+        QVERIFY(alpha > 0);
+        QCOMPARE(proxy.getAlphabeticalIndex(QChar('a')), 0);
+        QCOMPARE(proxy.getAlphabeticalIndex(QChar('z')), 0);
         QCOMPARE(proxy.getAlphabeticalIndex(QChar('B')), bravo);
         QCOMPARE(proxy.getAlphabeticalIndex(QChar('C')), 0);
         QVERIFY(zeta < alpha);

@@ -1042,6 +1042,14 @@ private Q_SLOTS:
             // A second enumeration opens the same handles again; the older objects stay.
             const Adapters second = filter.adapters();
             QCOMPARE(second.size(), 3);
+            // An adapter that does not open during the enumeration is named and left out.
+            api->with([](EmulatedNdisApi &a) { a.failNextMode = true; });
+            const Adapters third = filter.adapters();
+            QCOMPARE(third.size(), 2);
+            QCOMPARE(third.at(0)->mac().toString(), std::string("02:00:00:00:00:02"));
+            QVERIFY2(
+                log.contains("Cannot initialize adapter 02:00:00:00:00:01 : Cannot set mode adapter mode", LogError),
+                qPrintable(log.texts().join('\n')));
             first.at(0)->close();
             first.at(0)->close(); // twice: nothing more
         }

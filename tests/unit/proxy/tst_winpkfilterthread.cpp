@@ -930,6 +930,51 @@ private Q_SLOTS:
                  kind == int(ProxyRule::Pass));
     }
 
+    // Only a datagram that a socket sends to its own address and port, on a reserved address, is
+    // reinjected as such; each other one passes the ordinary way. Either leaves unchanged, once.
+    void datagramsToTheSendersOwnAddressAreReinjected_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<bool>("reinjected");
+        QTest::newRow("to itself") << "127.0.0.1:50020"
+                                   << "127.0.0.1:50020" << true;
+        QTest::newRow("another port") << "127.0.0.1:50021"
+                                      << "127.0.0.1:50022" << false;
+        QTest::newRow("another address") << "127.0.0.1:50023"
+                                         << "127.0.0.2:50023" << false;
+        QTest::newRow("not reserved") << "127.0.131.1:50024"
+                                      << "127.0.131.1:50024" << false;
+    }
+    void datagramsToTheSendersOwnAddressAreReinjected()
+    {
+        QFETCH(QString, local);
+        QFETCH(QString, remote);
+        QFETCH(bool, reinjected);
+        const auto endpoint = [](const QString &text) {
+            return at(text.section(':', 0, 0).toLatin1().constData(), std::uint16_t(text.section(':', 1).toUInt()));
+        };
+        Run run;
+        constexpr std::uint32_t ToolPid = GamePid + 7;
+        run.nfapi->setProcessPath(ToolPid, L"C:\\Tools\\tool.exe");
+        run.tables->processes[ToolPid] = {L"tool.exe", false, 1};
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        QVERIFY(run.nfapi->udpCreated(60, ToolPid, endpoint(local)));
+        QVERIFY(run.nfapi->udpSend(60, endpoint(remote), "self"));
+        const QString line = QStringLiteral("Reinjecting local datagram: [UDP] %1 -> %2 [tool.exe (pid %3)]")
+                                 .arg(local, remote)
+                                 .arg(ToolPid);
+        QVERIFY2(log.contains(line.toStdString(), LogDebug) == reinjected, qPrintable(log.texts().join('\n')));
+        QCOMPARE(log.texts().filter("Reinjecting local datagram").size(), reinjected ? 1 : 0);
+        const auto sent = run.nfapi->posts(Post::Direction::Send);
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent.at(0).payload, std::string("self"));
+        QCOMPARE(QString::fromStdString(sent.at(0).remote.toString()), remote);
+        thread->stop(true);
+    }
+
     void ownAndUntrackedUdpSockets()
     {
         Run run;

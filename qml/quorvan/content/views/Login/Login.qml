@@ -27,6 +27,9 @@ Item {
         property string email: ""
         property string password: ""
         property bool inPassword: false
+        // Return as the last key typed: the sign-in starts once the form shows, as Return in the
+        // form does. A key after it is an edit, and the user presses Return again when done.
+        property bool submitted: false
         readonly property bool taking: loginScreen.needsUpdate && loginScreen.isLoading
 
         focus: taking
@@ -34,13 +37,18 @@ Item {
             if (taking)
                 forceActiveFocus()
             else if (email !== "" || password !== "")
-                loginFormRect.takeTyped(email, password, inPassword)
+                loginFormRect.takeTyped(email, password, inPassword, submitted)
         }
         Component.onCompleted: if (taking) forceActiveFocus()
 
         Keys.onPressed: function(event) {
             if (!taking)
                 return
+            if (event.key === Qt.Key_Return) {
+                submitted = true
+                event.accepted = true
+                return
+            }
             if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
                 inPassword = event.key === Qt.Key_Tab
             } else if (event.key === Qt.Key_Backspace) {
@@ -57,6 +65,7 @@ Item {
             } else {
                 return
             }
+            submitted = false
             event.accepted = true
         }
     }

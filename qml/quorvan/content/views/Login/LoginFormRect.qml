@@ -24,7 +24,7 @@ SignInPanel {
 
     // What was typed before the form showed (Login.qml keeps it), in its fields, the caret where
     // typing goes on; fields the user has filled already stay as they are.
-    function takeTyped(email, password, inPassword) {
+    function takeTyped(email, password, inPassword, submitted) {
         if (textFieldEmail.text === "")
             textFieldEmail.text = email
         if (textFieldPassword.text === "")
@@ -36,6 +36,8 @@ SignInPanel {
                 return
             field.forceActiveFocus()
             field.cursorPosition = field.text.length
+            if (submitted)
+                submitTyped()
         })
     }
 
@@ -121,13 +123,15 @@ SignInPanel {
         AppController.generalOnboardingState = Main.OnboardingState.SurveySent
     }
 
-    Keys.onReturnPressed: {
+    function submitTyped() {
         if (!textFieldEmail.validateEmailField())
             return
         if (!textFieldPassword.validatePasswordField())
             return
         buttonLogin.startTypedSignIn()
     }
+
+    Keys.onReturnPressed: submitTyped()
 
     Connections {
         target: LoginController
