@@ -490,6 +490,28 @@ AnalyzerTestCase {
             }
             within.LayoutMirroring.enabled = true
             within.LayoutMirroring.childrenInherit = true
+            // On every page the closing mark shares its line with the words before it: without
+            // it, a paragraph takes as many lines, as drawn at the large window's width.
+            const stack = item("stackRightOnboarding", within)
+            for (let index = 0; index < 4; ++index) {
+                stack.currentIndex = index
+                const page = item("onboardingPage" + index, within)
+                for (const paragraph of Descendants.named(page, "paragraph")) {
+                    waitForRendering(paragraph)
+                    if (!/\u061f$/.test(paragraph.text))
+                        continue
+                    const bare = createTemporaryQmlObject("import QtQuick; Text {}", paragraph.parent)
+                    for (const name of ["textFormat", "wrapMode", "width"])
+                        bare[name] = paragraph[name]
+                    bare.font = paragraph.font
+                    bare.text = paragraph.text.slice(0, -1)
+                    compare(paragraph.lineCount, bare.lineCount, "page " + (index + 1) + ": the mark alone on a line in " + paragraph.text)
+                    bare.destroy()
+                    // Mirrored, the block keeps 30 from the step list, at the page's right.
+                    compare(page.width - paragraph.x - paragraph.width, 30, "page " + (index + 1) + ": from the step list")
+                }
+            }
+            stack.currentIndex = 0
             const counter = item("stepCounter", within)
             const later = item("laterLink", within)
             waitForRendering(counter)

@@ -61,7 +61,9 @@ StackLayout {
                     font.family: Theme.fontFamily
                     font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
                     color: Theme.textMuted
-                    x: 30
+                    // A column places its children by their x alone: mirrored, the block keeps its
+                    // 30 from the step list on the page's right.
+                    x: page.LayoutMirroring.enabled ? page.width - width - 30 : 30
                     width: 0.76 * page.width
 
                     Rectangle {

@@ -86,7 +86,9 @@ Rectangle {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
                 font.weight: 600
-                leftPadding: 16
+                // Its gap to the title, on the title's side in either direction.
+                leftPadding: Theme.rightToLeft ? 0 : 16
+                rightPadding: Theme.rightToLeft ? 16 : 0
                 visible: !gamesRepeaterComponent.searchNotFound
             }
             Item { Layout.fillWidth: true }
