@@ -16,6 +16,10 @@ Rectangle {
 
     objectName: "gamesRepeaterComponent"
     color: Theme.bar
+    // Its own: the panel is made before it joins the mirrored window's pop-up layer, and a row
+    // laid out by then would not turn when it inherits the mirroring.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property bool searchNotFound: false
     // Taken once, when the grid is made: games added later do not lift the unavailable state.
