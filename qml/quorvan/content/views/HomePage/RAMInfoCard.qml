@@ -38,6 +38,11 @@ Item {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.topMargin: Theme.spaceHair
             Layout.bottomMargin: Theme.spaceTight
+            // Within its column: a longer unit ("غيغابايت") draws smaller instead of past the
+            // card's edge in the compact window.
+            Layout.maximumWidth: 95
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
             color: Theme.white
             font.pixelSize: Theme.fontDisplay
             font.weight: 700
