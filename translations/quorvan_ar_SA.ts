@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>لا تتيح هذه اللعبة اختيار الخادم %1.</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>تلقائيًا</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>يدويًا</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>من المجتمع</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
@@ -1789,7 +1804,7 @@ FPS</translation>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation>%1%2MHz</translation>
+        <translation>%1%2ميغاهرتز</translation>
     </message>
     <message>
         <source>Use</source>
@@ -5211,7 +5226,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Available</source>
-        <translation>المتاح</translation>
+        <translation>متاح</translation>
     </message>
     <message>
         <source>Unavailable</source>

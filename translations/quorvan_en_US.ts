@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>This Game does not have %1 server selection.</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>community</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>

@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>Este juego no tiene selección de servidor %1.</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>automática</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>de la comunidad</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>

@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>이 게임은 %1 서버 선택을 지원하지 않습니다.</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>커뮤니티</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>

@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>В этой игре нет выбора сервера: %1.</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>автоматически</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>вручную</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>из сообщества</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>

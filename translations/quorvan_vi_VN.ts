@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>Trò chơi này không có lựa chọn máy chủ %1.</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>tự động</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>thủ công</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>cộng đồng</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>

@@ -306,6 +306,21 @@
         <source>This Game does not have %1 server selection.</source>
         <translation>此遊戲沒有%1伺服器選擇。</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <extracomment>The way of choosing a game&apos;s server, in &quot;This Game does not have %1 server selection.&quot;</extracomment>
+        <translation>社群</translation>
+    </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>

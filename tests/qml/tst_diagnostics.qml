@@ -24,6 +24,10 @@ AnalyzerTestCase {
         }
     }
 
+    // The Arabic face the window loads: the introduction's lines break where its letters' widths
+    // put them.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+
     Component {
         id: pageComponent
         Diagnostics { anchors.fill: parent }
@@ -476,7 +480,10 @@ AnalyzerTestCase {
     // In Arabic: no blank before a closing "؟" lets the mark wrap alone, and the mirrored footer
     // keeps the page count at the panel's far side (its right), away from the link and button.
     function test_onboarding_in_arabic() {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
         verify(languageSwitch.use("ar_SA"))
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = "ar_SA"
         try {
             OnBoardingController.diagnosticsOnboardingShown = false
             open()
@@ -490,6 +497,40 @@ AnalyzerTestCase {
             }
             within.LayoutMirroring.enabled = true
             within.LayoutMirroring.childrenInherit = true
+            // On every page the closing mark shares its line with the words before it: without
+            // it, a paragraph takes as many lines, as drawn at the large window's width.
+            const stack = item("stackRightOnboarding", within)
+            for (let index = 0; index < 4; ++index) {
+                stack.currentIndex = index
+                const page = item("onboardingPage" + index, within)
+                for (const paragraph of Descendants.named(page, "paragraph")) {
+                    waitForRendering(paragraph)
+                    if (!/\u061f$/.test(paragraph.text))
+                        continue
+                    const bare = createTemporaryQmlObject("import QtQuick; Text {}", paragraph.parent)
+                    for (const name of ["textFormat", "wrapMode", "width"])
+                        bare[name] = paragraph[name]
+                    bare.font = paragraph.font
+                    bare.text = paragraph.text.slice(0, -1)
+                    compare(paragraph.lineCount, bare.lineCount, "page " + (index + 1) + ": the mark alone on a line in " + paragraph.text)
+                    bare.destroy()
+                    // Mirrored, the block keeps 30 from the step list, at the page's right.
+                    compare(page.width - paragraph.x - paragraph.width, 30, "page " + (index + 1) + ": from the step list")
+                }
+            }
+            // In the compact window the tall lines end above the footer: the picture gives way.
+            main.resizeAspectRatio = 0.75
+            for (let index = 0; index < 4; ++index) {
+                stack.currentIndex = index
+                const page = item("onboardingPage" + index, within)
+                const paragraphs = Descendants.named(page, "paragraph")
+                const last = paragraphs[paragraphs.length - 1]
+                tryVerify(() => !isPolishScheduled(page) && last.mapToItem(stack, 0, last.height).y <= stack.height, 2000,
+                          "page " + (index + 1) + ": the words end at " + last.mapToItem(stack, 0, last.height).y
+                          + " in a page " + stack.height + " high")
+            }
+            main.resizeAspectRatio = 1
+            stack.currentIndex = 0
             const counter = item("stepCounter", within)
             const later = item("laterLink", within)
             waitForRendering(counter)
@@ -499,6 +540,7 @@ AnalyzerTestCase {
             verify(inkLeft - later.mapToItem(within, later.width, 0).x > counter.width / 2,
                    "the count stands at the far side, not beside the link")
         } finally {
+            Qt.uiLanguage = before
             languageSwitch.reset()
         }
     }

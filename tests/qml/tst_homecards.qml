@@ -138,6 +138,34 @@ PageTestCase {
         verify(Math.abs(fill.width - bar.width * data.usage / 100) < 0.5, "the fill covers the share in use")
     }
 
+    // In Arabic the memory figures' longer unit keeps inside the card, in the compact window's
+    // narrower card too: each large figure drawn within its column.
+    function test_ramFiguresFitInArabic_data() {
+        return [{tag: "large", view: 1250}, {tag: "compact", view: 950}]
+    }
+    function test_ramFiguresFitInArabic(data) {
+        verify(languageSwitch.use("ar_SA"))
+        const width = flickableHardwareInfo.width
+        try {
+            flickableHardwareInfo.width = data.view
+            const card = createTemporaryObject(ramComponent, testCase, {width: data.view * 0.34, hardwareTotal: 24576,
+                                                                        hardwareUsage: 9})
+            const drawn = item("rectangleRootCircularComponent", card)
+            waitForRendering(drawn)
+            for (const name of ["inUseDisplay", "availableDisplay", "totalDisplay"]) {
+                const figure = item(name, card)
+                const left = figure.mapToItem(drawn, 0, 0).x
+                const inkLeft = left + (figure.width - figure.contentWidth) / 2
+                verify(inkLeft >= 0 && inkLeft + figure.contentWidth <= drawn.width,
+                       figure.text + " drawn from " + inkLeft + " to " + (inkLeft + figure.contentWidth) + " in a card "
+                       + drawn.width + " wide")
+            }
+        } finally {
+            flickableHardwareInfo.width = width
+            languageSwitch.reset()
+        }
+    }
+
     function test_ramUsedAloneRefreshesAndNameIsPlain() {
         const card = createTemporaryObject(ramComponent, testCase, {hardwareTotal: 16384, hardwareUsage: 45})
         card.hardwareUsed = 7000

@@ -123,6 +123,41 @@ PageTestCase {
         compare(flick.ScrollBar.horizontal.policy, ScrollBar.AlwaysOff)
     }
 
+    // Mirrored, the hardware row is the left-to-right one turned over: each card's drawn part
+    // stands where the other direction's stands, counted from the view's other side, inside the
+    // view, and the memory bar fills from the right.
+    function test_hardwareRowMirrors() {
+        SysMonController.ramTotal = 16384
+        SysMonController.ramUsage = 45
+        const spans = {}
+        for (const mirrored of [false, true]) {
+            const page = makePage()
+            page.LayoutMirroring.enabled = mirrored
+            page.LayoutMirroring.childrenInherit = true
+            const flick = child(page, "flickableHardwareInfo")
+            const drawn = name => child(child(page, name), "rectangleRootCircularComponent")
+            waitForRendering(flick)
+            const row = []
+            for (const name of ["cpuInfoCard", "gpuInfoCard", "ramInfoCard"]) {
+                const part = drawn(name)
+                const left = part.mapToItem(flick, 0, 0).x
+                verify(left >= 0 && left + part.width <= flick.width,
+                       name + " drawn from " + left + " to " + (left + part.width) + " in a view " + flick.width + " wide")
+                row.push(mirrored ? [flick.width - left - part.width, flick.width - left] : [left, left + part.width])
+            }
+            spans[mirrored] = row
+            const bar = child(page, "progressBar"), fill = child(page, "progressFill")
+            const fillLeft = fill.mapToItem(bar, 0, 0).x
+            compare(Math.round(fill.width), Math.round(bar.width * 0.45))
+            compare(Math.round(mirrored ? bar.width - fillLeft - fill.width : fillLeft), 0, "the fill starts at the bar's start")
+            destroyPage(page)
+        }
+        for (let i = 0; i < 3; ++i)
+            for (let edge = 0; edge < 2; ++edge)
+                verify(Math.abs(spans[true][i][edge] - spans[false][i][edge]) < 0.5,
+                       "card " + i + ": " + spans[true][i] + " mirrored, " + spans[false][i] + " left to right")
+    }
+
     // Cards nobody can see take no new figure (a change would only ask for a frame); seen again,
     // they show the monitor's current figures at once.
     function test_unseenCardsHoldTheirFigures_data() {

@@ -252,6 +252,10 @@ PageTestCase {
             const text = item("infoDiscordLoginText", screen)
             const textBottom = text.mapToItem(notice, 0, text.height).y
             verify(textBottom <= notice.height, "the notice's words end at " + textBottom + " in its box of " + notice.height)
+            // The button's word is bold in either face: the Arabic one, which has no semi-bold,
+            // is emboldened from bold up.
+            const word = item("buttonLogin", screen).contentItem
+            compare(word.font.weight, Theme.rightToLeft ? Font.Bold : 600, "the sign-in button's weight")
         } finally {
             Qt.uiLanguage = before
             languageSwitch.reset()

@@ -149,6 +149,44 @@ WindowTestCase {
         compare(m.field.mapToItem(m.bar, 0, 0).x, left)
     }
 
+    // Mirrored, the bar is the left-to-right one turned over: the switch stands as far from the
+    // bar's right as it stands from its left in English, and the search column as far from the
+    // window buttons' side, its box at the column's start.
+    function test_mirroredBarTurnsOver() {
+        const sides = {}
+        const before = Qt.uiLanguage
+        try {
+            for (const language of ["en_US", "ar_SA"]) {
+                verify(languageSwitch.use(language))
+                Qt.uiLanguage = language
+                const m = makeBar()
+                m.window.width = 1440
+                m.window.height = 810
+                m.window.show()
+                const rows = [m.toggle.parent, m.toggle.parent.parent]
+                tryVerify(() => rows.every(row => !isPolishScheduled(row)) && m.field.width > 0)
+                const mirrored = language === "ar_SA"
+                compare(m.window.LayoutMirroring.enabled, mirrored)
+                const from = (item) => {
+                    const x = item.mapToItem(m.bar, 0, 0).x
+                    return mirrored ? {start: m.bar.width - x - item.width, end: x}
+                                    : {start: x, end: m.bar.width - x - item.width}
+                }
+                // The search box at its column's start, the column's end off the window buttons.
+                const column = from(m.field.parent), field = from(m.field)
+                sides[language] = {toggle: from(m.toggle), column: column, field: field.start - column.start}
+                m.window.destroy()
+            }
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
+        const en = sides["en_US"], ar = sides["ar_SA"]
+        compare(ar.toggle.start, en.toggle.start, "the switch from the bar's start")
+        compare(ar.column.end, en.column.end, "the search column from the window buttons' side")
+        compare(ar.field, en.field, "the search box at its column's start")
+    }
+
     // Leaving unapplied route settings through a result asks the bar's own confirmation first.
     function test_resultAsksBeforeLeavingRouteSettings_data() {
         return [{tag: "cancel", confirm: false}, {tag: "leave", confirm: true}]

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
+import "searchfields.js" as SearchFields
 import "standins/appslist.js" as AppsList
 
 // From the games library to a run: the grid (games that can be pinged, search, categories, the
@@ -113,6 +114,32 @@ AnalyzerTestCase {
         verify(popup.opened, "a category leaves the menu open")
         popup.close()
         tryVerify(() => !popup.visible)
+    }
+
+
+    // Mirrored, the game picker's search field keeps its magnifier off the hint at the field's
+    // right, and its header turns, the count's gap on the title's side.
+    function test_grid_mirrored_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_grid_mirrored(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            const grid = openGrid()
+            const field = item("textFieldSearchLibrary", grid)
+            const room = SearchFields.glyphRoom(field, Theme.rightToLeft)
+            verify(room >= 4, "the magnifier keeps " + room + " px off the hint")
+            const count = item("titlesNumber", grid)
+            compare(Theme.rightToLeft ? count.rightPadding : count.leftPadding, 16, "the count's gap on the title's side")
+            compare(Theme.rightToLeft ? count.leftPadding : count.rightPadding, 0)
+            // The header turns too: the cross at the far left, the count left of the title.
+            const close = item("closeIconButton", grid)
+            const closeX = close.mapToItem(grid, 0, 0).x, countX = count.mapToItem(grid, 0, 0).x
+            verify(Theme.rightToLeft ? closeX < countX : closeX > countX, "the cross at " + closeX + ", the count at " + countX)
+        } finally {
+            Qt.uiLanguage = before
+        }
     }
 
     function test_grid_lists_ping_games_enabled_first() {

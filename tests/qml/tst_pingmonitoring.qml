@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import quorvan
+import "searchfields.js" as SearchFields
 
 // The ping-for-games tab against a stand-in history: its states, the order and grouping of the
 // newest run, the rows of a group, the average's colour bands, the search and the sort menu, the
@@ -256,6 +257,27 @@ PageTestCase {
         search("x")
         search(data.text)
         compare(page.servers.map(s => s.city), data.cities)
+    }
+
+
+    // Mirrored, the results' search field keeps its magnifier off the hint at the field's right.
+    function test_search_glyph_room_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_search_glyph_room(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            open([record([server("Frankfurt", "DE", 20)])])
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            const field = item("textFieldSearchLibrary")
+            waitForRendering(field)
+            const room = SearchFields.glyphRoom(field, Theme.rightToLeft)
+            verify(room >= 4, "the magnifier keeps " + room + " px off the hint")
+        } finally {
+            Qt.uiLanguage = before
+        }
     }
 
     function test_search_is_cut_at_fifty() {

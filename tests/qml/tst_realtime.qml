@@ -750,6 +750,24 @@ AnalyzerTestCase {
         compare(window.currentValue, 5)
     }
 
+    // The address stands beside its caption in either direction: right after it, or mirrored
+    // just left of it (figures alone would keep to their cell's far left).
+    function test_addressBesideItsCaption_data() {
+        return [{tag: "left to right", mirrored: false}, {tag: "mirrored", mirrored: true}]
+    }
+    function test_addressBesideItsCaption(data) {
+        ProfileController.ipAddress = "203.0.113.7"
+        const page = open()
+        page.LayoutMirroring.enabled = data.mirrored
+        page.LayoutMirroring.childrenInherit = true
+        const caption = item("ipAddressText"), value = item("ipAddressValue")
+        waitForRendering(value)
+        const captionX = caption.mapToItem(page, 0, 0).x, valueX = value.mapToItem(page, 0, 0).x
+        const inkLeft = value.effectiveHorizontalAlignment === Text.AlignRight ? valueX + value.width - value.contentWidth : valueX
+        const gap = data.mirrored ? captionX - (inkLeft + value.contentWidth) : inkLeft - (captionX + caption.width)
+        verify(gap >= 0 && gap < 20, "the address " + gap + " px from its caption")
+    }
+
     function test_texts() {
         ProfileController.ipAddress = "203.0.113.7"
         open()

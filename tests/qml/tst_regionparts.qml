@@ -87,6 +87,25 @@ TestCase {
         compare(item(card, "cardMouseArea").cursorShape, data.cursor)
     }
 
+    // The sentence of an unavailable card names its way in the window's language, and its tag
+    // and the available tag take one form ("متاح" / "غير متاح", no article on one alone).
+    function test_cardSentenceInArabic() {
+        verify(languageSwitch.use("ar_SA"))
+        try {
+            for (const [type, word] of [["manual", "يدويًا"], ["automatic", "تلقائيًا"], ["community", "من المجتمع"]]) {
+                const card = createTemporaryObject(cardComponent, testCase, {type: type})
+                const sentence = item(card, "cardDescription").text
+                compare(sentence, "لا تتيح هذه اللعبة اختيار الخادم " + word + ".")
+                verify(!/[A-Za-z]/.test(sentence), "no English word in " + sentence)
+            }
+            compare(qsTranslate("StatusTag", "Available"), "متاح")
+            compare(qsTranslate("CardServerSelection", "Not Available"), "غير متاح")
+            compare(qsTranslate("HardwareInfoCard", "%1%2MHz").arg(3600).arg(" "), "3600 ميغاهرتز")
+        } finally {
+            languageSwitch.reset()
+        }
+    }
+
     function test_cardTagFollowsItsText() {
         const card = createTemporaryObject(cardComponent, testCase, {type: "automatic", enabled: true})
         waitForRendering(card)

@@ -304,6 +304,31 @@ WindowTestCase {
         }
     }
 
+    // Mirrored, the small window's "What's the difference?" keeps its question glyph after its
+    // words in their reading: at their left.
+    function test_smallWindowDifferenceGlyphMirrors_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_smallWindowDifferenceGlyphMirrors(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            AppController.applicationWindowSize = 1
+            const m = open({continentSelectionAvailable: true})
+            const button = findChild(m.page, "whatsDifferenceButton")
+            tryVerify(() => button.width > 40)
+            const glyph = findChild(button, "whatsDifferenceGlyph")
+            const words = findChild(button, "whatsDifferenceWords")
+            const glyphX = glyph.mapToItem(button, 0, 0).x, wordsX = words.mapToItem(button, 0, 0).x
+            if (data.language === "ar_SA")
+                verify(glyphX + glyph.width <= wordsX, "the glyph at " + glyphX + " left of the words at " + wordsX)
+            else
+                verify(glyphX >= wordsX + words.width, "the glyph at " + glyphX + " right of the words ending " + (wordsX + words.width))
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_smallWindowOffersTheDialog() {
         AppController.applicationWindowSize = 1
         const m = open({continentSelectionAvailable: true})

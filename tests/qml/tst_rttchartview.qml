@@ -115,13 +115,13 @@ TestCase {
         }
     }
 
-    // A connection's chart writes each time as one left-to-right run (an isolate), whose double
-    // colon the bidirectional algorithm cannot move, and its figures in the Latin face, whose
-    // lines fit their steps.
+    // A connection's chart writes each time as one left-to-right run (an isolate) with a mark
+    // before each separator, and its figures in the Latin face, whose lines fit their steps (the
+    // drawn order of Arabic digits: tst_rttcharts).
     function test_detailsChartTimesAndFigures() {
         const chart = createTemporaryObject(detailsChartComponent, testCase)
         const label = Qt.formatDateTime(new Date(2026, 0, 1, 14, 5, 33), chart.timeAxis.format)
-        compare(label, "\u206614:05::33\u2069")
+        compare(label, "\u206614\u200e:05\u200e::33\u2069")
         compare(chart.timeAxis.labelsFont.family, Theme.numberFontFamily)
         compare(chart.valueAxis.labelsFont.family, Theme.numberFontFamily)
     }

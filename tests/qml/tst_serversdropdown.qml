@@ -191,6 +191,39 @@ WindowTestCase {
 
     // The magnifier keeps the same room before the placeholder in the mirrored window as in the
     // unmirrored one, instead of keeping to its box's left over the placeholder's first letters.
+    // Mirrored, a server's Latin name stands beside its flag at the row's right, and its ping,
+    // in the Arabic unit's longer words, is drawn whole inside the list.
+    function test_mirroredServerRows() {
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use("ar_SA"))
+        Qt.uiLanguage = "ar_SA"
+        try {
+            const m = open("serversDropdown", {})
+            clickRow(m, 0)
+            const list = findChild(m.dropdown, "serversListView")
+            tryCompare(list, "count", 3)
+            let names = []
+            tryVerify(() => (names = rows(list, "labelServers")).length === 3)
+            const pings = rows(list, "labelPing")
+            for (let i = 0; i < 3; ++i) {
+                const name = names[i], ping = pings[i]
+                const nameRight = name.mapToItem(list, name.width, 0).x
+                const inkRight = name.effectiveHorizontalAlignment === Text.AlignRight ? nameRight
+                                                                                        : nameRight - name.width + name.contentWidth
+                verify(nameRight - inkRight < 1, name.text + " ends " + (nameRight - inkRight) + " px short of its flag's side")
+                const pingLeft = ping.mapToItem(list, 0, 0).x
+                const pingInk = ping.effectiveHorizontalAlignment === Text.AlignRight ? pingLeft + ping.width - ping.contentWidth
+                                                                                       : pingLeft
+                verify(pingInk > -1 && ping.contentWidth < ping.width + 1,
+                       ping.text + " drawn from " + pingInk + ", " + ping.contentWidth + " wide in " + ping.width)
+            }
+            compare(pings[0].text, "36 مللي ثانية")
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
+    }
+
     function test_searchGlyphRoom_data() {
         return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
     }

@@ -189,9 +189,14 @@ QtObject {
     }
     // Arabic has one face, of regular weight: asked for a display face or a light weight, the
     // window finds a Latin face's light cut in its place, which draws the letters apart. These
-    // give the Arabic window its own face and at least the regular weight.
+    // give the Arabic window its own face and at least the regular weight. A semi-bold, which
+    // the face lacks too, would draw regular: only from bold up are its letters emboldened.
     function face(family) { return rightToLeft ? fontFamily : family }
-    function weight(w) { return rightToLeft && w < Font.Normal ? Font.Normal : w }
+    function weight(w) {
+        if (!rightToLeft)
+            return w
+        return w < Font.Normal ? Font.Normal : w >= Font.DemiBold && w < Font.Bold ? Font.Bold : w
+    }
     readonly property string monospaceFontFamily: "Courier New"
     // The icon glyphs' face: the main window binds the family its font loader registered.
     property string iconFont: "Quorvan Icons"

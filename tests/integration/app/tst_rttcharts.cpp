@@ -7,6 +7,9 @@
 #include "tests/support/apptestmain.h"
 
 #include <QDir>
+#include <QGlyphRun>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +18,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -350,6 +356,69 @@ private Q_SLOTS:
         QCOMPARE(controller->property("visibleDatapoints").toDouble(), 15.0);
         QCOMPARE(windowEnd("details") - controller->property("xAxisMin").toDateTime().toMSecsSinceEpoch(), 15 * 60000);
         QCOMPARE(item("details", "legend")->property("seriesCount").toInt(), 1);
+    }
+
+    // An Arabic system locale writes a connection's times in Arabic-Indic digits, which have no
+    // direction of their own. Read back from the time labels as the chart lays them out, glyph by
+    // glyph from the left, each reads its hours, then its minutes, then its seconds.
+    void aConnectionsTimesReadHoursFirstInArabicDigits()
+    {
+        QObject *chartView =
+            rootObject->property("details").value<QObject *>()->property("chartView").value<QObject *>();
+        QVERIFY(chartView);
+        RTT_SamplesGenerator route;
+        fill(route, 20);
+        call(rootObject, "addRoute", {"Route 1", object(&route)});
+        chartView->setProperty("locale", QLocale(QLocale::Arabic, QLocale::SaudiArabia));
+        QGraphicsScene *scene = chartView->findChild<QGraphicsScene *>();
+        QVERIFY2(scene, "the chart's scene, where its labels are drawn");
+        const QRegularExpression arabicTime(
+            QStringLiteral("^[\u0660-\u0669]{2}:[\u0660-\u0669]{2}::[\u0660-\u0669]{2}$"));
+        // Each label's drawn letters, ordered by where their glyphs stand.
+        const auto drawnLabels = [&] {
+            QStringList read;
+            for (QGraphicsItem *graphic : scene->items()) {
+                auto *label = dynamic_cast<QGraphicsTextItem *>(graphic);
+                if (!label || !label->isVisible() || !label->toPlainText().contains(QLatin1Char(':')))
+                    continue;
+                QTextDocument *document = label->document();
+                document->size(); // laid out as for its painting
+                const QTextBlock block = document->firstBlock();
+                const QString text = block.text();
+                QList<std::pair<qreal, QChar>> glyphs;
+                for (int i = 0; i < text.size(); ++i) {
+                    if (text[i].category() == QChar::Other_Format)
+                        continue;
+                    for (const QGlyphRun &run : block.layout()->glyphRuns(block.position() + i, 1))
+                        if (!run.positions().isEmpty())
+                            glyphs.append({run.positions().first().x(), text[i]});
+                }
+                std::sort(glyphs.begin(), glyphs.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+                QString seen;
+                for (const auto &glyph : glyphs)
+                    seen += glyph.second;
+                QString logical = text;
+                logical.remove(QRegularExpression(QStringLiteral("\\p{Cf}")));
+                read.append(seen + QStringLiteral(" (written ") + logical + QLatin1Char(')'));
+            }
+            return read;
+        };
+        // The labels are written again in the new locale's digits on a later frame.
+        QStringList labels;
+        const QRegularExpression arabicDigit(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+        QTRY_VERIFY2_WITH_TIMEOUT(!(labels = drawnLabels()).isEmpty()
+                                      && labels.filter(arabicDigit).size() == labels.size(),
+                                  qPrintable(QStringLiteral("the time labels drawn in Arabic-Indic digits, seen: ")
+                                             + labels.join(QStringLiteral(", "))),
+                                  10000);
+        for (const QString &label : labels) {
+            const QString seen = label.section(QLatin1Char(' '), 0, 0);
+            const QString written = label.section(QStringLiteral(" (written "), 1).chopped(1);
+            QVERIFY2(arabicTime.match(written).hasMatch(),
+                     qPrintable(QStringLiteral("an Arabic-Indic time: ") + label));
+            QVERIFY2(seen == written,
+                     qPrintable(QStringLiteral("drawn left to right as hours, minutes, seconds: ") + label));
+        }
     }
 
     void aRefusedSeriesKeepsItsLegendEntry()

@@ -86,7 +86,11 @@ ComboBox {
                     Layout.preferredWidth: 14 * root.uiScale
                 }
                 Text {
-                    text: row.modelData
+                    objectName: "windowSizeEntry"
+                    // The figures and their "x" as one left-to-right run (an isolate): among
+                    // Arabic words the bidirectional algorithm would take the first figure for an
+                    // Arabic number and read "(x 810 1440".
+                    text: row.modelData.replace(/\d+ x \d+/, "\u2066$&\u2069")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)

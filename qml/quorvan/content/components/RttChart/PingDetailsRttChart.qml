@@ -16,10 +16,11 @@ RttChartBase {
 
     chartView.Layout.preferredHeight: 200
     chartView.backgroundColor: Theme.bar
-    // Each time one left-to-right run (an isolate) in every window: the bidirectional algorithm
-    // would otherwise read the double colon as a neutral and put the seconds first in a mirrored
-    // window.
-    chartView.timeAxis.format: "\u2066hh:mm::ss\u2069"
+    // Each time one left-to-right run (an isolate) in every window, with a left-to-right mark
+    // before each separator: between the Arabic-Indic digits of an Arabic system locale, which
+    // have no direction of their own, the double colon would otherwise take the right-to-left
+    // side and put the seconds first.
+    chartView.timeAxis.format: "\u2066hh\u200e:mm\u200e::ss\u2069"
     // Times and figures in the Latin face in every language: the chart shows "..." for a label
     // taller than its room, and the Arabic face's lines are.
     chartView.timeAxis.labelsFont.family: Theme.numberFontFamily

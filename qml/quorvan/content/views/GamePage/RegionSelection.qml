@@ -229,11 +229,14 @@ Quorvan_Page {
 
         DifferenceHeading {
             id: whatsDifferenceLabel
+            objectName: "whatsDifferenceWords"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("What's the difference?")
         }
         Text {
-            x: whatsDifferenceLabel.x + whatsDifferenceLabel.width + 10
+            objectName: "whatsDifferenceGlyph"
+            // After the words in their reading direction: at their left in a mirrored window.
+            x: Theme.rightToLeft ? whatsDifferenceLabel.x - width - 10 : whatsDifferenceLabel.x + whatsDifferenceLabel.width + 10
             y: 4
             text: "\uf059"
             font.family: main.fontAwesome

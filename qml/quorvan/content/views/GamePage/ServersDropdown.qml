@@ -306,6 +306,8 @@ Item {
                                 font.pixelSize: Theme.fontBody
                                 font.weight: 400
                                 elide: Text.ElideRight
+                                // At the cell's start in a mirrored window too (see the servers').
+                                horizontalAlignment: Text.AlignLeft
                                 Layout.bottomMargin: Theme.spaceHair
                                 Layout.leftMargin: rectContinent.isCommunity ? 8 + 30 : 16
                                 Layout.preferredWidth: rectContinent.modelData.regionCode === "WD" ? implicitWidth + 10
@@ -437,7 +439,11 @@ Item {
                             }
                             Label {
                                 id: labelServers
+                                objectName: "labelServers"
                                 Layout.fillWidth: true
+                                // Set, so that a mirrored row keeps a Latin name beside its flag:
+                                // the name's own direction would put it at the cell's far side.
+                                horizontalAlignment: Text.AlignLeft
                                 text: serverRow.display
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
@@ -450,7 +456,9 @@ Item {
                                 objectName: "labelPing"
                                 Layout.alignment: Qt.AlignRight
                                 Layout.leftMargin: Theme.spaceSmall
-                                Layout.preferredWidth: serverRow.isUpdatePingButton ? 85 : 50
+                                // At least its words' width: a longer unit ("مللي ثانية") is not
+                                // cut at the list's edge.
+                                Layout.preferredWidth: Math.max(serverRow.isUpdatePingButton ? 85 : 50, implicitWidth)
                                 Layout.rightMargin: serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontSmall
@@ -500,8 +508,11 @@ Item {
                             height: 48
                             spacing: Theme.spaceCompact
                             Label {
+                                objectName: "labelRegion"
                                 Layout.leftMargin: Theme.spaceLoose
                                 Layout.fillWidth: true
+                                // At the row's start in a mirrored window too (see the servers').
+                                horizontalAlignment: Text.AlignLeft
                                 text: String(regionRow.modelData.name || "")
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight

@@ -43,6 +43,8 @@ Item {
     Rectangle {
         id: rectangleRootCircularComponent
         objectName: "rectangleRootCircularComponent"
+        // At the card's start (see the memory card).
+        x: hardwareData.LayoutMirroring.enabled ? hardwareData.width - width : 0
         width: flickableHardwareInfo.width * 0.318
         height: 200
         color: Theme.bar

@@ -175,6 +175,9 @@ Quorvan_Page {
 
                 RowLayout {
                     id: rowLayout
+                    // The row is a little wider than the view: mirrored, its end stays at the
+                    // view's right, as its start stays at the left in the other direction.
+                    x: LayoutMirroring.enabled ? flickableHardwareInfo.width - width : 0
                     spacing: Theme.spaceHair
                     Layout.alignment: Qt.AlignVCenter
                     Layout.fillWidth: true

@@ -38,6 +38,11 @@ Item {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.topMargin: Theme.spaceHair
             Layout.bottomMargin: Theme.spaceTight
+            // Within its column: a longer unit ("غيغابايت") draws smaller instead of past the
+            // card's edge in the compact window.
+            Layout.maximumWidth: 95
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
             color: Theme.white
             font.pixelSize: Theme.fontDisplay
             font.weight: 700
@@ -66,22 +71,19 @@ Item {
         availableColumn.share = qsTr("%1%").arg(100 - hardwareUsage)
         totalColumn.share = qsTr("%1 GB").arg(total)
         progressBar.value = hardwareUsage / 100
-        updateProgressBar()
-    }
-
-    function updateProgressBar() {
-        progressBar.contentItem.width = progressBar.width * progressBar.value
     }
 
     Component.onCompleted: updateDisplay()
     onHardwareUsageChanged: updateDisplay()
     onHardwareTotalChanged: updateDisplay()
     onHardwareUsedChanged: updateDisplay()
-    onWidthChanged: updateProgressBar()
 
     Rectangle {
         id: rectangleRootCircularComponent
         objectName: "rectangleRootCircularComponent"
+        // At the card's start: the card is wider than its drawn part, and mirrored the row's
+        // first card would reach past the row's end.
+        x: hardwareData.LayoutMirroring.enabled ? hardwareData.width - width : 0
         width: flickableHardwareInfo.width * 0.315
         height: 200
         color: Theme.bar
@@ -106,12 +108,17 @@ Item {
                     color: Theme.meterTrack
                     radius: height / 2
                 }
-                contentItem: Rectangle {
-                    objectName: "progressFill"
-                    color: Theme.meterFill
-                    width: progressBar.width * progressBar.value
-                    height: progressBar.height
-                    radius: height / 2
+                // The bar fills from its start, the right in a mirrored window: the control sizes
+                // the content item, the fill inside it follows the share.
+                contentItem: Item {
+                    Rectangle {
+                        objectName: "progressFill"
+                        anchors.left: parent.left
+                        color: Theme.meterFill
+                        width: parent.width * progressBar.value
+                        height: parent.height
+                        radius: height / 2
+                    }
                 }
             }
 

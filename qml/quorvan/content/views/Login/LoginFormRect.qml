@@ -415,7 +415,7 @@ SignInPanel {
                         color: buttonLogin.enabled ? Theme.white : Theme.textLight
                         opacity: buttonLogin.enabled ? 1 : 0.4
                         font.family: Theme.fontFamily
-                        font.weight: 600
+                        font.weight: Theme.weight(600)
                         font.pixelSize: Theme.fontLarge * formRectangle.r
                     }
                     HoverHandler {

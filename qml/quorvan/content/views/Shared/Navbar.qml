@@ -117,6 +117,9 @@ Rectangle {
     }
     RowLayout {
         id: rootLayout
+        // Anchored, so that a mirrored bar keeps the row on the side across from the window
+        // buttons, as the left-to-right one does.
+        anchors.left: parent.left
         width: parent.width - actionButtons.width
         height: parent.height
         spacing: Theme.spaceWide * main.resizeAspectRatio

@@ -44,34 +44,48 @@ StackLayout {
                         + AppController.applicationLanguage + ".png"
                 fillMode: Image.PreserveAspectFit
                 width: page.width
-                height: 237 * main.resizeAspectRatio
+                // Smaller where the paragraphs need the room (tall Arabic lines in the compact
+                // window): they end above the footer.
+                height: page.height > 0 ? Math.max(0, Math.min(237 * main.resizeAspectRatio,
+                                                               page.height - texts.height - page.spacing))
+                                        : 237 * main.resizeAspectRatio
             }
-            Repeater {
-                model: page.modelData.textAux
-                delegate: Text {
-                    id: paragraph
-                    required property string modelData
-                    objectName: "paragraph"
-                    // A blank before the closing question mark (the Latin one or the Arabic "؟")
-                    // would let the mark wrap onto a line of its own: it is drawn as a no-break
-                    // space.
-                    text: modelData.replace(/ (<\/font>)?([?\u061f])$/, "\u00a0$1$2")
-                    textFormat: Text.AutoText
-                    wrapMode: Text.WordWrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
-                    color: Theme.textMuted
-                    x: 30
-                    width: 0.76 * page.width
+            Column {
+                id: texts
+                width: page.width
+                spacing: page.spacing
 
-                    Rectangle {
-                        width: 4
-                        height: 4
-                        radius: 10
-                        color: paragraph.color
-                        anchors.right: parent.left
-                        anchors.rightMargin: Theme.spaceSmall
-                        anchors.verticalCenter: parent.verticalCenter
+                Repeater {
+                    model: page.modelData.textAux
+                    delegate: Text {
+                        id: paragraph
+                        required property string modelData
+                        objectName: "paragraph"
+                        // A blank before the closing question mark would let the mark wrap onto
+                        // a line of its own: before the Latin one it is drawn as a no-break
+                        // space. Arabic writes "؟" against its word, and a line breaks after a
+                        // no-break space too where the mark would end it just past the width:
+                        // there the blank goes.
+                        text: modelData.replace(/ (<\/font>)?\u061f$/, "$1\u061f").replace(/ (<\/font>)?\?$/, "\u00a0$1?")
+                        textFormat: Text.AutoText
+                        wrapMode: Text.WordWrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
+                        color: Theme.textMuted
+                        // A column places its children by their x alone: mirrored, the block
+                        // keeps its 30 from the step list on the page's right.
+                        x: page.LayoutMirroring.enabled ? page.width - width - 30 : 30
+                        width: 0.76 * page.width
+
+                        Rectangle {
+                            width: 4
+                            height: 4
+                            radius: 10
+                            color: paragraph.color
+                            anchors.right: parent.left
+                            anchors.rightMargin: Theme.spaceSmall
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
                     }
                 }
             }

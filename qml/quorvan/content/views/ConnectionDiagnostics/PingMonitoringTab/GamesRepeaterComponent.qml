@@ -16,6 +16,10 @@ Rectangle {
 
     objectName: "gamesRepeaterComponent"
     color: Theme.bar
+    // Its own: the panel is made before it joins the mirrored window's pop-up layer, and a row
+    // laid out by then would not turn when it inherits the mirroring.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property bool searchNotFound: false
     // Taken once, when the grid is made: games added later do not lift the unavailable state.
@@ -86,7 +90,9 @@ Rectangle {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
                 font.weight: 600
-                leftPadding: 16
+                // Its gap to the title, on the title's side in either direction.
+                leftPadding: Theme.rightToLeft ? 0 : 16
+                rightPadding: Theme.rightToLeft ? 16 : 0
                 visible: !gamesRepeaterComponent.searchNotFound
             }
             Item { Layout.fillWidth: true }

@@ -17,7 +17,9 @@ TextField {
     color: Theme.white
     placeholderTextColor: Theme.textDim
     verticalAlignment: TextInput.AlignVCenter
-    leftPadding: searchIconText.width * 1.5
+    // The glyph's room at the field's start, which a mirrored window puts at its right.
+    leftPadding: Theme.rightToLeft ? undefined : searchIconText.width * 1.5
+    rightPadding: Theme.rightToLeft ? searchIconText.width * 1.5 : undefined
     Layout.preferredHeight: 44
     Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
     onTextChanged: {

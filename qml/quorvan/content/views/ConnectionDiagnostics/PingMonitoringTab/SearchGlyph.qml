@@ -8,6 +8,9 @@ Text {
     font.pixelSize: Theme.fontTitle
     color: Theme.textLight
     width: 24
+    // Set, so that a mirrored window draws the glyph at its box's outer side as the unmirrored
+    // one does: a glyph alone has no direction and would keep to the box's left, by the hint.
+    horizontalAlignment: Text.AlignLeft
     height: parent.height
     anchors.left: parent.left
     anchors.leftMargin: Theme.spaceNormal

@@ -140,6 +140,9 @@ ColumnLayout {
                     font.weight: 500
                     font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    // Set, so that a mirrored window keeps the figures beside their caption: an
+                    // address has no direction of its own and would keep to the cell's left.
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                 }

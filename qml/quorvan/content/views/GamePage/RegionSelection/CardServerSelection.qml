@@ -120,8 +120,22 @@ Rectangle {
             font.weight: 400
             wrapMode: Text.Wrap
             text: cardServerSelection.enabled ? cardServerSelection.cardAuxText
-                                              : qsTr("This Game does not have %1 server selection.").arg(cardServerSelection.type)
+                                              : qsTr("This Game does not have %1 server selection.").arg(cardServerSelection.wayName())
             color: cardServerSelection.enabled ? Theme.textMuted : Theme.track
         }
+    }
+
+    // The way's key in the words of the window's language, as the sentence above writes it: a
+    // key of another name stays as it is.
+    function wayName() {
+        const names = {
+            //: The way of choosing a game's server, in "This Game does not have %1 server selection."
+            "automatic": qsTr("automatic"),
+            //: The way of choosing a game's server, in "This Game does not have %1 server selection."
+            "manual": qsTr("manual"),
+            //: The way of choosing a game's server, in "This Game does not have %1 server selection."
+            "community": qsTr("community")
+        }
+        return names[type] ?? type
     }
 }
