@@ -23,6 +23,9 @@
 #             keys go, then Return (a dialog's file name); repeatable.
 # --wheel N   with --page: in the order given among the clicks, N turns of the mouse wheel down
 #             over the window's middle (negative: up); repeatable.
+# --hover X,Y with --page: in the order given among the clicks, the pointer moved to that point
+#             (window pixels) and left there, without a click, for what shows under it; a later
+#             click moves it on.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
 # --system-locale LOCALE  the system's locale (LANG, LC_ALL) the client starts in, e.g. ar_SA: with
 #             no --language a fresh home then speaks the language the system's locale names.
@@ -65,6 +68,7 @@ while [ $# -gt 0 ]; do
     --click) clicks="$clicks $2"; shift 2 ;;
     --type) clicks="$clicks type:$2"; shift 2 ;;
     --wheel) clicks="$clicks wheel:$2"; shift 2 ;;
+    --hover) clicks="$clicks hover:$2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
     --system-locale) system_locale="$2"; shift 2 ;;
     --first-screens) first_screens="$2"; shift 2 ;;
@@ -321,6 +325,12 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
           button=5
           [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
           xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
+          sleep 2
+          continue
+        fi
+        if [ "${point#hover:}" != "$point" ]; then
+          point="${point#hover:}"
+          xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
           sleep 2
           continue
         fi

@@ -2,7 +2,8 @@
 // pictures the interface shows.
 // Usage: quorvan_svgtopng [--grey] WIDTH HEIGHT IN_DIR OUT_DIR NAME...; each NAME (a flag's code
 // in upper case, a drawing's name) is read from IN_DIR/<name in lower case>.svg and written to
-// OUT_DIR/<NAME>.png. With --grey each picture is written without colour, every pixel at its
+// OUT_DIR/<NAME>.png; a NAME ending in ".png" is that picture of IN_DIR, drawn to the size and
+// written under its own name. With --grey each picture is written without colour, every pixel at its
 // lightness (the mean of its largest and smallest channel, as a desaturating effect computes
 // it), for where the interface draws a picture grey without a shader to do it.
 #include <QDir>
@@ -53,20 +54,32 @@ int main(int argc, char **argv)
     }
     for (int i = first + 4; i < argc; ++i) {
         const QString code = QString::fromLocal8Bit(argv[i]);
-        QSvgRenderer renderer(in.filePath(code.toLower() + QStringLiteral(".svg")));
-        if (!renderer.isValid()) {
-            std::fprintf(stderr, "quorvan_svgtopng: cannot read %s\n", argv[i]);
-            return 1;
-        }
         QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // A name that ends in ".png" is a picture already (the default game icon's grey copy).
+        if (code.endsWith(QStringLiteral(".png"))) {
+            const QImage picture(in.filePath(code));
+            if (picture.isNull()) {
+                std::fprintf(stderr, "quorvan_svgtopng: cannot read %s\n", argv[i]);
+                return 1;
+            }
+            painter.drawImage(QRect(0, 0, width, height), picture);
+        } else {
+            QSvgRenderer renderer(in.filePath(code.toLower() + QStringLiteral(".svg")));
+            if (!renderer.isValid()) {
+                std::fprintf(stderr, "quorvan_svgtopng: cannot read %s\n", argv[i]);
+                return 1;
+            }
+            renderer.render(&painter);
+        }
         painter.end();
         if (grey)
             makeGrey(image);
-        if (!image.save(out.filePath(code + QStringLiteral(".png")))) {
+        const QString name = code.endsWith(QStringLiteral(".png")) ? code : code + QStringLiteral(".png");
+        if (!image.save(out.filePath(name))) {
             std::fprintf(stderr, "quorvan_svgtopng: cannot write %s\n", argv[i]);
             return 1;
         }

@@ -18,6 +18,11 @@ TestCase {
         id: iconComponent
         AppIcon { iconSource: testCase.existing }
     }
+    Component {
+        id: emptyIconComponent
+        AppIcon { iconSource: testCase.nothing }
+    }
+    readonly property string nothing: ""
 
     function init() {
         failOnWarning(/.*/)
@@ -34,6 +39,19 @@ TestCase {
         icon.iconSource = defaultIcon
         icon.iconSource = existing
         compare(AppIconsController.loads, [existing, defaultIcon, existing])
+    }
+
+    // An icon left empty from the start keeps the default game icon and asks for nothing; one
+    // emptied later is handed over like any other source.
+    function test_emptyFromTheStartKeepsTheDefault() {
+        const icon = createTemporaryObject(emptyIconComponent, testCase)
+        verify(icon.componentLoaded)
+        compare(AppIconsController.loads, [])
+        compare(String(icon.source), defaultIcon)
+        tryCompare(icon, "status", Image.Ready)
+        icon.iconSource = existing
+        icon.iconSource = ""
+        compare(AppIconsController.loads, [existing, ""])
     }
 
     function test_aPictureThatCannotLoadGivesTheDefault() {

@@ -399,8 +399,11 @@ PageTestCase {
         compare(item("sideMenuLibrary").height, 254)
         search("nothing like it")
         tryCompare(item("libraryEmptyState"), "height", 200)
-        // 364.125 with a 13.5-pixel current letter; the font takes whole pixels (14), so 364.5.
-        tryCompare(item("alphabeticalIndexListView"), "height", 364.5)
+        // The current row is (13.5 + 4) x 0.75 high although its font takes whole pixels, the
+        // others (12 + 4) x 0.75, with 1.5 between rows.
+        tryCompare(item("alphabeticalIndexListView"), "height", 364.125)
+        compare(item("indexLetter_#").height, 13.125)
+        compare(item("indexLetter_A").height, 12)
     }
 
     function test_tour_card() {

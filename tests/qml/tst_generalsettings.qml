@@ -188,6 +188,25 @@ PageTestCase {
                   "glides to the end")
     }
 
+    // The route switches are a list model that the restore walks by count and get, one row
+    // per switch, each a switch that needs no restart.
+    function test_routeSwitchModel() {
+        const page = makePage()
+        const model = child(page, "routeSettingsRepeater").model
+        compare(model.count, 5)
+        const keys = []
+        for (let i = 0; i < model.count; ++i) {
+            const row = model.get(i)
+            keys.push(row.key)
+            compare([row.isToggle, row.checkPermission, row.restartComputer], [true, true, false], row.key)
+            verify(row.text !== "" && row.auxText !== "", row.key + " has its texts")
+        }
+        compare(keys, ["realTimeOptimization", "smartOptimization", "enableHighPriorityQoS", "allowDualRoutes",
+                       "enableHighUdpPorts"])
+        compare(model.get(1).text, "Smart optimization")
+        compare(child(page, "configLine_smartOptimization").title, "Smart optimization")
+    }
+
     function test_restore_data() {
         return [
             {tag: "usage", button: "buttonResetConfigs", usage: true,

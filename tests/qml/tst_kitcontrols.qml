@@ -110,7 +110,12 @@ TestCase {
             compare(disc.children[0].color, Theme.black)
             fuzzyCompare(disc.children[0].font.pixelSize, 22 * data.r, 0.5)
         } else {
-            compare(findChild(ring, "loadingLogo").width, 60)
+            const logo = findChild(ring, "loadingLogo")
+            compare(logo.width, 60)
+            // The column is as wide as its widest line; the ring and the status line, which have
+            // no alignment of their own, stand at its left edge, the progress line in its middle.
+            verify(status.parent.width > 60, "the status line is wider than the ring: " + status.parent.width)
+            compare([logo.mapToItem(status.parent, 0, 0).x, status.x], [0, 0])
         }
         fuzzyCompare(status.y - (mark.y + mark.height), 20 + status.parent.spacing, 0.5)
         verify(progress.y >= status.y + status.height, "the progress line under the status")

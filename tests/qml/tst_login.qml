@@ -511,6 +511,30 @@ PageTestCase {
         }
     }
 
+    // The rules' rows stand in the rules column itself: 6 under the header for the first, and a
+    // top margin of 16r over each other row beside the column's spacing of 6; the form squeezes
+    // the rows (16 at most), never the gaps.
+    function test_passwordRulesSpacing_data() {
+        return [{tag: "large", r: 1}, {tag: "compact", r: 0.75}]
+    }
+    function test_passwordRulesSpacing(data) {
+        main.resizeAspectRatio = data.r
+        const screen = passwordScreen(true)
+        const rows = findChild(screen, "ruleRows")
+        const column = findChild(screen, "passwordRequirementsColumn")
+        waitForItemPolished(column)
+        const header = column.children[0]
+        const first = rows.itemAt(0)
+        fuzzyCompare(first.y - (header.y + header.height), 6 + 6, 0.01, "the first row under the header")
+        for (let i = 0; i < 5; ++i)
+            verify(rows.itemAt(i).height <= 16, "row " + i + " is " + rows.itemAt(i).height + " high")
+        for (let i = 1; i < 5; ++i) {
+            const above = rows.itemAt(i - 1)
+            fuzzyCompare(rows.itemAt(i).y - (above.y + above.height), 6 + 16 * data.r, 0.01,
+                         "the gap over row " + i)
+        }
+    }
+
     function test_passwordChange_data() {
         return [
             {tag: "created", succeeded: true, status: 201, reply: "", timedOut: false,

@@ -345,6 +345,35 @@ WindowTestCase {
         compare(LoginController.calls.filter(c => c === "mainScreenShown").length, 1)
     }
 
+    Component {
+        id: overlayStandIn
+        Window {
+            width: 200
+            height: 40
+        }
+    }
+
+    // Ctrl+O shows the in-game overlay window, and hides it again, in developer mode only.
+    function test_overlayShortcut_data() {
+        return [{tag: "developer mode", dev: true}, {tag: "developer mode off", dev: false}]
+    }
+    function test_overlayShortcut(data) {
+        LoginController.devMode = data.dev
+        const hud = createTemporaryObject(overlayStandIn, testCase)
+        const window = createTemporaryObject(mainComponent, testCase, {visible: true, overlayWindow: hud})
+        window.requestActivate()
+        tryVerify(() => window.active, 5000, "the main window has the keys")
+        verify(!hud.visible)
+        keySequence("Ctrl+O")
+        tryCompare(hud, "visible", data.dev)
+        if (!data.dev)
+            return
+        window.requestActivate()
+        tryVerify(() => window.active, 5000, "the main window has the keys again")
+        keySequence("Ctrl+O")
+        tryCompare(hud, "visible", false)
+    }
+
     function test_trayKeepsBalloonsWithoutATray() {
         const window = makeMain()
         window.trayIcon.showMessage("Title", "Text")

@@ -176,11 +176,16 @@ TestCase {
         modal.close()
     }
 
-    function test_regionModalShowsTheFlag() {
-        if (!testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"))
+    // A country without a flag picture shows the default game icon, grey as a flag.
+    function test_regionModalShowsTheFlag_data() {
+        return [{tag: "a flag", code: "DE"}, {tag: "no flag for the code", code: "ZZ"}]
+    }
+    function test_regionModalShowsTheFlag(data) {
+        if (data.code === "DE" && !testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"))
             skip("no country flags in this build (scripts/flags.sh)")
         const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics", category: "Strategy",
-                                                                         appId: 0, server: "Frankfurt", countryCode: "DE"})
+                                                                         appId: 0, server: "Frankfurt",
+                                                                         countryCode: data.code})
         modal.open()
         tryCompare(modal, "opened", true)
         const loader = findChild(modal.contentItem, "flagLoader")
@@ -192,8 +197,8 @@ TestCase {
         // fills the window, so its grab is the window's, sampled where the flag stands.
         const image = grabImage(modal.parent)
         const origin = loader.item.mapToItem(null, 0, 0)
-        // The German flag's red and gold bands are far from the dialog's near-black ground, and
-        // drawn grey whatever the renderer: brighter, but of no hue.
+        // The German flag's red and gold bands, or the default icon, are far from the dialog's
+        // near-black ground, and drawn grey whatever the renderer: brighter, but of no hue.
         let lit = 0
         let coloured = 0
         for (let y = 0; y < loader.item.height; ++y)

@@ -293,6 +293,33 @@ WindowTestCase {
         verify(!findChild(findChild(sidebar, "sidebarEntry_HomePage"), "newFeatureBadge").active)
     }
 
+    // While the tour shows, the side bar's shade covers the entries' "New" badges whole, also in
+    // the compact bar, where they reach past its edge.
+    function test_tourShadesTheBadgesWhole_data() {
+        return [{tag: "large", r: 1}, {tag: "compact", r: 0.75}]
+    }
+    function test_tourShadesTheBadgesWhole(data) {
+        const m = makeWindow()
+        m.window.isLogged = true
+        m.window.resizeAspectRatio = data.r
+        m.window.width = 1440 * data.r
+        m.window.height = 810 * data.r
+        m.window.show()
+        m.window.isTutorialStarted = true
+        m.window.isTutorialRunning = true
+        const sidebar = findChild(m.window, "sidebar")
+        const shade = findChild(sidebar, "sidebarTourShade")
+        tryVerify(() => shade.visible, 2000, "the shade shows")
+        tryCompare(sidebar, "width", 76 * data.r)
+        const badge = findChild(findChild(sidebar, "sidebarEntry_PerformanceBoost"), "newFeatureBadge")
+        tryCompare(badge, "status", Loader.Ready)
+        waitForItemPolished(sidebar)
+        const box = badge.mapToItem(shade, 0, 0)
+        verify(box.x >= 0 && box.x + badge.item.width <= shade.width,
+               "the badge from " + box.x + " to " + (box.x + badge.item.width) + ", the shade 0 to " + shade.width)
+        verify(box.y >= 0 && box.y + badge.item.height <= shade.height)
+    }
+
     function test_communityServersEntryFollowsTheirCount() {
         const m = makeWindow()
         m.window.isLogged = true

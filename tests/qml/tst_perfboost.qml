@@ -555,6 +555,25 @@ PageTestCase {
         verify(!item("checkbox", row).checked)
     }
 
+    // The list's scroll-bar handle lights up under the pointer, and only there.
+    function test_pickerScrollHandleHover() {
+        const page = openPage(allTweaks(false))
+        const drawer = openDrawer(page)
+        const rows = []
+        for (let i = 0; i < 30; ++i)
+            rows.push([100 + i, "/opt/p/p" + i, "p" + i, "Program " + i])
+        addRows(rows)
+        const list = item("processListView", drawer.contentItem)
+        tryCompare(list, "count", 30)
+        const handle = item("scrollHandle", drawer.contentItem)
+        tryVerify(() => handle.width > 0 && handle.height > 0, 2000, "the handle is laid out")
+        compare(handle.color, Theme.input)
+        mouseMove(handle, handle.width / 2, handle.height / 2)
+        tryCompare(handle, "color", Theme.textMuted, 2000, "the handle under the pointer")
+        mouseMove(list, list.width / 2, list.height / 2)
+        tryCompare(handle, "color", Theme.input, 2000, "the pointer left the handle")
+    }
+
     // The room between the box and the icon (the spacings and the spacer) toggles nothing.
     function test_pickerGapsDoNotToggle() {
         const page = openPage(allTweaks(false))

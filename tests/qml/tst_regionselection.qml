@@ -151,7 +151,7 @@ WindowTestCase {
              page: "HomePage", finalServerId: 3, continentSetted: false},
             {tag: "community", way: "community", name: "serversDropdownCommunity", list: "continentsListView",
              area: "mouseareaContinent", values: {automaticFs: false, communityServers: threeCommunityServers},
-             row: 0, calls: ["communityServerId=9", "autoFsContinent=9", "automaticFs=true"],
+             row: 1, calls: ["communityServerId=9", "autoFsContinent=9", "automaticFs=true"],
              page: "HomePage", finalServerId: 9, continentSetted: false},
         ]
     }
@@ -203,12 +203,13 @@ WindowTestCase {
     function test_communityOrderFollowsThePings() {
         const m = open({communityServers: threeCommunityServers})
         const names = () => Array.from(findChild(m.page, "serversDropdownCommunity").continents).map(s => s.name)
-        compare(names(), ["TwentyFive", "Forty", "Unmeasured"])
+        // Ascending as the rows read: "0 ms" before "25 ms" before "40 ms".
+        compare(names(), ["Unmeasured", "TwentyFive", "Forty"])
         compare(GamePageController.communityServers.map(s => s.name), ["Forty", "Unmeasured", "TwentyFive"],
                 "the controller's list is left as it is")
         GamePageController.communityServers = [{"id": 8, "name": "Unmeasured", "providerImage": "", "ping": 5},
                                                {"id": 7, "name": "Forty", "providerImage": ""}]
-        compare(names(), ["Unmeasured", "Forty"])
+        compare(names(), ["Forty", "Unmeasured"], "a server without a ping counts as 0")
     }
 
     function test_communityPingStartsWithThePage() {

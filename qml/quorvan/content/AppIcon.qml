@@ -23,10 +23,12 @@ Image {
             loadIconAfterComponentLoad = true
     }
 
-    // The creator's value may arrive without a change signal, so completion always loads once.
+    // The creator's value may arrive without a change signal, so completion loads any source
+    // given; one left empty from the start keeps the default icon.
     Component.onCompleted: {
         componentLoaded = true
-        AppIconsController.load(iconSource, icon)
+        if (loadIconAfterComponentLoad || iconSource !== "")
+            AppIconsController.load(iconSource, icon)
     }
 
     onStatusChanged: {

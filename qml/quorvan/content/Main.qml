@@ -20,6 +20,8 @@ ApplicationWindow {
         return setting === 0 ? 1 : compact
     }
 
+    // The in-game overlay window (Root's `hud`), shown and hidden by Ctrl+O in developer mode.
+    property Window overlayWindow: null
     property real resizeAspectRatio: scaleFor(AppController.applicationWindowSize, Screen.width, 0.75)
     property real resizeAspectRatioDiagram: scaleFor(AppController.applicationWindowSize, Screen.width, 0.85)
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
@@ -406,6 +408,19 @@ ApplicationWindow {
         onTriggered: {
             if (main.xmlHttpRequest)
                 main.xmlHttpRequest.abort()
+        }
+    }
+
+    // Developer mode's show and hide of the in-game overlay window, which Root makes beside this one.
+    Shortcut {
+        objectName: "overlayShortcut"
+        sequence: "Ctrl+O"
+        enabled: LoginController.isDevMode() && main.overlayWindow !== null
+        onActivated: {
+            if (main.overlayWindow.visible)
+                main.overlayWindow.hide()
+            else
+                main.overlayWindow.show()
         }
     }
 

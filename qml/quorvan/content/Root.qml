@@ -9,6 +9,7 @@ Item {
     Main {
         id: main
         objectName: "main"
+        overlayWindow: hud
     }
 
     OverlayHud {

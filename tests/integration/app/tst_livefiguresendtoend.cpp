@@ -348,6 +348,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(ConnectionsModel::instance()->rowCount() == 1, 30000);
         QTRY_COMPARE(named("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
         window.shot("route-diagram-live");
+        // The same page in the compact window.
+        named("main")->setProperty("resizeAspectRatio", 0.75);
+        QTRY_COMPARE(named("main")->property("width").toInt(), 1080);
+        window.shot("route-diagram-live-small");
+        named("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(named("main")->property("width").toInt(), 1440);
 
         QQuickItem *tree = connectionsTree();
         QVERIFY(tree);

@@ -572,12 +572,23 @@ private Q_SLOTS:
     void theRegionRemovedNoticeLeadsToAChoice()
     {
         window.find("main")->setProperty("isSnackBarComponentVisible", false);
-        emit ErrorInterface::instance()->displayFsRemoved(1, QStringLiteral("Demo Arena"), QStringLiteral("Shooter"),
-                                                          QStringLiteral("Frankfurt"), QStringLiteral("DE"));
-        QVERIFY(window.navigate("views/HomePage/HomePage", "HomePage", {}, true));
         QObject *host = window.find("modalRegionRemovedDialog");
         QVERIFY(host);
         const auto modal = [host] { return host->property("item").value<QObject *>(); };
+        // A country without a flag picture: the default game icon stands in the flag's place,
+        // grey as a flag, whatever the renderer.
+        emit ErrorInterface::instance()->displayFsRemoved(1, QStringLiteral("Demo Arena"), QStringLiteral("Shooter"),
+                                                          QStringLiteral("Nowhere 1"), QStringLiteral("ZZ"));
+        QVERIFY(window.navigate("views/HomePage/HomePage", "HomePage", {}, true));
+        QTRY_VERIFY(modal() && modal()->property("opened").toBool());
+        waitForThePage();
+        window.shot("region-removed-notice-no-flag");
+        QVERIFY(QMetaObject::invokeMethod(modal(), "close"));
+        QTRY_VERIFY(!host->property("active").toBool());
+
+        emit ErrorInterface::instance()->displayFsRemoved(1, QStringLiteral("Demo Arena"), QStringLiteral("Shooter"),
+                                                          QStringLiteral("Frankfurt"), QStringLiteral("DE"));
+        QVERIFY(window.navigate("views/HomePage/HomePage", "HomePage", {}, true));
         QTRY_VERIFY(modal() && modal()->property("opened").toBool());
         waitForThePage();
         window.shot("region-removed-notice");

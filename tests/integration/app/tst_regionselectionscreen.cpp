@@ -151,6 +151,25 @@ private Q_SLOTS:
         QCOMPARE(gamePage()->autoFsRegion(), 1);
         QVERIFY(find("main")->property("continentSetted").toBool());
     }
+
+    // Demo Arena's community server, pinged on loopback: its ping of 0 reads "0 ms" (the list
+    // sorts by ascending ping as the rows read it, 0 first).
+    void theCommunityListShowsItsPings()
+    {
+        QQuickItem *page = openRegionSelection("community");
+        QVERIFY(page);
+        auto *list = page->findChild<QQuickItem *>("serversDropdownCommunity");
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        const auto names = [list] {
+            QStringList seen;
+            for (const QVariant &row : list->property("continents").toList())
+                seen << row.toMap().value(QStringLiteral("name")).toString();
+            return seen;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList{QStringLiteral("Friday Night Frags")}, 15000);
+        shot("regionselection-community");
+    }
 };
 
 QUORVAN_APP_TEST(tst_regionselectionscreen, TestRegionSelectionScreen)

@@ -7,6 +7,7 @@
 #include "app/quorvanapp.h"
 #include "controllers/generalsettingscontroller.h"
 #include "controllers/logincontroller.h"
+#include "core/blurinterface.h"
 #include "devservices/accountendpoints.h"
 #include "platform/emulated/emulatedcommandrunner.h"
 #include "platform/emulated/recordingshutdown.h"
@@ -378,6 +379,56 @@ private Q_SLOTS:
         // Back to the machine's state: the tweak off again.
         QTest::mouseClick(toggle->window(), Qt::LeftButton, {},
                           toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+    }
+
+    // The busy cover over the settings page, as a proxy restart raises it, in the large and the
+    // compact window: the ring and the status line stand at the column's left edge (the column
+    // as wide as its widest line), the progress line in its middle; then the check mark.
+    void theBusyCoverStandsAtItsColumnsLeftEdge()
+    {
+        signIn(QStringLiteral("demo@quorvan.test"));
+        navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        QObject *loader = find("blurComponent");
+        QVERIFY(loader);
+        for (const double ratio : {1.0, 0.75}) {
+            find("main")->setProperty("resizeAspectRatio", ratio);
+            QTRY_COMPARE(find("main")->property("width").toInt(), ratio < 1 ? 1080 : 1440);
+            BlurInterface::instance()->postDisplayBlur(QStringLiteral("Restarting Proxy"),
+                                                       QStringLiteral("958 KB / 12 MB"));
+            QObject *cover = nullptr;
+            QTRY_VERIFY((cover = loader->property("item").value<QObject *>()) && cover->property("opened").toBool());
+            auto *content = cover->property("contentItem").value<QQuickItem *>();
+            auto *ring = qobject_cast<QQuickItem *>(findDeep(content, QStringLiteral("loadingLogo")));
+            auto *status = qobject_cast<QQuickItem *>(findDeep(content, QStringLiteral("blurStatus")));
+            auto *progress = qobject_cast<QQuickItem *>(findDeep(content, QStringLiteral("blurProgress")));
+            QVERIFY(ring && status && progress);
+            QCOMPARE(status->property("text").toString(), QString("Restarting Proxy"));
+            QTRY_VERIFY(ring->isVisible() && status->width() > 60);
+            const QQuickItem *column = status->parentItem();
+            const qreal left = column->mapToScene(QPointF(0, 0)).x();
+            const qreal ringLeft = ring->mapToScene(QPointF(0, 0)).x();
+            const qreal statusLeft = status->mapToScene(QPointF(0, 0)).x();
+            const qreal progressMiddle = progress->mapToScene(QPointF(progress->width() / 2, 0)).x();
+            QVERIFY2(qAbs(ringLeft - left) < 0.5 && qAbs(statusLeft - left) < 0.5,
+                     qPrintable(QStringLiteral("column at %1, ring at %2, status at %3 (scale %4)")
+                                    .arg(left)
+                                    .arg(ringLeft)
+                                    .arg(statusLeft)
+                                    .arg(ratio)));
+            QVERIFY2(qAbs(progressMiddle - (left + column->width() / 2)) < 0.5,
+                     qPrintable(QStringLiteral("progress centred at %1 in a column from %2, %3 wide")
+                                    .arg(progressMiddle)
+                                    .arg(left)
+                                    .arg(column->width())));
+            shot(ratio < 1 ? "busy-cover-compact" : "busy-cover-large");
+            BlurInterface::instance()->postUpdateProgress(QStringLiteral("12 MB / 12 MB"), true);
+            QTRY_VERIFY(cover->property("isCompleted").toBool());
+            shot(ratio < 1 ? "busy-cover-completed-compact" : "busy-cover-completed-large");
+            BlurInterface::instance()->postHideBlur();
+            QTRY_VERIFY(!loader->property("active").toBool());
+        }
+        find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
     }
 
     void theHelpPageShowsItsChannels()

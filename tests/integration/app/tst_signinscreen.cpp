@@ -254,6 +254,12 @@ private Q_SLOTS:
         QObject *panel = find("pwdChangeRect");
         QTRY_VERIFY_WITH_TIMEOUT(panel->property("visible").toBool(), 30000);
         shot("password-change");
+        // The compact window's panel, its rules 6 + 12 apart.
+        find("main")->setProperty("resizeAspectRatio", 0.75);
+        QTRY_COMPARE(find("main")->property("width").toInt(), 1080);
+        shot("password-change-small");
+        find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
         panel->findChild<QObject *>("textFieldNewPassword")->setProperty("text", "Changed-Pass1");
         panel->findChild<QObject *>("textFieldConfirmNewPassword")->setProperty("text", "Changed-Pass1");
         QObject *confirm = panel->findChild<QObject *>("buttonConfirm");

@@ -50,13 +50,17 @@ Popup {
             }
         }
         // The turning ring while it runs; as tall as its ring, so that it keeps clear of the
-        // status line under it.
+        // status line under it. A layout would fill the column's width and centre its ring: this
+        // one is only as wide as the ring, which so stands at the column's left edge, as the
+        // status line under it does.
         LoadComponent {
             id: loadIndicator
             objectName: "loadIndicator"
             visible: !cover.isCompleted
             imageWidth: 60
             imageHeight: 60
+            Layout.fillWidth: false
+            Layout.preferredWidth: imageWidth
             Layout.preferredHeight: imageHeight
         }
         Label {

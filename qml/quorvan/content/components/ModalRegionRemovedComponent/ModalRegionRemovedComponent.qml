@@ -108,7 +108,9 @@ Dialog {
 
                         // The software renderer runs no shader: there the flag's grey copy, made
                         // at build time, shows as it is.
+                        // The renderer is known once the item is in its window, after completion.
                         readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
+                        onShadersRunChanged: countryIcon.greyDefault()
 
                         Colorize {
                             objectName: "flagGrey"
@@ -126,10 +128,17 @@ Dialog {
                             height: 20
                             smooth: true
                             visible: !parent.shadersRun
-                            // A code without a flag shows the default icon, grey as well.
+                            // A code without a flag shows the default icon, grey as well: without
+                            // a shader the grey copy of that icon, made at build time.
                             iconSource: dialog.countryCode !== ""
                                         ? "qrc:/qt/qml/quorvan/content/assets/images/flags/"
                                           + (parent.shadersRun ? "" : "grey/") + dialog.countryCode + ".png" : ""
+                            function greyDefault() {
+                                if (!parent.shadersRun && String(source) === defaulAppIcon)
+                                    source = "qrc:/qt/qml/quorvan/content/assets/images/flags/grey/default-game-icon.png"
+                            }
+                            onSourceChanged: greyDefault()
+                            Component.onCompleted: greyDefault()
                         }
                     }
                 }

@@ -180,11 +180,12 @@ Quorvan_Page {
         filteredFsRegions = entries
         continentFiltered = firsts
     }
-    // Measured servers by ping, the ones not measured yet last.
+    // By ascending ping, as the rows read it: a ping of 0 (none measured yet, shown "0 ms") comes
+    // first; a server without a ping counts as 0. A copy: the controller's list keeps its order.
     function sortedCommunityServers() {
         const pingOf = server => {
             const ping = Number(server ? server.ping : 0)
-            return ping > 0 ? ping : Infinity
+            return Number.isFinite(ping) ? ping : 0
         }
         return Array.from(communityServers || []).sort((a, b) => {
             const pa = pingOf(a)

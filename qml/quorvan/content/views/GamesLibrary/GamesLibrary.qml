@@ -548,15 +548,20 @@ Quorvan_Page {
                                 required property int index
                                 required property string modelData
                                 readonly property bool isCurrent: ListView.isCurrentItem
+                                // The letter's size as a real number: the font takes whole pixels
+                                // (13.5 draws at 14), the row's height takes the size itself.
+                                readonly property real letterSize: isCurrent ? Theme.fontTitle * main.resizeAspectRatio
+                                                                             : Math.max(Theme.fontBody * main.resizeAspectRatio,
+                                                                                        Theme.fontSmall)
 
                                 objectName: "indexLetter_" + modelData
                                 text: modelData
                                 width: alphabeticalIndexListView.width
-                                height: (font.pixelSize + 4) * main.resizeAspectRatio
+                                height: (letterSize + 4) * main.resizeAspectRatio
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 color: indexMouseArea.containsMouse ? Theme.accent : isCurrent ? Theme.textLight : Theme.textDim
-                                font.pixelSize: isCurrent ? Theme.fontTitle * main.resizeAspectRatio : Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
+                                font.pixelSize: letterSize
 
                                 MouseArea {
                                     id: indexMouseArea

@@ -23,10 +23,13 @@ Quorvan_Page {
             GeneralSettingsController.upperProtocolForRoutes = undefined
             GeneralSettingsController.lowerProtocolForRoutes = undefined
         }
+        // The usage rows are a list, the route switches a list model.
         const rows = usage ? usageCard.options : routeCard.options
-        for (let i = 0; i < rows.length; ++i) {
+        const count = usage ? rows.length : rows.count
+        for (let i = 0; i < count; ++i) {
             dialogSettings.footerRectangle.asyncChangeHandler.loadIndicator.visible = true
-            GeneralSettingsController.asyncSetProperty(rows[i].key, undefined, dialogSettings.footerRectangle)
+            GeneralSettingsController.asyncSetProperty(usage ? rows[i].key : rows.get(i).key, undefined,
+                                                       dialogSettings.footerRectangle)
         }
         main.showToast(qsTr("Settings restored!"), "success", 5, true, "",
                        usage ? qsTr("Usage settings have been restored to default.")

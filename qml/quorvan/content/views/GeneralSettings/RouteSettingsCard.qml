@@ -10,13 +10,10 @@ Rectangle {
 
     required property var page
 
-    // Every row is a switch the user may move; none asks for a restart.
-    function switchRows(rows) {
-        return rows.map(row => Object.assign(row, {"isToggle": true, "checkPermission": true, "restartComputer": false}))
-    }
     readonly property bool hasController: GeneralSettingsController !== null
-    // The switch rows; the page's restore walks them.
-    readonly property var options: switchRows([
+    // The switch rows, as a list model that the page's restore walks by `count` and `get`. Their
+    // texts are the catalogue's: the rows are made again whenever the language changes them.
+    readonly property var switchTexts: [
         {"key": "realTimeOptimization", "text": qsTr("Real-time optimization"),
          "auxText": qsTr("Calculates in real time which are the best routes for your connection. Ensures that the best route is being used")},
         {"key": "smartOptimization", "text": qsTr("Smart optimization"),
@@ -27,7 +24,26 @@ Rectangle {
          "auxText": qsTr("Allows the sending of packets with the destination server, in two simultaneous routes, optimizing the delivery of information")},
         {"key": "enableHighUdpPorts", "text": qsTr("Enable high UDP ports"),
          "auxText": qsTr("Use high UDP ports, useful in NAT/Firewall environments")}
-    ])
+    ]
+    readonly property alias options: routeSwitchModel
+    onSwitchTextsChanged: routeSwitchModel.fill()
+
+    // Every row is a switch the user may move; none asks for a restart. (This Qt's QML tools lack
+    // the description of ListModel.)
+    // qmllint disable
+    ListModel {
+        id: routeSwitchModel
+        objectName: "routeSwitchModel"
+
+        function fill() {
+            clear()
+            for (const row of secondContentRect.switchTexts)
+                append(Object.assign({}, row, {"isToggle": true, "checkPermission": true, "restartComputer": false}))
+        }
+
+        Component.onCompleted: fill()
+    }
+    // qmllint enable
     readonly property var redirectionMethodsModel: [
         {"id": "auto", "label": qsTr("Automatic (Recommended)")},
         {"id": "winpkf", "label": qsTr("Legacy - NDIS")},
@@ -104,6 +120,8 @@ Rectangle {
                 objectName: "routeSettingsRepeater"
                 model: secondContentRect.options
                 delegate: SettingsOptionLine {
+                    required property var model
+                    modelData: model
                     width: routeSettingsColumn.width
                 }
             }

@@ -103,41 +103,37 @@ SignInPanel {
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
             }
-            Column {
-                Layout.fillWidth: true
-                Repeater {
-                    id: ruleRows
-                    objectName: "ruleRows"
-                    model: [qsTr("At least 8 characters"), qsTr("At least a number"), qsTr("At least a symbol"),
-                            qsTr("At least a lowercase letter"), qsTr("At least an uppercase letter")]
-                    delegate: Item {
-                        id: ruleRow
-                        required property int index
-                        required property string modelData
-                        readonly property bool met: formRectangle.rules(textFieldNewPassword.text)[index]
-                        width: parent.width
-                        height: (index === 0 ? 16 + 6 : 16 * formRectangle.r)
-                        RowLayout {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 16
-                            Text {
-                                objectName: "ruleIcon"
-                                text: ruleRow.met ? "\uf00c" : "\ue59b"
-                                color: ruleRow.met ? Theme.green : Theme.errorFg
-                                font.family: main.fontAwesome
-                                font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: ruleRow.modelData
-                                color: Theme.white
-                                font.family: Theme.fontFamily
-                                font.bold: true
-                                font.pixelSize: Theme.fontSmall
-                            }
-                        }
+            // Each rule a row of the column itself: 16 high, 6 under the header for the first and
+            // 16r under the row before for the others; a form short of room squeezes the rows, not
+            // the margins.
+            Repeater {
+                id: ruleRows
+                objectName: "ruleRows"
+                model: [qsTr("At least 8 characters"), qsTr("At least a number"), qsTr("At least a symbol"),
+                        qsTr("At least a lowercase letter"), qsTr("At least an uppercase letter")]
+                delegate: RowLayout {
+                    id: ruleRow
+                    required property int index
+                    required property string modelData
+                    readonly property bool met: formRectangle.rules(textFieldNewPassword.text)[index]
+                    objectName: "ruleRow"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 16
+                    Layout.topMargin: index === 0 ? 6 : 16 * formRectangle.r
+                    Text {
+                        objectName: "ruleIcon"
+                        text: ruleRow.met ? "\uf00c" : "\ue59b"
+                        color: ruleRow.met ? Theme.green : Theme.errorFg
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: ruleRow.modelData
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.bold: true
+                        font.pixelSize: Theme.fontSmall
                     }
                 }
             }

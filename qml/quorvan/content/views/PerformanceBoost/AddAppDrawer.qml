@@ -272,17 +272,19 @@ SidePanel {
                                     policy: ScrollBar.AlwaysOn
                                     horizontalPadding: 13
                                     background: null
-                                    contentItem: Rectangle {
+                                    // Its hover handler is named: the handle's colour refers to it.
+                                    contentItem: Rectangle { // qmllint disable deferred-property-id
                                         objectName: "scrollHandle"
                                         implicitWidth: 8
                                         radius: Theme.radiusWindow
-                                        color: handleHover.hovered ? Theme.textMuted : Theme.input
+                                        color: flickableScrollHover.hovered ? Theme.textMuted : Theme.input
                                         Behavior on color {
                                             ColorAnimation { duration: 150 }
                                         }
-                                        // The handle's own hover (flickableScrollHover), held by
-                                        // the handle so that only it changes the handle's colour.
-                                        readonly property HoverHandler handleHover: HoverHandler {
+                                        // A child of the handle, so that it watches the handle's own
+                                        // area: a handler only held in a property has no item to watch.
+                                        HoverHandler {
+                                            id: flickableScrollHover
                                             objectName: "flickableScrollHover"
                                             cursorShape: Qt.PointingHandCursor
                                         }

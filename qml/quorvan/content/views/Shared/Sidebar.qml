@@ -156,8 +156,12 @@ Rectangle {
         }
     }
 
-    // The tour shades the bar and swallows its clicks.
+    // The tour shades the bar and swallows its clicks. The entries' "New" badges stand 5 px out
+    // of their entry, which in the compact bar takes them past its edge: the shade reaches as far,
+    // so that they are shaded whole.
     TourShade {
+        objectName: "sidebarTourShade"
         anchors.fill: buttonColumn
+        anchors.rightMargin: -5
     }
 }
