@@ -16,6 +16,13 @@ Rectangle {
     readonly property bool titleInOnePart: language === "ru_RU" || language === "zh_CN" || language === "zh_TW"
     readonly property bool secondTitleInOnePart: language === "zh_CN" || language === "zh_TW"
     readonly property bool onLastPage: onboardingStackLayout.currentIndex === 2
+    // The display faces have no Han or Hangul letters: a Chinese or Korean title asked of them
+    // comes from a fallback face that draws the full-width marks ("？", "！") narrow. Those
+    // titles take the language's own face, as the rest of the window does.
+    readonly property bool ownFaceForTitles: language === "zh_CN" || language === "zh_TW" || language === "ko_KR"
+    function titleFace(family) {
+        return ownFaceForTitles ? Theme.fontFamily : Theme.face(family)
+    }
 
     function saveSurveyData() {
         AppController.generalOnboardingSurvey = JSON.stringify({
@@ -76,7 +83,7 @@ Rectangle {
                         id: titleYour
                         objectName: "titleYour"
                         text: qsTr("YOUR ")
-                        font.family: Theme.face("Organetto Light Ext")
+                        font.family: root.titleFace("Organetto Light Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
@@ -87,7 +94,7 @@ Rectangle {
                         anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr("GAMEPLAY")
-                        font.family: Theme.face("Organetto Bold Ext")
+                        font.family: root.titleFace("Organetto Bold Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
@@ -96,7 +103,7 @@ Rectangle {
                         anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr(" EXPERIENCE")
-                        font.family: Theme.face("Organetto Light Ext")
+                        font.family: root.titleFace("Organetto Light Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
@@ -104,7 +111,7 @@ Rectangle {
                 DisplayText {
                     objectName: "titleOptimized"
                     text: qsTr("OPTIMIZED")
-                    font.family: "Organetto-RegularExt"
+                    font.family: root.ownFaceForTitles ? Theme.fontFamily : "Organetto-RegularExt"
                     font.weight: 400
                     font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * root.r
                     Layout.alignment: Qt.AlignHCenter
@@ -126,6 +133,11 @@ Rectangle {
                     font.weight: 400
                     font.pixelSize: Theme.fontDisplay * root.r
                     Layout.alignment: Qt.AlignHCenter
+                    // A longer sentence ("Nuestra tecnología optimizada con IA…") wraps within
+                    // the title's room left of the player instead of running into his shoulder.
+                    Layout.maximumWidth: 640 * root.r
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
                 }
             }
             Image {
@@ -162,7 +174,7 @@ Rectangle {
                 DisplayText {
                     objectName: "secondTitle"
                     text: qsTr("IT'S TIME TO TAKE YOUR\nCONNECTION TO THE")
-                    font.family: Theme.face("Organetto Light Ext")
+                    font.family: root.titleFace("Organetto Light Ext")
                     font.weight: Theme.weight(200)
                     font.pixelSize: 36 * root.r
                 }
@@ -170,7 +182,7 @@ Rectangle {
                     objectName: "titleNextLevel"
                     visible: !root.secondTitleInOnePart
                     text: qsTr("NEXT LEVEL!")
-                    font.family: Theme.face("Organetto Bold Ext")
+                    font.family: root.titleFace("Organetto Bold Ext")
                     font.weight: Theme.weight(200)
                     font.pixelSize: 36 * root.r
                 }
@@ -200,7 +212,7 @@ Rectangle {
                 objectName: "surveyTitle"
                 text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
                 textFormat: Text.RichText
-                font.family: "Organetto Light Ext"
+                font.family: root.ownFaceForTitles ? Theme.fontFamily : "Organetto Light Ext"
                 font.weight: 400
                 font.pixelSize: 36 * root.r
                 horizontalAlignment: Text.AlignHCenter
