@@ -352,6 +352,7 @@ struct SettingsBoxes {
     struct LanguageRows {
         QStringList offered;
         QStringList checked;
+        QList<qreal> heights;
     };
     static LanguageRows languageRows(QObject *box)
     {
@@ -368,6 +369,7 @@ struct SettingsBoxes {
                 if (item->property("acronym").isValid()) {
                     row = item;
                     offered.emplace_back(item->y(), item->property("acronym").toString());
+                    rows.heights << item->height();
                 }
                 if (item->objectName() == QLatin1String("localeCheck") && item->isVisible() && row)
                     rows.checked << row->property("acronym").toString();
@@ -813,6 +815,13 @@ private Q_SLOTS:
         const auto atStart = boxes.languageRows(box);
         QCOMPARE(atStart.offered, offeredAtStart);
         QCOMPARE(atStart.checked, checkedAtStart);
+        // One height for every row, whichever is checked and whatever its letters: the list is
+        // sized from the rows it made, and a shorter guess left the last row out.
+        QStringList heights;
+        for (qreal height : atStart.heights)
+            heights << QString::number(height);
+        for (qreal height : atStart.heights)
+            QVERIFY2(qFuzzyCompare(height, atStart.heights.first()), qPrintable("row heights " + heights.join(", ")));
         QCOMPARE(app->property("applicationLanguage").toString(), stored); // the completion writes nothing
 
         if (!pick.isEmpty())

@@ -100,6 +100,21 @@ ComboBoxBody {
         rightPadding: Theme.rightToLeft ? 14 : 0
     }
 
+    // Every row as high as the tallest (a Chinese name's, or the checked row's mark): the list
+    // is sized from the rows it has made, and rows of mixed heights left the last one (the
+    // system's language) out of a list opened a second time.
+    readonly property real rowContentHeight: Math.ceil(Math.max(hanMetrics.height, checkMetrics.height))
+    FontMetrics {
+        id: hanMetrics
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: Theme.fontBody
+    }
+    FontMetrics {
+        id: checkMetrics
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontIcon
+    }
+
     indicator: ComboChevron {
         font.pixelSize: Theme.fontIcon
         anchors.rightMargin: Theme.spaceInset
@@ -124,6 +139,8 @@ ComboBoxBody {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                Layout.preferredHeight: root.rowContentHeight
                 Layout.alignment: Qt.AlignVCenter
             }
             Item {
