@@ -244,22 +244,6 @@ PageTestCase {
         }
     }
 
-    // Chinese and Korean titles are drawn in the language's own face, whose Chinese closing marks
-    // are full-width ("体验？", not a narrow "?" as the display faces' fallback drew it); Korean
-    // writes the Latin "?".
-    function test_cjkTitlesInTheirOwnFace_data() {
-        return [{tag: "zh_CN", mark: "\uff1f"}, {tag: "zh_TW", mark: "\uff1f"}, {tag: "ko_KR", mark: "?"}]
-    }
-    function test_cjkTitlesInTheirOwnFace(data) {
-        speak(data.tag)
-        const modal = open()
-        for (const name of ["titleYour", "titleOptimized", "secondTitle", "titleNextLevel", "surveyTitle"])
-            compare(item(name, modal).font.family, Theme.fontFamily, name)
-        const title = item("surveyTitle", modal)
-        const mark = title.text.replace(/<[^>]*>/g, "").slice(-1)
-        compare(mark, data.mark, "the survey title's closing mark")
-    }
-
     // The catalogue's breaks in Chinese leave no word's first letter at a line's end ("和高" over
     // "连接速度" parted "高连接" across the lines).
     function test_chineseCatalogueLinesEndOnWords_data() {

@@ -16,13 +16,6 @@ Rectangle {
     readonly property bool titleInOnePart: language === "ru_RU" || language === "zh_CN" || language === "zh_TW"
     readonly property bool secondTitleInOnePart: language === "zh_CN" || language === "zh_TW"
     readonly property bool onLastPage: onboardingStackLayout.currentIndex === 2
-    // The display faces have no Han or Hangul letters: a Chinese or Korean title asked of them
-    // comes from a fallback face that draws the full-width marks ("？", "！") narrow. Those
-    // titles take the language's own face, as the rest of the window does.
-    readonly property bool ownFaceForTitles: language === "zh_CN" || language === "zh_TW" || language === "ko_KR"
-    function titleFace(family) {
-        return ownFaceForTitles ? Theme.fontFamily : Theme.face(family)
-    }
 
     function saveSurveyData() {
         AppController.generalOnboardingSurvey = JSON.stringify({
@@ -83,7 +76,7 @@ Rectangle {
                         id: titleYour
                         objectName: "titleYour"
                         text: qsTr("YOUR ")
-                        font.family: root.titleFace("Organetto Light Ext")
+                        font.family: Theme.face("Organetto Light Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
@@ -94,7 +87,7 @@ Rectangle {
                         anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr("GAMEPLAY")
-                        font.family: root.titleFace("Organetto Bold Ext")
+                        font.family: Theme.face("Organetto Bold Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
@@ -103,7 +96,7 @@ Rectangle {
                         anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
                         text: qsTr(" EXPERIENCE")
-                        font.family: root.titleFace("Organetto Light Ext")
+                        font.family: Theme.face("Organetto Light Ext")
                         font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
@@ -111,7 +104,7 @@ Rectangle {
                 DisplayText {
                     objectName: "titleOptimized"
                     text: qsTr("OPTIMIZED")
-                    font.family: root.ownFaceForTitles ? Theme.fontFamily : "Organetto-RegularExt"
+                    font.family: "Organetto-RegularExt"
                     font.weight: 400
                     font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * root.r
                     Layout.alignment: Qt.AlignHCenter
@@ -174,7 +167,7 @@ Rectangle {
                 DisplayText {
                     objectName: "secondTitle"
                     text: qsTr("IT'S TIME TO TAKE YOUR\nCONNECTION TO THE")
-                    font.family: root.titleFace("Organetto Light Ext")
+                    font.family: Theme.face("Organetto Light Ext")
                     font.weight: Theme.weight(200)
                     font.pixelSize: 36 * root.r
                 }
@@ -182,7 +175,7 @@ Rectangle {
                     objectName: "titleNextLevel"
                     visible: !root.secondTitleInOnePart
                     text: qsTr("NEXT LEVEL!")
-                    font.family: root.titleFace("Organetto Bold Ext")
+                    font.family: Theme.face("Organetto Bold Ext")
                     font.weight: Theme.weight(200)
                     font.pixelSize: 36 * root.r
                 }
@@ -212,7 +205,7 @@ Rectangle {
                 objectName: "surveyTitle"
                 text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
                 textFormat: Text.RichText
-                font.family: root.ownFaceForTitles ? Theme.fontFamily : "Organetto Light Ext"
+                font.family: "Organetto Light Ext"
                 font.weight: 400
                 font.pixelSize: 36 * root.r
                 horizontalAlignment: Text.AlignHCenter
