@@ -77,7 +77,7 @@ void write(Group DiskStorage::*group, Setting Group::*setting, const QVariant &v
 
 } // namespace
 
-AppController::AppController(QObject *parent) : QObject(parent)
+AppController::AppController(QObject *parent) : QObject(parent), systemLanguage(defaultLanguage().locale)
 {
     ControllerServices *app = ControllerServices::instance();
     if (ControllerEvents *events = app->controllerEvents()) {

@@ -23,6 +23,7 @@ class AppController final : public QObject {
                    betaSurveyShownChanged)
     Q_PROPERTY(QString applicationLanguage READ applicationLanguage WRITE setApplicationLanguage RESET
                    resetApplicationLanguage NOTIFY applicationLanguageChanged)
+    Q_PROPERTY(QString systemLanguage MEMBER systemLanguage CONSTANT)
     Q_PROPERTY(int applicationWindowSize READ applicationWindowSize WRITE setApplicationWindowSize RESET
                    resetApplicationWindowSize NOTIFY applicationWindowSizeChanged)
     Q_PROPERTY(bool scannerModalShownFlag READ scannerModalShownFlag WRITE setScannerModalShownFlag RESET
@@ -75,6 +76,10 @@ public:
 
     // Where the language catalogues are looked for; tests point it at their own.
     QString translationsDirectory = QStringLiteral(":/translations");
+    // The interface language of the system's locale ("en_US" for a language the table lacks):
+    // the language boxes always offer it, so that a user who tried another can come back to
+    // it. Tests give their own.
+    QString systemLanguage;
 
     // --- Window and cursor ---
     Q_INVOKABLE QPointF getAbsCursorPos() const;

@@ -192,8 +192,16 @@ def fitted(text, family, bold, size, room):
 def text(x, y, words, family, bold, size, colour, anchor="middle", extra=""):
     weight = ' font-weight="700"' if bold else ""
     anchored = f' text-anchor="{anchor}"' if anchor != "start" else ""
-    return (f'<text x="{x}" y="{y}"{anchored} font-family="{family}"{weight} font-size="{size}" '
-            f'fill="{colour}"{extra}>{escape(words)}</text>')
+
+    def at(left):
+        return (f'<text x="{left:g}" y="{y}"{anchored} font-family="{family}"{weight} font-size="{size}" '
+                f'fill="{colour}"{extra}>{escape(words)}</text>')
+    if bold and family == HAN:
+        # The Han and Hangul face has no bold cut and the renderer makes none: the letters are
+        # laid three times, a 48th of the size apart, so that a title reads bold as the Latin ones.
+        step = round(size / 48, 2)
+        return "<g>" + "".join(at(x + i * step) for i in range(3)) + "</g>"
+    return at(x)
 
 
 def banner(locale, lines, template):

@@ -5191,7 +5191,7 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>계속 진행해 &lt;font color=&apos;%1&apos;&gt;세 가지 강력한 도구 &lt;/font&gt;로 &lt;font color=&apos;%1&apos;&gt;무료로&lt;/font&gt; &lt;font color=&apos;%1&apos;&gt;찾아 드릴 수 있는 &lt;/font&gt; 문제를 &lt;font color=&apos;%1&apos;&gt;알아보세요.&lt;/font&gt;</translation>
+        <translation>계속 진행해 &lt;font color=&apos;%1&apos;&gt;세 가지 강력한 도구&lt;/font&gt;로 &lt;font color=&apos;%1&apos;&gt;무료로&lt;/font&gt; &lt;font color=&apos;%1&apos;&gt;찾아 드릴 수 있는 &lt;/font&gt; 문제를 &lt;font color=&apos;%1&apos;&gt;알아보세요.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
@@ -5215,7 +5215,7 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     </message>
     <message>
         <source>Trying &lt;font color=&apos;%1&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;%1&apos;&gt;best ping &lt;/font&gt;?</source>
-        <translation>&lt;font color=&apos;%1&apos;&gt;최고의 핑&lt;/font&gt;을 찾으려고 &lt;font color=&apos;%1&apos;&gt;여러 서버 &lt;/font&gt;를 전전하시나요?</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;최고의 핑&lt;/font&gt;을 찾으려고 &lt;font color=&apos;%1&apos;&gt;여러 서버&lt;/font&gt;를 전전하시나요?</translation>
     </message>
 </context>
 <context>
@@ -5470,7 +5470,7 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;#&quot;&gt; General settings &lt;/a&gt; to use Traffic Shaper.</source>
-        <translation>트래픽 셰이퍼를 사용하려면 &lt;a href=&quot;#&quot;&gt; 일반 설정 &lt;/a&gt;에서 WFP 모드로 전환하세요.</translation>
+        <translation>트래픽 셰이퍼를 사용하려면 &lt;a href=&quot;#&quot;&gt;일반 설정&lt;/a&gt;에서 WFP 모드로 전환하세요.</translation>
     </message>
     <message>
         <source>Download limit (MB/s)</source>

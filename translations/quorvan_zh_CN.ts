@@ -2542,7 +2542,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>这里有&lt;b&gt;超过 2000 款游戏&lt;/b&gt;，让你&lt;br&gt;以高&lt;b&gt;质量&lt;/b&gt;和高&lt;br&gt;连接&lt;b&gt;速度&lt;/b&gt;在线畅玩。</translation>
+        <translation>这里有&lt;b&gt;超过 2000 款游戏&lt;/b&gt;，让你&lt;br&gt;以高&lt;b&gt;质量&lt;/b&gt;和&lt;br&gt;高连接&lt;b&gt;速度&lt;/b&gt;在线畅玩。</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>

@@ -18,8 +18,13 @@ TestCase {
     property real resizeAspectRatio: 1
     property var page: null
 
+    // A test that speaks another language (Qt.uiLanguage) gives the window's own back to the next.
+    property string startLanguage: ""
+    Component.onCompleted: startLanguage = Qt.uiLanguage
+
     function cleanup() {
         closePage()
+        Qt.uiLanguage = startLanguage
     }
     function closePage() {
         if (page)

@@ -17,6 +17,12 @@ from fontTools.ttLib import TTFont
 
 PLACEHOLDER = re.compile(r"%L?[0-9n]")
 TAG = re.compile(r"<\s*(/?)\s*([a-zA-Z]+)[^>]*>")
+# In Korean a particle is written onto its word: a blank that a coloured or linked span closes on,
+# right before the particle that follows it ("도구 </font>로"), draws the particle apart ("도구 로").
+PARTICLE_APART = re.compile(r"\s</\s*[a-zA-Z]+\s*>[\uAC00-\uD7A3]")
+# Chinese closes a sentence with the full-width marks; a half-width one after a Han letter
+# stands narrow and low beside it.
+HALF_WIDTH_MARK = re.compile(r"[\u4E00-\u9FFF](?:<[^>]*>)*[?!,:;]")
 # Letters no font needs to draw: controls, spaces and the marks that only steer layout.
 INVISIBLE = {0x0A, 0x0D, 0x09, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x2060, 0xFEFF}
 
@@ -52,6 +58,10 @@ def main() -> int:
             if source.strip() and not text.strip():
                 problems.append(f"{where}: empty translation")
                 continue
+            if path.name == "quorvan_ko_KR.ts" and PARTICLE_APART.search(text):
+                problems.append(f"{where}: a particle drawn apart from its word in {text[:60]!r}")
+            if path.name.startswith("quorvan_zh_") and HALF_WIDTH_MARK.search(text):
+                problems.append(f"{where}: a half-width mark after a Han letter in {text[:60]!r}")
             if shape(text) != shape(source):
                 problems.append(f"{where}: placeholders or tags differ in {text[:60]!r}")
             for letter in text:

@@ -477,6 +477,34 @@ AnalyzerTestCase {
         }
     }
 
+    // The introduction's title keeps to its column beside the picture in the long languages, at
+    // both window sizes (German's "Netzwerkanalyse" at a smaller size in the compact window).
+    function test_onboarding_title_keeps_beside_the_picture_data() {
+        const rows = []
+        for (const language of ["en_US", "de_DE", "ru_RU", "vi_VN"])
+            for (const scale of [1, 0.75])
+                rows.push({"tag": language + " " + scale, "language": language, "scale": scale})
+        return rows
+    }
+    function test_onboarding_title_keeps_beside_the_picture(data) {
+        verify(languageSwitch.use(data.language))
+        try {
+            main.resizeAspectRatio = data.scale
+            OnBoardingController.diagnosticsOnboardingShown = false
+            open()
+            const within = dialog().background
+            const title = item("analyzerIntroTitle", within)
+            const picture = item("stackRightOnboarding", within)
+            waitForRendering(title)
+            const inkRight = title.mapToItem(within, title.contentWidth, 0).x
+            verify(inkRight <= picture.mapToItem(within, 0, 0).x + 0.5,
+                   title.text + ": its ink ends at " + inkRight + ", the picture starts at "
+                   + picture.mapToItem(within, 0, 0).x)
+        } finally {
+            languageSwitch.reset()
+        }
+    }
+
     // In Arabic: no blank before a closing "؟" lets the mark wrap alone, and the mirrored footer
     // keeps the page count at the panel's far side (its right), away from the link and button.
     function test_onboarding_in_arabic() {

@@ -121,9 +121,18 @@ PageTestCase {
              available: "17.8 GB", free: "71%", all: "25 GB"},
             {tag: "all in use", total: 8192, usage: 100, used: "8.0 GB", inUse: "100%", available: "0.0 GB",
              free: "0%", all: "8 GB"},
+            // The window's language writes the decimals.
+            {tag: "German: a decimal comma", language: "de_DE", total: 16384, usage: 45, used: "7,2 GB", inUse: "45%",
+             available: "8,8 GB", free: "55%", all: "16 GB"},
+            {tag: "Russian: a decimal comma", language: "ru_RU", total: 8192, usage: 100, used: "8,0 GB",
+             inUse: "100%", available: "0,0 GB", free: "0%", all: "8 GB"},
+            {tag: "Arabic: Latin digits keep the point", language: "ar_SA", total: 16384, usage: 45, used: "7.2 GB",
+             inUse: "45%", available: "8.8 GB", free: "55%", all: "16 GB"},
         ]
     }
     function test_ramFigures(data) {
+        if (data.language)
+            Qt.uiLanguage = data.language
         const card = createTemporaryObject(ramComponent, testCase)
         card.hardwareTotal = data.total
         card.hardwareUsage = data.usage

@@ -41,6 +41,16 @@ PageTestCase {
     function cleanup() {
         modalGeneralOnboarding.active = false
         languageSwitch.reset()
+        Qt.uiLanguage = languageBefore
+    }
+    // The window's language as the application sets it: the catalogue, the controller's code
+    // and the engine's interface language (which picks the faces).
+    property string languageBefore: ""
+    Component.onCompleted: languageBefore = Qt.uiLanguage
+    function speak(locale) {
+        verify(languageSwitch.use(locale))
+        AppController.applicationLanguage = locale
+        Qt.uiLanguage = locale
     }
 
     function open() {
@@ -234,6 +244,20 @@ PageTestCase {
         }
     }
 
+    // The catalogue's breaks in Chinese leave no word's first letter at a line's end ("和高" over
+    // "连接速度" parted "高连接" across the lines).
+    function test_chineseCatalogueLinesEndOnWords_data() {
+        return [
+            {tag: "zh_CN", lines: ["这里有超过 2000 款游戏，让你", "以高质量和", "高连接速度在线畅玩。"]},
+            {tag: "zh_TW", lines: ["這裡有超過 2000 款遊戲，讓你", "以高品質和", "高連線速度線上暢玩。"]},
+        ]
+    }
+    function test_chineseCatalogueLinesEndOnWords(data) {
+        speak(data.tag)
+        const text = item("secondDescription", open()).text
+        compare(text.split("<br>").map(line => line.replace(/<[^>]*>/g, "")), data.lines)
+    }
+
     // The survey's title bolds whole words in the languages that part their words with blanks
     // (not "SPIEL<b>ERLEBNIS</b>"; Korean leaves a word's particle outside, as it may).
     function test_surveyTitleBoldsWholeWords_data() {
@@ -249,7 +273,8 @@ PageTestCase {
     }
 
     // The first page's big word keeps to the room left of the player in every language, a long
-    // one ("ĐÃ ĐƯỢC TỐI ƯU") at a smaller size, at both window sizes.
+    // one ("ĐÃ ĐƯỢC TỐI ƯU") at a smaller size, at both window sizes; so does the sentence under
+    // it, a long one (Spanish's) on two lines.
     function test_bigWordKeepsOffThePlayer_data() {
         const rows = []
         for (const locale of ["en_US", "es_ES", "vi_VN", "de_DE", "pt_BR"])
@@ -260,10 +285,14 @@ PageTestCase {
     function test_bigWordKeepsOffThePlayer(data) {
         verify(languageSwitch.use(data.locale))
         resizeAspectRatio = data.r
-        const word = item("titleOptimized", open())
+        const modal = open()
+        const word = item("titleOptimized", modal)
         waitForRendering(word)
         verify(word.width <= 640 * data.r + 0.5 && word.contentWidth <= 640 * data.r + 0.5,
                word.text + ": " + word.contentWidth + " px wide")
+        const sentence = item("firstDescription", modal)
+        verify(sentence.width <= 640 * data.r + 0.5 && sentence.contentWidth <= 640 * data.r + 0.5,
+               sentence.text + ": " + sentence.contentWidth + " px wide")
     }
 
     function test_dragStripMovesTheWindow() {

@@ -354,9 +354,16 @@ PageTestCase {
             {tag: "half used", used: 8141, total: 16290, usedText: "8.0 GB", freeText: "8.0 GB", totalText: "16 GB total"},
             {tag: "half way rounds up", used: 0, total: 8704, usedText: "0.0 GB", freeText: "8.5 GB", totalText: "9 GB total"},
             {tag: "nothing read yet", used: 0, total: 0, usedText: "0.0 GB", freeText: "0.0 GB", totalText: "0 GB total"},
+            // The window's language writes the decimals.
+            {tag: "German: a decimal comma", language: "de_DE", used: 8141, total: 16290, usedText: "8,0 GB",
+             freeText: "8,0 GB", totalText: "16 GB total"},
+            {tag: "Russian: a decimal comma", language: "ru_RU", used: 0, total: 8704, usedText: "0,0 GB",
+             freeText: "8,5 GB", totalText: "9 GB total"},
         ]
     }
     function test_figures(data) {
+        if (data.language)
+            Qt.uiLanguage = data.language
         RamOptimizer.ramUsed = data.used
         RamOptimizer.ramTotal = data.total
         const page = openPage(allTweaks(false))
@@ -375,10 +382,13 @@ PageTestCase {
         return [
             {tag: "256 MiB", success: true, mb: 256, toast: ["Memory cleaned successfully", "success", 5, true, "", "0.3 GB of RAM is now free."]},
             {tag: "nothing freed", success: true, mb: 0, toast: ["Memory cleaned successfully", "success", 5, true, "", "0.0 GB of RAM is now free."]},
+            {tag: "German: a decimal comma", language: "de_DE", success: true, mb: 256, toast: ["Memory cleaned successfully", "success", 5, true, "", "0,3 GB of RAM is now free."]},
             {tag: "not cleaned", success: false, mb: 0, toast: ["Memory could not be cleaned", "warning", 5, true, "", "No process memory could be freed."]},
         ]
     }
     function test_cleanedMessage(data) {
+        if (data.language)
+            Qt.uiLanguage = data.language
         const page = openPage(allTweaks(false))
         const ram = item("ramCleanerTab", page)
         const cardItem = item("ramStatusCard", page)

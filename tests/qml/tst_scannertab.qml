@@ -352,7 +352,8 @@ AnalyzerTestCase {
     }
 
     function test_selection_banners_data() {
-        return ["en_US", "es_ES", "pt_BR", "ru_RU", "vi_VN", "zh_CN", "zh_TW"].map(l => ({"tag": l, "language": l}))
+        return ["en_US", "es_ES", "pt_BR", "ru_RU", "vi_VN", "zh_CN", "zh_TW", "ko_KR", "de_DE", "ar_SA"]
+            .map(l => ({"tag": l, "language": l}))
     }
     function test_selection_banners(data) {
         const url = "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/bannerScanner_" + data.language + ".png"

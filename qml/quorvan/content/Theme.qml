@@ -187,6 +187,14 @@ QtObject {
     function capitalization(text) {
         return /[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(String(text)) ? Font.MixedCase : Font.Capitalize
     }
+    // A figure with decimals as the window's language writes it: "8,4" in German and Russian.
+    // Its digits stay Latin, as the window's other figures are; beside Latin digits the point
+    // stays too where the language's own mark belongs with its own digits (Arabic's).
+    function decimal(value, decimals) {
+        const text = Number(value).toFixed(decimals)
+        const locale = Qt.locale(Qt.uiLanguage)
+        return locale.zeroDigit === "0" ? text.replace(".", locale.decimalPoint) : text
+    }
     // Arabic has one face, of regular weight: asked for a display face or a light weight, the
     // window finds a Latin face's light cut in its place, which draws the letters apart. These
     // give the Arabic window its own face and at least the regular weight. A semi-bold, which

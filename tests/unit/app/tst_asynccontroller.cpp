@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -346,28 +347,49 @@ struct SettingsBoxes {
         QVERIFY(index >= 0);
         pickIndex(box, index);
     }
-    // The languages whose row carries the check mark, the list opened.
-    static QStringList checkedLanguages(QObject *box)
+    // The list's languages in their order, and those whose row carries the check mark, the list
+    // opened.
+    struct LanguageRows {
+        QStringList offered;
+        QStringList checked;
+        QList<qreal> heights;
+    };
+    static LanguageRows languageRows(QObject *box)
     {
         auto *popup = box->property("popup").value<QObject *>();
         QMetaObject::invokeMethod(popup, "open");
-        QStringList codes;
-        const int all = 7;
+        const int all = box->property("count").toInt();
         QQuickItem *list = popup->property("contentItem").value<QQuickItem *>();
-        if (list && QTest::qWaitFor([&] { return list->property("count").toInt() == all; })) {
-            // The rows are the list's items, not its QObject children.
+        // The rows are the list's items, not its QObject children; their order is their place.
+        // The list makes them once the opened pop-up has its height.
+        const auto read = [&] {
+            LanguageRows rows;
+            std::vector<std::pair<qreal, QString>> offered;
             std::function<void(QQuickItem *, QQuickItem *)> walk = [&](QQuickItem *item, QQuickItem *row) {
-                if (item->property("acronym").isValid())
+                if (item->property("acronym").isValid()) {
                     row = item;
+                    offered.emplace_back(item->y(), item->property("acronym").toString());
+                    rows.heights << item->height();
+                }
                 if (item->objectName() == QLatin1String("localeCheck") && item->isVisible() && row)
-                    codes << row->property("acronym").toString();
+                    rows.checked << row->property("acronym").toString();
                 for (QQuickItem *child : item->childItems())
                     walk(child, row);
             };
-            walk(list, nullptr);
-        }
+            if (list)
+                walk(list, nullptr);
+            std::sort(offered.begin(), offered.end());
+            for (const auto &entry : offered)
+                rows.offered << entry.second;
+            return rows;
+        };
+        LanguageRows rows;
+        QTest::qWaitFor([&] {
+            rows = read();
+            return all > 0 && rows.offered.size() == all;
+        });
         QMetaObject::invokeMethod(popup, "close");
-        return codes;
+        return rows;
     }
 
     QQmlEngine engine;
@@ -716,54 +738,72 @@ private Q_SLOTS:
     // settings store of the test's own.
     void languageBox_data()
     {
+        QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<bool>("catalogues");
         QTest::addColumn<QString>("shownAtStart");
+        QTest::addColumn<QStringList>("offeredAtStart");
         QTest::addColumn<QStringList>("checkedAtStart");
         QTest::addColumn<QString>("storedAfter");
         QTest::addColumn<QString>("shownAfter");
         QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QStringList>("offeredAfterRestart");
 
         const QStringList none;
+        const QStringList seven{"en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN"};
+        const QStringList german = seven + QStringList{"de_DE"};
         // clang-format off
-        QTest::newRow("stored code shows its entry") << "es_ES" << "" << true << "Español (ES-ES)" << QStringList{"es_ES"}
-                                                     << "es_ES" << "Español (ES-ES)" << none;
-        QTest::newRow("unlisted language: its own name shown, nothing checked, nothing written")
-            << "ko_KR" << "" << true << "한국어 (KO-KR)" << none << "ko_KR" << "한국어 (KO-KR)" << none;
-        QTest::newRow("Arabic, unlisted: its own name shown")
-            << "ar_SA" << "" << true << "العربية (AR-SA)" << none << "ar_SA" << "العربية (AR-SA)" << none;
+        QTest::newRow("stored code shows its entry") << "en_US" << "es_ES" << "" << true << "Español (ES-ES)" << seven
+            << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none << seven;
+        QTest::newRow("Korean stored on an English system: offered, shown and checked")
+            << "en_US" << "ko_KR" << "" << true << "한국어 (KO-KR)" << seven + QStringList{"ko_KR"}
+            << QStringList{"ko_KR"} << "ko_KR" << "한국어 (KO-KR)" << none << seven + QStringList{"ko_KR"};
+        QTest::newRow("Arabic system: Arabic offered, shown and checked")
+            << "ar_SA" << "ar_SA" << "" << true << "العربية (AR-SA)" << seven + QStringList{"ar_SA"}
+            << QStringList{"ar_SA"} << "ar_SA" << "العربية (AR-SA)" << none << seven + QStringList{"ar_SA"};
+        QTest::newRow("German system, English tried: German still offered, after a restart too")
+            << "de_DE" << "de_DE" << "en_US" << true << "Deutsch (DE-DE)" << german << QStringList{"de_DE"}
+            << "en_US" << "English (EN-US)" << QStringList{"Language changed"} << german;
+        QTest::newRow("German system, German picked back after English")
+            << "de_DE" << "en_US" << "de_DE" << true << "English (EN-US)" << german << QStringList{"en_US"}
+            << "de_DE" << "Deutsch (DE-DE)" << QStringList{"Sprache geändert"} << german;
+        QTest::newRow("Korean stored on a German system: both offered")
+            << "de_DE" << "ko_KR" << "" << true << "한국어 (KO-KR)" << seven + QStringList{"ko_KR", "de_DE"}
+            << QStringList{"ko_KR"} << "ko_KR" << "한국어 (KO-KR)" << none << seven + QStringList{"ko_KR", "de_DE"};
         QTest::newRow("Spanish chosen: the notice in Spanish")
-            << "en_US" << "es_ES" << true << "English (EN-US)" << QStringList{"en_US"} << "es_ES" << "Español (ES-ES)"
-            << QStringList{"Idioma cambiado"};
+            << "en_US" << "en_US" << "es_ES" << true << "English (EN-US)" << seven << QStringList{"en_US"} << "es_ES"
+            << "Español (ES-ES)" << QStringList{"Idioma cambiado"} << seven;
         QTest::newRow("Portuguese chosen: the notice in Portuguese")
-            << "en_US" << "pt_BR" << true << "English (EN-US)" << QStringList{"en_US"} << "pt_BR" << "Português (PT-BR)"
-            << QStringList{"Idioma alterado"};
-        QTest::newRow("English chosen over an unlisted language")
-            << "de_DE" << "en_US" << true << "Deutsch (DE-DE)" << none << "en_US" << "English (EN-US)"
-            << QStringList{"Language changed"};
-        QTest::newRow("language in use chosen again: nothing") << "es_ES" << "es_ES" << true << "Español (ES-ES)"
-                                                              << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
-        QTest::newRow("catalogue missing: nothing changes") << "es_ES" << "ru_RU" << false << "Español (ES-ES)"
-                                                            << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
+            << "en_US" << "en_US" << "pt_BR" << true << "English (EN-US)" << seven << QStringList{"en_US"} << "pt_BR"
+            << "Português (PT-BR)" << QStringList{"Idioma alterado"} << seven;
+        QTest::newRow("language in use chosen again: nothing") << "en_US" << "es_ES" << "es_ES" << true
+            << "Español (ES-ES)" << seven << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none << seven;
+        QTest::newRow("catalogue missing: nothing changes") << "en_US" << "es_ES" << "ru_RU" << false
+            << "Español (ES-ES)" << seven << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none << seven;
         // clang-format on
     }
     void languageBox()
     {
+        QFETCH(QString, system);
         QFETCH(QString, stored);
         QFETCH(QString, pick);
         QFETCH(bool, catalogues);
         QFETCH(QString, shownAtStart);
+        QFETCH(QStringList, offeredAtStart);
         QFETCH(QStringList, checkedAtStart);
         QFETCH(QString, storedAfter);
         QFETCH(QString, shownAfter);
         QFETCH(QStringList, toasts);
+        QFETCH(QStringList, offeredAfterRestart);
 
         SettingsBoxes boxes;
         QVERIFY2(boxes.window, qPrintable(boxes.error));
         auto *app = boxes.appController();
         QVERIFY(app);
         QTemporaryDir empty;
+        const QString systemBefore = app->systemLanguage;
+        app->systemLanguage = system;
         app->setProperty("applicationLanguage", stored);
         QCOMPARE(app->property("applicationLanguage").toString(), stored);
         if (!catalogues)
@@ -772,7 +812,16 @@ private Q_SLOTS:
         QObject *box = boxes.makeBox("ComboBoxLocale");
         QVERIFY(box);
         QCOMPARE(box->property("displayText").toString(), shownAtStart);
-        QCOMPARE(boxes.checkedLanguages(box), checkedAtStart);
+        const auto atStart = boxes.languageRows(box);
+        QCOMPARE(atStart.offered, offeredAtStart);
+        QCOMPARE(atStart.checked, checkedAtStart);
+        // One height for every row, whichever is checked and whatever its letters: the list is
+        // sized from the rows it made, and a shorter guess left the last row out.
+        QStringList heights;
+        for (qreal height : atStart.heights)
+            heights << QString::number(height);
+        for (qreal height : atStart.heights)
+            QVERIFY2(qFuzzyCompare(height, atStart.heights.first()), qPrintable("row heights " + heights.join(", ")));
         QCOMPARE(app->property("applicationLanguage").toString(), stored); // the completion writes nothing
 
         if (!pick.isEmpty())
@@ -781,7 +830,17 @@ private Q_SLOTS:
         QCOMPARE(boxes.storage->user.language.value().toString(), storedAfter);
         QCOMPARE(box->property("displayText").toString(), shownAfter);
         QCOMPARE(boxes.toasts(), toasts);
+        // The list stays as it was while the box lives; a box made anew (the next start's, or
+        // General Settings') offers the system's language and the one now in use.
+        QCOMPARE(boxes.languageRows(box).offered, offeredAtStart);
+        QObject *again = boxes.makeBox("ComboBoxLocale");
+        QVERIFY(again);
+        const auto afterRestart = boxes.languageRows(again);
+        QCOMPARE(afterRestart.offered, offeredAfterRestart);
+        QCOMPARE(afterRestart.checked, QStringList{storedAfter});
+        QCOMPARE(again->property("displayText").toString(), shownAfter);
         app->translationsDirectory = QStringLiteral(":/translations");
+        app->systemLanguage = systemBefore;
         app->setProperty("applicationLanguage", QStringLiteral("en_US"));
     }
 

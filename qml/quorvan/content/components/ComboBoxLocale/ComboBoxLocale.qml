@@ -28,27 +28,45 @@ ComboBoxBody {
         return -1
     }
 
-    // The languages the window can speak that the list does not offer (they come from the
-    // system's language). The closed box still names the one in use: showing "English" over a
-    // German window would tell the user a language the window does not speak.
-    readonly property var unlistedNames: ({
-        "ko_KR": "한국어 (KO-KR)",
-        "de_DE": "Deutsch (DE-DE)",
-        "ar_SA": "العربية (AR-SA)"
-    })
-    readonly property string unlistedName: unlistedNames[AppController.applicationLanguage] || ""
-    displayText: unlistedName !== "" ? unlistedName : currentText
+    // The seven languages every user is offered, each named in its own words, never translated.
+    readonly property var offeredToAll: [
+        {"acronym": "en_US", "description": "English (EN-US)", "countryCode": "US"},
+        {"acronym": "pt_BR", "description": "Português (PT-BR)", "countryCode": "BR"},
+        {"acronym": "es_ES", "description": "Español (ES-ES)", "countryCode": "ES"},
+        {"acronym": "ru_RU", "description": "Русский (RU-RU)", "countryCode": "RU"},
+        {"acronym": "zh_CN", "description": "中文 - 简体 (ZH-CN)", "countryCode": "CN"},
+        {"acronym": "zh_TW", "description": "中文 - 繁體 (ZH-TW)", "countryCode": "TW"},
+        {"acronym": "vi_VN", "description": "Tiếng Việt (VI-VN)", "countryCode": "VN"}
+    ]
+    // The languages the window speaks that only the system's language or a stored choice brings.
+    readonly property var offeredFromSystem: [
+        {"acronym": "ko_KR", "description": "한국어 (KO-KR)", "countryCode": "KR"},
+        {"acronym": "de_DE", "description": "Deutsch (DE-DE)", "countryCode": "DE"},
+        {"acronym": "ar_SA", "description": "العربية (AR-SA)", "countryCode": "SA"}
+    ]
 
-    // The entry behind the box at the start is the language in use, the first for one the list
-    // lacks (no row is checked then).
-    Component.onCompleted: {
-        const index = indexOfLanguage(AppController.applicationLanguage)
-        initialized = true
-        selectedId = model[Math.max(index, 0)].acronym
+    // The seven, then the system's own language and the one in use when the list lacks them: a
+    // German user who tries English finds German here again, after a restart too. Made once, so
+    // that the list does not change under the user while a choice is applied.
+    function offeredLanguages(system, inUse) {
+        const offered = []
+        for (const language of offeredToAll)
+            offered.push(language)
+        for (const language of offeredFromSystem) {
+            if (language.acronym === system || language.acronym === inUse)
+                offered.push(language)
+        }
+        return offered
     }
 
-    // The user's choice, compared with the language in use (not with the entry behind the box,
-    // which is the first while an unlisted language such as "ko_KR" is stored).
+    Component.onCompleted: {
+        const inUse = AppController.applicationLanguage
+        model = offeredLanguages(AppController.systemLanguage, inUse)
+        initialized = true
+        selectedId = model[Math.max(indexOfLanguage(inUse), 0)].acronym
+    }
+
+    // The user's choice, compared with the language in use.
     onActivated: function(index) {
         if (!initialized || index < 0)
             return
@@ -82,6 +100,21 @@ ComboBoxBody {
         rightPadding: Theme.rightToLeft ? 14 : 0
     }
 
+    // Every row as high as the tallest (a Chinese name's, or the checked row's mark): the list
+    // is sized from the rows it has made, and rows of mixed heights left the last one (the
+    // system's language) out of a list opened a second time.
+    readonly property real rowContentHeight: Math.ceil(Math.max(hanMetrics.height, checkMetrics.height))
+    FontMetrics {
+        id: hanMetrics
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: Theme.fontBody
+    }
+    FontMetrics {
+        id: checkMetrics
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontIcon
+    }
+
     indicator: ComboChevron {
         font.pixelSize: Theme.fontIcon
         anchors.rightMargin: Theme.spaceInset
@@ -106,6 +139,8 @@ ComboBoxBody {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                Layout.preferredHeight: root.rowContentHeight
                 Layout.alignment: Qt.AlignVCenter
             }
             Item {
@@ -122,15 +157,4 @@ ComboBoxBody {
             }
         }
     }
-
-    // Each language named in its own words, never translated.
-    model: [
-        {"acronym": "en_US", "description": "English (EN-US)", "countryCode": "US"},
-        {"acronym": "pt_BR", "description": "Português (PT-BR)", "countryCode": "BR"},
-        {"acronym": "es_ES", "description": "Español (ES-ES)", "countryCode": "ES"},
-        {"acronym": "ru_RU", "description": "Русский (RU-RU)", "countryCode": "RU"},
-        {"acronym": "zh_CN", "description": "中文 - 简体 (ZH-CN)", "countryCode": "CN"},
-        {"acronym": "zh_TW", "description": "中文 - 繁體 (ZH-TW)", "countryCode": "TW"},
-        {"acronym": "vi_VN", "description": "Tiếng Việt (VI-VN)", "countryCode": "VN"}
-    ]
 }

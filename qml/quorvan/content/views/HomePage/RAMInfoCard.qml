@@ -65,8 +65,8 @@ Item {
     // The gigabytes come from the share and the rounded total, each rounded on its own.
     function updateDisplay() {
         const total = Math.round(hardwareTotal / 1024)
-        inUseColumn.gigabytes = qsTr("%1 GB").arg((total * hardwareUsage / 100).toFixed(1))
-        availableColumn.gigabytes = qsTr("%1 GB").arg((total * (100 - hardwareUsage) / 100).toFixed(1))
+        inUseColumn.gigabytes = qsTr("%1 GB").arg(Theme.decimal(total * hardwareUsage / 100, 1))
+        availableColumn.gigabytes = qsTr("%1 GB").arg(Theme.decimal(total * (100 - hardwareUsage) / 100, 1))
         inUseColumn.share = qsTr("%1%").arg(Math.round(hardwareUsage))
         availableColumn.share = qsTr("%1%").arg(100 - hardwareUsage)
         totalColumn.share = qsTr("%1 GB").arg(total)

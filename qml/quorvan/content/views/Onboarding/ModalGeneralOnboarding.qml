@@ -126,6 +126,11 @@ Rectangle {
                     font.weight: 400
                     font.pixelSize: Theme.fontDisplay * root.r
                     Layout.alignment: Qt.AlignHCenter
+                    // A longer sentence ("Nuestra tecnología optimizada con IA…") wraps within
+                    // the title's room left of the player instead of running into his shoulder.
+                    Layout.maximumWidth: 640 * root.r
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
                 }
             }
             Image {

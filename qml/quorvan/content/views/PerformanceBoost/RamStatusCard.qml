@@ -29,7 +29,7 @@ Rectangle {
     }
 
     function gigabytes(mb, decimals) {
-        return (mb / 1024).toFixed(decimals)
+        return Theme.decimal(mb / 1024, decimals)
     }
 
     ColumnLayout {

@@ -24,10 +24,15 @@ Rectangle {
         anchors.leftMargin: Theme.spaceLoose
 
         Text {
+            objectName: "analyzerIntroTitle"
             text: qsTr("Discover the Network Analyzer")
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDisplay * main.resizeAspectRatio
+            // A word longer than the column (German's "Netzwerkanalyse") takes a
+            // smaller size instead of running under the picture beside it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
             color: Theme.textLight
             Layout.topMargin: Theme.spaceLoose
             Layout.bottomMargin: Theme.spaceNormal
