@@ -1359,26 +1359,38 @@ private Q_SLOTS:
     }
 
     // The game ends its upload while the server has not read it: the FIN follows the bytes that
-    // wait in the engine for the server, on either pump, and the server gets all, then the end.
+    // wait in the engine for the server, on either pump, straight or through a bridge (there the
+    // framing's end frame follows them), and the server gets all, then the end.
     void gameFinFollowsEveryWaitingByte_data()
     {
         QTest::addColumn<bool>("onEngineThread");
-        QTest::newRow("on the relay's thread") << false;
-        QTest::newRow("on an engine thread") << true;
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("on the relay's thread") << false << false;
+        QTest::newRow("on an engine thread") << true << false;
+        QTest::newRow("on the relay's thread, through a bridge") << false << true;
+        QTest::newRow("on an engine thread, through a bridge") << true << true;
     }
 
     void gameFinFollowsEveryWaitingByte()
     {
         QFETCH(bool, onEngineThread);
+        QFETCH(bool, viaBridge);
         Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
+        // More than the bridge's buffers take, so that some waits in the engine.
+        const std::size_t Size = viaBridge ? 32u << 20 : 4u << 20;
         // Never full: the engine takes the whole upload, and what the server has no room for waits.
-        testing::set_upstream_buffer_limits(16u << 20, 4u << 20, 32u << 20);
+        testing::set_upstream_buffer_limits(4 * Size, Size, 8 * Size);
+        devservices::BridgeStandIn bridge;
+        if (viaBridge) {
+            QVERIFY(bridge.listen());
+            QVERIFY2(routeThroughStandIn(bridge.port()), "the engine did not measure the stand-in's route");
+            relay.app->set_static_fs(10);
+        }
         LoopbackEchoServer echo;
         HeldServer server;
         tcp::socket socket = relay.connect(server.endpoint(), echo, onEngineThread);
         QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
         const std::uint64_t descriptor = relay.last(relay.created)->descriptor;
-        constexpr std::size_t Size = 4u << 20;
         const std::string sent = patternBytes(0, Size);
         boost::asio::write(socket, boost::asio::buffer(sent));
         socket.shutdown(tcp::socket::shutdown_send);
