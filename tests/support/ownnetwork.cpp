@@ -5,10 +5,13 @@
 #include <cstring>
 #include <fstream>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -97,4 +100,39 @@ std::optional<std::string> enterOwnNetwork()
 const std::optional<std::string> &ownNetworkRefused()
 {
     return refusal();
+}
+
+std::optional<std::string> anotherUserRefused()
+{
+    int told[2];
+    if (::pipe2(told, O_CLOEXEC) != 0)
+        return std::string("pipe2: ") + std::strerror(errno);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only system calls here: the parent may have threads.
+        int failed[2] = {0, 0};
+        if (::setgroups(0, nullptr) != 0)
+            failed[0] = 1;
+        else if (::setgid(65534) != 0)
+            failed[0] = 2;
+        else if (::setuid(65534) != 0)
+            failed[0] = 3;
+        failed[1] = errno;
+        (void)!::write(told[1], failed, sizeof failed);
+        ::_exit(0);
+    }
+    const int forkError = errno;
+    ::close(told[1]);
+    int failed[2] = {-1, 0};
+    const ssize_t got = child > 0 ? ::read(told[0], failed, sizeof failed) : -1;
+    ::close(told[0]);
+    if (child < 0)
+        return std::string("fork: ") + std::strerror(forkError);
+    ::waitpid(child, nullptr, 0);
+    if (got != sizeof failed)
+        return std::string("the child that tried ended without a word");
+    static const char *const calls[] = {"", "setgroups(0)", "setgid(65534)", "setuid(65534)"};
+    if (failed[0] == 0)
+        return std::nullopt;
+    return std::string(calls[failed[0]]) + ": " + std::strerror(failed[1]);
 }

@@ -23,3 +23,8 @@ int runInOwnNetwork(int argc, char **argv)
     enterOwnNetwork();
     return Runner(argc, argv);
 }
+
+// Whether a child of this process can become another local user, uid and gid 65534, as a
+// stranger's program runs: the machine's root can, the root of a user namespace of its own has no
+// other user to become. Empty when it can, else why not (the call that failed and its errno).
+std::optional<std::string> anotherUserRefused();

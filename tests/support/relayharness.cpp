@@ -25,10 +25,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -36,6 +38,11 @@
 
 using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
+
+namespace {
+// Room for every window of datagrams the tests keep in flight to the server.
+constexpr int UdpBuffer = 4 << 20;
+} // namespace
 
 struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
     Session(LoopbackEchoServer &server, tcp::socket socket) : server(server), socket(std::move(socket)) {}
@@ -164,7 +171,7 @@ LoopbackEchoServer::LoopbackEchoServer(const boost::asio::ip::address_v4 &v4, st
     udp6_.open(udp::v6());
     udp6_.bind(udp::endpoint(boost::asio::ip::address_v6::loopback(), 0));
     for (udp::socket *socket : {&udp4_, &udp6_}) {
-        socket->set_option(boost::asio::socket_base::receive_buffer_size(4 << 20));
+        socket->set_option(boost::asio::socket_base::receive_buffer_size(UdpBuffer));
         receiveUdp(*socket, std::make_shared<std::vector<char>>(65536), std::make_shared<udp::endpoint>());
     }
     accept(tcp4_);
@@ -203,6 +210,24 @@ void LoopbackEchoServer::accept(tcp::acceptor &acceptor)
             }
         }
         accept(acceptor);
+    });
+}
+
+std::shared_ptr<void> LoopbackEchoServer::hold(int udpBuffer)
+{
+    auto release = std::make_shared<std::promise<void>>();
+    std::promise<void> holding;
+    boost::asio::post(io_, [&holding, until = release->get_future().share()] {
+        holding.set_value();
+        until.wait();
+    });
+    holding.get_future().wait();
+    for (udp::socket *socket : {&udp4_, &udp6_})
+        socket->set_option(boost::asio::socket_base::receive_buffer_size(udpBuffer));
+    return std::shared_ptr<void>(static_cast<void *>(this), [this, release](void *) {
+        for (udp::socket *socket : {&udp4_, &udp6_})
+            socket->set_option(boost::asio::socket_base::receive_buffer_size(UdpBuffer));
+        release->set_value();
     });
 }
 
@@ -451,8 +476,37 @@ std::uint64_t raiseOpenFilesLimit()
     return limit.rlim_cur;
 }
 
-std::uint64_t udpKernelDrops()
+namespace {
+
+// The named counters of a /proc/net/snmp-style table: "Udp: A B\nUdp: 1 2" or "Udp6A 1".
+std::map<std::string, std::uint64_t> networkCounters()
 {
+    std::map<std::string, std::uint64_t> counters;
+    std::ifstream snmp("/proc/net/snmp");
+    std::string names, values;
+    while (std::getline(snmp, names) && std::getline(snmp, values)) {
+        std::istringstream n(names), v(values);
+        std::string name, value, prefix;
+        n >> prefix;
+        v >> value;
+        while (n >> name && v >> value)
+            counters[prefix + name] = std::strtoull(value.c_str(), nullptr, 10);
+    }
+    std::ifstream snmp6("/proc/net/snmp6");
+    std::string name;
+    std::uint64_t value = 0;
+    while (snmp6 >> name >> value)
+        counters[name] = value;
+    return counters;
+}
+
+} // namespace
+
+UdpKernelDrops::UdpKernelDrops() : before_(now()) {}
+
+UdpKernelDrops::Figures UdpKernelDrops::now()
+{
+    Figures figures;
     std::set<std::string> inodes;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
@@ -460,7 +514,6 @@ std::uint64_t udpKernelDrops()
         if (!error && target.rfind("socket:[", 0) == 0)
             inodes.insert(target.substr(8, target.size() - 9));
     }
-    std::uint64_t drops = 0;
     for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
         std::ifstream file(table);
         std::string line;
@@ -470,15 +523,48 @@ std::uint64_t udpKernelDrops()
             std::vector<std::string> field{std::istream_iterator<std::string>(fields),
                                            std::istream_iterator<std::string>()};
             if (field.size() >= 13 && inodes.count(field[9]))
-                drops += std::stoull(field[12]);
+                figures.sockets[field[9]] = std::stoull(field[12]);
         }
     }
+    // A receive buffer's overflow counts as a receive error too.
+    std::map<std::string, std::uint64_t> counters = networkCounters();
+    figures.network = counters["Udp:InErrors"] + counters["Udp6InErrors"];
+    figures.unreached = counters["Udp:NoPorts"] + counters["Udp6NoPorts"];
     std::ifstream softnet("/proc/net/softnet_stat");
     std::string processed, dropped;
     std::string rest;
     while (softnet >> processed >> dropped && std::getline(softnet, rest))
-        drops += std::stoull(dropped, nullptr, 16);
-    return drops;
+        figures.backlog += std::stoull(dropped, nullptr, 16);
+    return figures;
+}
+
+UdpKernelDrops::Since UdpKernelDrops::since() const
+{
+    const Figures later = now();
+    Since since;
+    // A socket closed meanwhile takes its count with it: only the namespace's figure has it.
+    for (const auto &[inode, drops] : later.sockets) {
+        const auto earlier = before_.sockets.find(inode);
+        since.sockets += drops - (earlier == before_.sockets.end() ? 0 : std::min(earlier->second, drops));
+    }
+    since.network = later.network - before_.network;
+    since.unreached = later.unreached - before_.unreached;
+    since.backlog = later.backlog - before_.backlog;
+    return since;
+}
+
+std::uint64_t UdpKernelDrops::count() const
+{
+    const Since since = this->since();
+    return std::max(since.sockets, since.network) + since.backlog;
+}
+
+std::string UdpKernelDrops::describe() const
+{
+    const Since since = this->since();
+    return std::to_string(since.sockets) + " at this program's sockets, " + std::to_string(since.network)
+           + " at any socket of its network, " + std::to_string(since.backlog) + " at the loopback device's backlog; "
+           + std::to_string(since.unreached) + " came to a port no socket had";
 }
 
 // Marks bridge 7, on `port` of 127.0.0.1, as a stand-in on the only route to final server 10,

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ public:
 
     // Byte i of any stream the tests send or expect.
     static char pattern(std::uint64_t i) { return static_cast<char>('a' + (i * 7 + i / 251) % 26); }
+
+    // Holds the server's thread from now until the returned handle goes, with its datagram
+    // sockets' receive buffers at `udpBuffer` bytes meanwhile (as before once released): what
+    // comes then waits in them, or overflows them as a busy server's would.
+    std::shared_ptr<void> hold(int udpBuffer);
 
 private:
     struct Session;
@@ -143,10 +149,33 @@ std::string patternBytes(std::uint64_t offset, std::size_t count);
 // Raises the open-files soft limit to the hard one; the soft limit in force afterwards.
 std::uint64_t raiseOpenFilesLimit();
 
-// The datagrams the kernel dropped: at the receive buffers of this process's UDP sockets (all
-// alive until the count) and, as the machine counts them, at the loopback device's backlog. A
-// datagram lost beyond these was lost by the relay.
-std::uint64_t udpKernelDrops();
+// The datagrams the kernel dropped since this was made: at the receive buffers of this process's
+// UDP sockets, counted per socket while it lives and, for the whole network namespace, also at
+// sockets closed meanwhile (any other program's in the same network too: the larger figure
+// counts); and, as the machine counts them, at the loopback device's backlog. A datagram lost
+// beyond these was lost by the program. Datagrams that came to a port no socket had are the
+// program's loss too (it closed a socket its flow still used): told, not counted.
+class UdpKernelDrops {
+public:
+    UdpKernelDrops();
+    std::uint64_t count() const;
+    // Each figure, for a failure message.
+    std::string describe() const;
+
+private:
+    struct Figures {
+        std::map<std::string, std::uint64_t> sockets; // drops by socket inode
+        std::uint64_t network = 0;                    // the namespace's UDP receive errors
+        std::uint64_t unreached = 0;                  // datagrams to no socket
+        std::uint64_t backlog = 0;
+    };
+    static Figures now();
+    struct Since {
+        std::uint64_t sockets = 0, network = 0, unreached = 0, backlog = 0;
+    };
+    Since since() const;
+    Figures before_;
+};
 
 // Marks bridge 7, on `port` of 127.0.0.1, as a stand-in on the only route to final server 10,
 // and lets the engine measure the route; false when the engine refuses or never finishes.

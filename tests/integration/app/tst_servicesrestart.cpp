@@ -16,12 +16,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
 
 #include "tests/support/testgroup.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <netinet/in.h>
@@ -32,7 +34,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,8 +77,6 @@ public:
         }
     }
 
-    quint16 port() const { return port_; }
-
     QString output()
     {
         if (process_)
@@ -98,11 +100,21 @@ class Squatter {
 public:
     ~Squatter() { stop(); }
 
-    bool start(const std::vector<int> &ports, int servicesPort = 0)
+    // False, with why in `why` (the step, the port, the errno, and what holds the port), when the
+    // program could not take every port (and `servicesPort`, when not 0).
+    bool start(const std::vector<int> &ports, QString *why, int servicesPort = 0)
     {
         int up[2], down[2];
-        if (::pipe2(up, O_CLOEXEC) != 0 || ::pipe2(down, O_CLOEXEC) != 0)
+        if (::pipe2(up, O_CLOEXEC) != 0) {
+            *why = QStringLiteral("pipe2: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
+        }
+        if (::pipe2(down, O_CLOEXEC) != 0) {
+            *why = QStringLiteral("pipe2: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            ::close(up[0]);
+            ::close(up[1]);
+            return false;
+        }
         constexpr int Most = 64;
         int count = std::min<int>(int(ports.size()), Most);
         int wanted[Most];
@@ -111,47 +123,69 @@ public:
         if (pid_ == 0) {
             ::close(up[0]);
             ::close(down[1]);
+            // What went wrong, for the parent to tell: the step, the port, the errno.
+            const auto fail = [&](Step step, int port) {
+                const Failure failure{step, port, errno};
+                (void)!::write(up[1], &failure, sizeof failure);
+                ::_exit(1);
+            };
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(2);
-            pollfd fds[2 + 2 * Most + 256];
+                fail(Step::ChangeUser, 0);
+            pollfd fds[1 + 2 * Most + 256];
             int listeners = 0;
             fds[0] = {down[0], POLLIN, 0};
+            const int reuse = 1;
+            // The port is taken as any server takes its own: the connections the stopped
+            // services had to the client may linger in TIME_WAIT on it, depending on which side
+            // closed first, and those do not keep a listener off it.
+            const auto take = [&](int family, int port, bool optional) {
+                const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd < 0) {
+                    if (optional && errno == EAFNOSUPPORT)
+                        return;
+                    fail(Step::Socket, port);
+                }
+                if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0)
+                    fail(Step::Option, port);
+                int bound = -1;
+                if (family == AF_INET) {
+                    sockaddr_in any{};
+                    any.sin_family = AF_INET;
+                    any.sin_port = htons(static_cast<std::uint16_t>(port));
+                    bound = ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any);
+                } else {
+                    // The bridges' IPv6 addresses too, where a client may route.
+                    if (::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &reuse, sizeof reuse) != 0)
+                        fail(Step::Option, port);
+                    sockaddr_in6 any6{};
+                    any6.sin6_family = AF_INET6;
+                    any6.sin6_port = htons(static_cast<std::uint16_t>(port));
+                    bound = ::bind(fd, reinterpret_cast<sockaddr *>(&any6), sizeof any6);
+                    // A network without IPv6 has no address to take.
+                    if (bound != 0 && optional && errno == EADDRNOTAVAIL) {
+                        ::close(fd);
+                        return;
+                    }
+                }
+                if (bound != 0)
+                    fail(family == AF_INET ? Step::Bind4 : Step::Bind6, port);
+                if (::listen(fd, 64) != 0)
+                    fail(Step::Listen, port);
+                fds[1 + listeners++] = {fd, POLLIN, 0};
+            };
+            for (int i = 0; i < count; ++i) {
+                take(AF_INET, wanted[i], false);
+                take(AF_INET6, wanted[i], true);
+            }
             int services = -1;
             if (servicesPort > 0) {
-                services = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-                const int reuse = 1;
-                sockaddr_in any{};
-                any.sin_family = AF_INET;
-                any.sin_port = htons(static_cast<std::uint16_t>(servicesPort));
-                // The services' connections of a moment ago may wait out their time on the port.
-                if (services < 0 || ::setsockopt(services, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0
-                    || ::bind(services, reinterpret_cast<sockaddr *>(&any), sizeof any) != 0
-                    || ::listen(services, 64) != 0)
-                    ::_exit(6);
-            }
-            for (int i = 0; i < count; ++i) {
-                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-                sockaddr_in any{};
-                any.sin_family = AF_INET;
-                any.sin_port = htons(static_cast<std::uint16_t>(wanted[i]));
-                if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any) != 0 || ::listen(fd, 64) != 0)
-                    ::_exit(3);
-                fds[1 + listeners++] = {fd, POLLIN, 0};
-                // The bridges' IPv6 addresses too, where a client may route.
-                const int fd6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK, 0);
-                const int only = 1;
-                sockaddr_in6 any6{};
-                any6.sin6_family = AF_INET6;
-                any6.sin6_port = any.sin_port;
-                if (fd6 >= 0 && ::setsockopt(fd6, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only) == 0
-                    && ::bind(fd6, reinterpret_cast<sockaddr *>(&any6), sizeof any6) == 0 && ::listen(fd6, 64) == 0)
-                    fds[1 + listeners++] = {fd6, POLLIN, 0};
+                take(AF_INET, servicesPort, false);
+                services = fds[listeners].fd;
             }
             std::int64_t figures[2] = {0, 0}; // accepted, bytes
             int open = 1 + listeners;
-            if (services >= 0)
-                fds[open++] = {services, POLLIN, 0};
-            if (::write(up[1], "r", 1) != 1)
+            const Failure ready{Step::Ready, 0, 0};
+            if (::write(up[1], &ready, sizeof ready) != sizeof ready)
                 ::_exit(4);
             for (;;) {
                 if (::poll(fds, nfds_t(open), -1) < 0)
@@ -187,12 +221,44 @@ public:
                 ::_exit(5);
             ::_exit(0);
         }
+        const int forkError = errno;
         ::close(up[1]);
         ::close(down[0]);
         report_ = up[0];
         control_ = down[1];
-        char ready = 0;
-        return pid_ > 0 && ::read(report_, &ready, 1) == 1;
+        if (pid_ < 0) {
+            *why = QStringLiteral("fork: %1").arg(QString::fromLocal8Bit(std::strerror(forkError)));
+            return false;
+        }
+        Failure told{};
+        const ssize_t got = ::read(report_, &told, sizeof told);
+        if (got == sizeof told && told.step == Step::Ready)
+            return true;
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        if (got != sizeof told) {
+            *why = QStringLiteral("the squatter ended without a word (wait status %1)").arg(status);
+            return false;
+        }
+        static const char *const steps[] = {
+            "ready",           "change to user 65534", "make a socket for", "set an option on the socket for",
+            "bind 0.0.0.0 on", "bind [::] on",         "listen on"};
+        *why = QStringLiteral("the squatter could not %1 port %2: %3")
+                   .arg(QLatin1String(steps[int(told.step)]))
+                   .arg(told.port)
+                   .arg(QString::fromLocal8Bit(std::strerror(told.error)));
+        if (told.port > 0) {
+            // What holds the port, as the machine shows it.
+            QProcess ss;
+            ss.setProcessChannelMode(QProcess::MergedChannels);
+            const QStringList arguments{QStringLiteral("-tanpe"), QStringLiteral("( sport = :%1 )").arg(told.port)};
+            ss.start(QStringLiteral("ss"), arguments);
+            const bool ran = ss.waitForFinished(10000);
+            *why += QStringLiteral("\n$ ss %1 '%2'\n").arg(arguments[0], arguments[1])
+                    + (ran ? QString::fromLocal8Bit(ss.readAll()) : ss.errorString());
+        }
+        return false;
     }
 
     // Ends the program: how many connections it accepted and how many bytes it was sent.
@@ -211,20 +277,62 @@ public:
     }
 
 private:
+    enum class Step : int { Ready, ChangeUser, Socket, Option, Bind4, Bind6, Listen };
+    struct Failure {
+        Step step;
+        int port;
+        int error;
+    };
+
     pid_t pid_ = -1;
     int report_ = -1;
     int control_ = -1;
 };
 
-// Whether this process may start a program of another user: root of the machine, not the root
-// of a user namespace of its own, which has no other user to become.
-bool mayChangeUsers()
+// A connection to whichever IPv4 address listens on each of `ports` (as the machine's table of
+// TCP sockets shows them), kept in `connected`; false, with why, when one cannot be made.
+bool connectToListeners(const std::vector<int> &ports, std::vector<int> *connected, QString *why)
 {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 0 : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        *why = table.fileName() + QStringLiteral(": ") + table.errorString();
+        return false;
+    }
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const int port : ports) {
+        bool found = false;
+        for (const QByteArray &line : lines) {
+            // "sl local_address rem_address st ...": "0100007F:1F90 00000000:0000 0A" listens.
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 4 || fields[3] != "0A")
+                continue;
+            const QList<QByteArray> local = fields[1].split(':');
+            bool ok = false;
+            if (local.size() != 2 || local[1].toInt(&ok, 16) != port || !ok)
+                continue;
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = static_cast<in_addr_t>(local[0].toUInt(nullptr, 16));
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                *why = QStringLiteral("cannot connect to port %1: %2")
+                           .arg(port)
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+                if (fd >= 0)
+                    ::close(fd);
+                return false;
+            }
+            connected->push_back(fd);
+            found = true;
+            break;
+        }
+        if (!found) {
+            *why = QStringLiteral("nothing listens on port %1 in %2").arg(port).arg(table.fileName());
+            return false;
+        }
+    }
+    return true;
 }
 
 quint16 freePort()
@@ -262,10 +370,9 @@ class TestServicesRestart : public QObject {
     }
 
 private Q_SLOTS:
-    // Four times away and back: on the kept ports; with the ports file damaged meanwhile; with
-    // another user's program on every kept port, which gets nothing of the game's while the
-    // client, signed in before, finds the bridges where they moved; and with that program on the
-    // services' own port too while they are away, which gets nothing either.
+    // Three times away and back: on the kept ports; with the ports file damaged meanwhile; and
+    // with another user's program on every kept port, which gets nothing of the game's while
+    // the client, signed in before, finds the bridges where they moved.
     void theClientRelaysAgainOnceTheServicesAreBack()
     {
         TempDataDir home;
@@ -302,7 +409,8 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         ProcessRunner client(environment);
         const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
-        QVERIFY(client.start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address}));
+        QVERIFY2(client.start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address}),
+                 qPrintable(client.process().errorString()));
         const QString log = data.filePath(QStringLiteral("client.log"));
         QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Proxy is now running")),
                                   qPrintable(readFileText(log).right(3000)), 90000);
@@ -321,11 +429,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Created the first bridge for process")),
                                  20000);
 
-        for (const QString meanwhile : {QString(), QStringLiteral("damaged"), QStringLiteral("squatter"),
-                                        QStringLiteral("squatter on the services' port")}) {
-            if (meanwhile.startsWith(QLatin1String("squatter")) && !mayChangeUsers()) {
-                qWarning("Another user's program needs leave to change users: left out");
-                break;
+        for (const QString &meanwhile : {QString(), QStringLiteral("damaged"), QStringLiteral("squatter"),
+                                         QStringLiteral("squatter on the services' port")}) {
+            if (meanwhile.startsWith(QLatin1String("squatter"))) {
+                if (const std::optional<std::string> refused = anotherUserRefused()) {
+                    qWarning("Another user's program needs leave to change users (%s): left out", refused->c_str());
+                    break;
+                }
             }
             awayAndBack(services, gameEnvironment, log, folder, meanwhile);
             if (QTest::currentTestFailed())
@@ -343,8 +453,27 @@ private:
                      const QString &folder, const QString &meanwhile)
     {
         QString error;
+        const QString portsFile = folder + QStringLiteral("/bridge-ports.json");
+        std::vector<int> ports;
+        std::vector<int> lingering;
+        const auto closeLingering = qScopeGuard([&] {
+            for (const int fd : lingering)
+                ::close(fd);
+        });
+        if (meanwhile.startsWith(QLatin1String("squatter"))) {
+            QFile kept(portsFile);
+            QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(portsFile + QStringLiteral(": ") + kept.errorString()));
+            for (const QJsonValue port : QJsonDocument::fromJson(kept.readAll()).object())
+                ports.push_back(port.toInt());
+            QVERIFY(!ports.empty());
+            // The worst timing, every time: a connection to each kept port while the services
+            // stop, which they close first, so that their side stays in TIME_WAIT on the port.
+            QVERIFY2(connectToListeners(ports, &lingering, &error), qPrintable(error));
+        }
         // Away: the bridges refuse, and the window says so.
         services.stop();
+        for (const int fd : std::exchange(lingering, {}))
+            ::close(fd);
         const qsizetype logged = readFileText(log).size();
         Round round = play(gameEnvironment, 1);
         QVERIFY2(!round.echoed, qPrintable(round.report));
@@ -352,17 +481,10 @@ private:
                                       && readFileText(log).mid(logged).contains(QLatin1String("] Rejected: ")),
                                   qPrintable(readFileText(log).right(3000)), 20000);
 
-        const QString portsFile = folder + QStringLiteral("/bridge-ports.json");
         Squatter squatter;
         if (meanwhile.startsWith(QLatin1String("squatter"))) {
-            QFile kept(portsFile);
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            std::vector<int> ports;
-            for (const QJsonValue port : QJsonDocument::fromJson(kept.readAll()).object())
-                ports.push_back(port.toInt());
-            QVERIFY(!ports.empty());
             const bool servicesPortToo = meanwhile != QLatin1String("squatter");
-            QVERIFY(squatter.start(ports, servicesPortToo ? services.port() : 0));
+            QVERIFY2(squatter.start(ports, &error, servicesPortToo ? services.port() : 0), qPrintable(error));
             if (servicesPortToo) {
                 // Whoever holds the services' address now is not who they were: the kept
                 // bridges' ports, its too, are told nothing while it holds both.
@@ -380,7 +502,8 @@ private:
             }
         } else if (meanwhile == QLatin1String("damaged")) {
             QFile kept(portsFile);
-            QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY2(kept.open(QIODevice::WriteOnly | QIODevice::Truncate),
+                     qPrintable(portsFile + QStringLiteral(": ") + kept.errorString()));
             kept.write("{\"101\": 4");
         }
 

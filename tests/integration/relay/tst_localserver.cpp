@@ -19,6 +19,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/ownnetwork.h"
 #include "tests/support/relayharness.h"
 
 #include <QScopeGuard>
@@ -35,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <future>
 #include <map>
 #include <mutex>
@@ -461,8 +463,10 @@ private Q_SLOTS:
     // owner, and the relay closes it without relaying a byte.
     void aStrangersSocketIsNotRelayed()
     {
-        if (::geteuid() != 0)
-            QSKIP("only the superuser can make a socket of another user");
+        // The machine's root can; the root of a user namespace of its own has no other user.
+        if (const std::optional<std::string> refused = anotherUserRefused())
+            QSKIP(qPrintable(QStringLiteral("a socket of another user needs leave to become one: %1")
+                                 .arg(QString::fromStdString(*refused))));
         Relay relay;
         LoopbackEchoServer echo;
         LogCapture log;
@@ -476,9 +480,19 @@ private Q_SLOTS:
             // Only async-signal-safe calls here: the parent has threads.
             std::uint8_t result = 0;
             // A socket belongs to the user that made it: made after the change of user.
-            if (::setresuid(65534, 65534, 65534) != 0)
+            // The port, or the call that failed and its errno.
+            int told[3] = {0, 0, 0};
+            const auto fail = [&](int call) {
+                told[1] = call;
+                told[2] = errno;
+                (void)!::write(toParent[1], told, sizeof told);
                 ::_exit(1);
+            };
+            if (::setresuid(65534, 65534, 65534) != 0)
+                fail(1);
             const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (fd < 0)
+                fail(2);
             const timeval patience{30, 0};
             ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
             sockaddr_in local{};
@@ -486,11 +500,12 @@ private Q_SLOTS:
             local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             socklen_t size = sizeof local;
             char go = 0;
-            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
-                || ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) != 0)
-                ::_exit(1);
-            if (::write(toParent[1], &local.sin_port, sizeof local.sin_port) != sizeof local.sin_port
-                || ::read(toChild[0], &go, 1) != 1)
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)
+                fail(3);
+            if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) != 0)
+                fail(4);
+            told[0] = ntohs(local.sin_port);
+            if (::write(toParent[1], told, sizeof told) != sizeof told || ::read(toChild[0], &go, 1) != 1)
                 ::_exit(1);
             sockaddr_in target{};
             target.sin_family = AF_INET;
@@ -506,9 +521,16 @@ private Q_SLOTS:
         }
         ::close(toChild[0]);
         ::close(toParent[1]);
-        std::uint16_t port = 0;
-        QCOMPARE(::read(toParent[0], &port, sizeof port), ssize_t(sizeof port));
-        registerTcpFlow(*relay.tables, tcp::endpoint(boost::asio::ip::address_v4::loopback(), ntohs(port)),
+        int told[3] = {0, -1, 0};
+        const ssize_t got = ::read(toParent[0], told, sizeof told);
+        static const char *const calls[] = {"", "setresuid(65534)", "socket", "bind", "getsockname"};
+        QVERIFY2(got == ssize_t(sizeof told) && told[1] == 0,
+                 qPrintable(got != ssize_t(sizeof told) ? QStringLiteral("the stranger's program ended without a word")
+                                                        : QStringLiteral("the stranger's program failed at %1: %2")
+                                                              .arg(QLatin1String(calls[told[1]]),
+                                                                   QString::fromLocal8Bit(std::strerror(told[2])))));
+        const auto port = static_cast<std::uint16_t>(told[0]);
+        registerTcpFlow(*relay.tables, tcp::endpoint(boost::asio::ip::address_v4::loopback(), port),
                         echo.tcpEndpoint(false), relay.flow);
         QCOMPARE(::write(toChild[1], "g", 1), ssize_t(1));
         std::uint8_t result = 0;
@@ -518,7 +540,7 @@ private Q_SLOTS:
         int status = 0;
         ::waitpid(child, &status, 0);
         QCOMPARE(result, std::uint8_t(1));
-        QVERIFY2(log.contains("[Proxy] The peer at local port " + std::to_string(ntohs(port))
+        QVERIFY2(log.contains("[Proxy] The peer at local port " + std::to_string(port)
                               + " belongs to user 65534, not to the game's user 0: not relayed"),
                  qPrintable(log.texts().join('\n')));
         QVERIFY(testing::journal("quorvan_create_connection").empty());
@@ -1393,26 +1415,38 @@ private Q_SLOTS:
     }
 
     // The game ends its upload while the server has not read it: the FIN follows the bytes that
-    // wait in the engine for the server, on either pump, and the server gets all, then the end.
+    // wait in the engine for the server, on either pump, straight or through a bridge (there the
+    // framing's end frame follows them), and the server gets all, then the end.
     void gameFinFollowsEveryWaitingByte_data()
     {
         QTest::addColumn<bool>("onEngineThread");
-        QTest::newRow("on the relay's thread") << false;
-        QTest::newRow("on an engine thread") << true;
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("on the relay's thread") << false << false;
+        QTest::newRow("on an engine thread") << true << false;
+        QTest::newRow("on the relay's thread, through a bridge") << false << true;
+        QTest::newRow("on an engine thread, through a bridge") << true << true;
     }
 
     void gameFinFollowsEveryWaitingByte()
     {
         QFETCH(bool, onEngineThread);
+        QFETCH(bool, viaBridge);
         Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
+        // More than the bridge's buffers take, so that some waits in the engine.
+        const std::size_t Size = viaBridge ? 32u << 20 : 4u << 20;
         // Never full: the engine takes the whole upload, and what the server has no room for waits.
-        testing::set_upstream_buffer_limits(16u << 20, 4u << 20, 32u << 20);
+        testing::set_upstream_buffer_limits(4 * Size, Size, 8 * Size);
+        devservices::BridgeStandIn bridge;
+        if (viaBridge) {
+            QVERIFY(bridge.listen());
+            QVERIFY2(routeThroughStandIn(bridge.port()), "the engine did not measure the stand-in's route");
+            relay.app->set_static_fs(10);
+        }
         LoopbackEchoServer echo;
         HeldServer server;
         tcp::socket socket = relay.connect(server.endpoint(), echo, onEngineThread);
         QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
         const std::uint64_t descriptor = relay.last(relay.created)->descriptor;
-        constexpr std::size_t Size = 4u << 20;
         const std::string sent = patternBytes(0, Size);
         boost::asio::write(socket, boost::asio::buffer(sent));
         socket.shutdown(tcp::socket::shutdown_send);

@@ -273,7 +273,7 @@ private Q_SLOTS:
                     receive(f);
                 });
         };
-        const std::uint64_t dropsBefore = udpKernelDrops();
+        const UdpKernelDrops kernel;
         for (int f = 0; f < Flows; ++f) {
             receive(f);
             sendMore(f);
@@ -284,8 +284,7 @@ private Q_SLOTS:
         // Every datagram arrives or is one the kernel dropped; one given up for lost may still
         // be on its way on a busy machine.
         const auto accountedFor = [&] {
-            return std::uint64_t(receivedTotal) + notSent + (udpKernelDrops() - dropsBefore)
-                   >= std::uint64_t(Flows) * PerFlow;
+            return std::uint64_t(receivedTotal) + notSent + kernel.count() >= std::uint64_t(Flows) * PerFlow;
         };
         const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!accountedFor() && std::chrono::steady_clock::now() < settled)
@@ -298,11 +297,12 @@ private Q_SLOTS:
         QCOMPARE(wrong, 0);
         QCOMPARE(silent, 0);
         const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(receivedTotal);
-        const std::uint64_t dropped = udpKernelDrops() - dropsBefore + notSent;
-        QVERIFY2(lost <= dropped, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
+        const std::uint64_t dropped = kernel.count() + notSent;
+        QVERIFY2(lost <= dropped, qPrintable(QString("lost %1 of %2 datagrams, %3 not sent; the kernel dropped %4")
                                                  .arg(lost)
                                                  .arg(Flows * PerFlow)
-                                                 .arg(dropped)));
+                                                 .arg(notSent)
+                                                 .arg(QString::fromStdString(kernel.describe()))));
         QCOMPARE(relay.created.load(), Flows);
     }
 };

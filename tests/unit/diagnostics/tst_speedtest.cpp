@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace std::chrono_literals;
@@ -359,17 +360,24 @@ private Q_SLOTS:
         Speedtest test(0, 6, false);
         Run run;
         follow(test, run);
-        // What the sink took while the client measured: on a busy machine its link's late ticks
-        // carry less than the rate it was given, and the client's figure can only follow that.
-        QElapsedTimer phase;
-        qint64 takenBefore = 0;
-        double sinkMbps = 0;
+        // What the sink had taken at each of the client's own samples, read right after it took
+        // the sample: the client's figures are compared with the sink's over the same times.
+        struct Tick {
+            qint64 at; // ns
+            qint64 taken;
+        };
+        std::vector<Tick> ticks;
+        QElapsedTimer clock;
+        clock.start();
         QObject::connect(&test, &Speedtest::stateChanged, &test, [&](Speedtest::State state) {
-            if (state == Speedtest::State::UploadTest) {
-                takenBefore = sink.uploadReceived();
-                phase.start();
-            } else if (phase.isValid() && sinkMbps == 0) {
-                sinkMbps = double(sink.uploadReceived() - takenBefore) * 8 / double(phase.nsecsElapsed()) * 1000;
+            if (state != Speedtest::State::UploadTest)
+                return;
+            ticks.push_back({clock.nsecsElapsed(), sink.uploadReceived()});
+            for (QTimer *timer : test.findChildren<QTimer *>()) {
+                if (timer->isActive() && !timer->isSingleShot() && timer->interval() == 100)
+                    QObject::connect(timer, &QTimer::timeout, &test, [&] {
+                        ticks.push_back({clock.nsecsElapsed(), sink.uploadReceived()});
+                    });
             }
         });
         test.start();
@@ -379,27 +387,73 @@ private Q_SLOTS:
                                                 + QByteArray::number(scope.service.port()) + "/speedtest/upload.php"
                                           : QByteArray("/speedtest/upload.php"))
                      .isEmpty());
-        // The figure is what the link carried, never more than it can carry: a figure that
-        // counts buffered bytes goes over the link's 3 Mbit/s, one that misses bytes falls
-        // under what the sink took. Through a proxy the count trails the sink by what the
-        // proxy still holds, 0.70 of it seen on a machine busy with the whole suite; the
-        // volume below is held exactly.
+        // The figure leaves out the first second of samples, while the buffers fill.
+        constexpr std::size_t skipped = 10;
+        const QJsonArray samples = run.json.value("uploadSamples").toArray();
+        QVERIFY2(std::size_t(samples.size()) + 1 == ticks.size() && ticks.size() > skipped + 10,
+                 qPrintable(QStringLiteral("%1 samples, %2 ticks of the sampling timer seen")
+                                .arg(samples.size())
+                                .arg(ticks.size() - 1)));
+        // What the client counted in each sample, and before the phase (the pre-test's streams,
+        // whose bytes still in the buffers share the sink's link with the phase's for a while).
+        std::vector<double> bytes;
+        double phase = 0;
+        for (qsizetype i = 0; i < samples.size(); ++i) {
+            bytes.push_back(samples[i].toDouble() * double(ticks[std::size_t(i) + 1].at - ticks[std::size_t(i)].at)
+                            / 8000);
+            phase += bytes.back();
+        }
+        const double before = run.json.value("uploadVolume").toDouble() * 1024 * 1024 - phase;
+        // Compared from the first sample of the figure at which the sink has taken everything
+        // counted before the phase: from there on it takes the phase's bytes alone. A count that
+        // counts buffered bytes goes over the sink's, one that misses bytes under.
+        std::size_t from = skipped;
+        while (from < ticks.size() && double(ticks[from].taken) < before)
+            ++from;
+        QVERIFY2(from + 10 < ticks.size(), qPrintable(QStringLiteral("the sink took the %1 bytes counted before the "
+                                                                     "phase only at sample %2 of %3")
+                                                          .arg(before, 0, 'f', 0)
+                                                          .arg(from)
+                                                          .arg(samples.size())));
+        double counted = 0;
+        for (std::size_t i = from; i < bytes.size(); ++i)
+            counted += bytes[i];
+        const Tick &first = ticks[from];
+        const Tick &last = ticks.back();
+        const double taken = double(last.taken - first.taken);
+        const double sinkMbps = taken * 8000 / double(last.at - first.at);
+        // The figure against the client's own count over the samples it is made of.
+        double sampled = 0;
+        for (std::size_t i = skipped; i < bytes.size(); ++i)
+            sampled += bytes[i];
+        const double sampledMbps = sampled * 8000 / double(last.at - ticks[skipped].at);
         const double speed = run.json.value("uploadSpeed").toDouble();
-        QVERIFY2(speed > sinkMbps * (proxied ? 0.5 : 0.7) && speed < 3 * 1.3,
-                 qPrintable(QStringLiteral("%1 Mbit/s counted, the sink took %2").arg(speed).arg(sinkMbps)));
+        const QString figures = QStringLiteral("%1 Mbit/s, %2 Mbit/s counted over the samples it is made of; from "
+                                               "sample %3, %4 bytes counted and %5 taken by the sink, %6 Mbit/s")
+                                    .arg(speed)
+                                    .arg(sampledMbps)
+                                    .arg(from)
+                                    .arg(counted, 0, 'f', 0)
+                                    .arg(taken, 0, 'f', 0)
+                                    .arg(sinkMbps);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(counted > taken * 0.75 && counted < taken * 1.2, qPrintable(figures));
+        // The figure is what the link carried, never more than it can carry: the mean of the
+        // samples but their extremes, of which a burst of the buffers makes the highest.
+        QVERIFY2(speed > sampledMbps * 0.75 && speed < sampledMbps * 1.1 && speed < 3 * 1.1, qPrintable(figures));
         const double volume = run.json.value("uploadVolume").toDouble() * 1024 * 1024;
         const double received = double(sink.uploadReceived());
-        const auto counted = [&] {
+        const auto volumes = [&] {
             return QStringLiteral("%1 counted, %2 received").arg(volume).arg(double(sink.uploadReceived()));
         };
-        QVERIFY2(volume > received * 0.7, qPrintable(counted()));
+        QVERIFY2(volume > received * 0.7, qPrintable(volumes()));
         // Through a proxy the count is what the network stack took, up to a megabyte of which
         // is still in its buffers when the phase ends on a busy machine: it reaches the sink as
         // they drain.
         if (proxied)
-            QTRY_VERIFY2_WITH_TIMEOUT(volume < double(sink.uploadReceived()) * 1.3, qPrintable(counted()), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(volume < double(sink.uploadReceived()) * 1.3, qPrintable(volumes()), 30000);
         else
-            QVERIFY2(volume < received * 1.3, qPrintable(counted()));
+            QVERIFY2(volume < received * 1.3, qPrintable(volumes()));
     }
 
     void withoutUploadOrDownload()

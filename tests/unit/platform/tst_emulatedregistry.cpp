@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,37 +78,52 @@ private Q_SLOTS:
 
     void everyDamagedFileIsKeptAside()
     {
-        // Two damages one after the other (in the same second, as a run that crashes at once
-        // again makes them): each copy is kept under its own name, and the log names it.
-        QTemporaryDir dir;
-        const QString file = dir.filePath("registry.json");
+        // Two damages one after the other in the same second, as a run that crashes at once
+        // again makes them: each copy is kept under its own name, and each line names the copy
+        // that holds that damage. A pair that straddled a second is made again.
         const QList<QByteArray> damages{"{ not json", "[\"an array\"]"};
-        for (const QByteArray &damage : damages) {
-            {
-                QFile broken(file);
-                QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                broken.write(damage);
+        static QStringList told;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtWarningMsg && text.contains(QLatin1String(" is damaged; it is kept as ")))
+                told << text;
+            else if (previous)
+                previous(type, context, text);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+        static const QRegularExpression keptAs(QStringLiteral(" is damaged; it is kept as (.*registry\\.json\\.damaged-"
+                                                              "(\\d{8}-\\d{6})\\S*) and replaced by a fresh one$"));
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath("registry.json");
+            told.clear();
+            for (const QByteArray &damage : damages) {
+                {
+                    QFile broken(file);
+                    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    broken.write(damage);
+                }
+                EmulatedRegistry registry(file);
+                QVERIFY(!registry.keyExists(RegistryHive::LocalMachine, L"SOFTWARE"));
+                put(registry, RegistryHive::LocalMachine, 0, L"SOFTWARE", L"V", RegDword, {1, 0, 0, 0});
+                QVERIFY(EmulatedRegistry(file).value(RegistryHive::LocalMachine, L"SOFTWARE", L"V"));
             }
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("registry\\.json is damaged; it is kept as .*"
-                                                                   "registry\\.json\\.damaged-\\d{8}-\\d{6}")));
-            EmulatedRegistry registry(file);
-            QVERIFY(!registry.keyExists(RegistryHive::LocalMachine, L"SOFTWARE"));
-            put(registry, RegistryHive::LocalMachine, 0, L"SOFTWARE", L"V", RegDword, {1, 0, 0, 0});
-            QVERIFY(EmulatedRegistry(file).value(RegistryHive::LocalMachine, L"SOFTWARE", L"V"));
+            QCOMPARE(told.size(), damages.size());
+            QStringList stamps;
+            for (qsizetype i = 0; i < damages.size(); ++i) {
+                const QRegularExpressionMatch match = keptAs.match(told[i]);
+                QVERIFY2(match.hasMatch(), qPrintable(told[i]));
+                stamps << match.captured(2);
+                QFile aside(match.captured(1));
+                QVERIFY2(aside.open(QIODevice::ReadOnly),
+                         qPrintable(told[i] + QStringLiteral(": ") + aside.errorString()));
+                QCOMPARE(aside.readAll(), damages[i]);
+            }
+            QCOMPARE(QDir(dir.path()).entryList({"registry.json.damaged-*"}, QDir::Files).size(), damages.size());
+            if (stamps[0] == stamps[1])
+                return;
         }
-        const QStringList kept = QDir(dir.path()).entryList({"registry.json.damaged-*"}, QDir::Files, QDir::Name);
-        QCOMPARE(kept.size(), damages.size());
-        QList<QByteArray> contents;
-        for (const QString &name : kept) {
-            QFile aside(dir.filePath(name));
-            QVERIFY(aside.open(QIODevice::ReadOnly));
-            contents << aside.readAll();
-        }
-        std::sort(contents.begin(), contents.end());
-        QList<QByteArray> expected = damages;
-        std::sort(expected.begin(), expected.end());
-        QCOMPARE(contents, expected);
+        QFAIL("every pair of damages straddled a second");
     }
 };
 

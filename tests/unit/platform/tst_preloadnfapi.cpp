@@ -649,21 +649,33 @@ private slots:
         }
         // Each link is ended after its line was written or counted.
         QVERIFY2(closedLines().size() - before <= 3, qPrintable(closedLines().join(QLatin1Char('\n'))));
-        // Once the quiet time is over the next misbehaving peer's line tells how many were left out.
-        const auto counted = [&] {
-            RawPeer bad(server.path);
-            bad.write(oversized);
-            bad.ended();
-            const QStringList lines = closedLines().mid(before);
-            static const QRegularExpression more(QStringLiteral("and (\\d+) more links closed since the last line"));
-            int left = 0;
-            for (const QString &line : lines) {
-                if (const QRegularExpressionMatch match = more.match(line); match.hasMatch())
-                    left += match.captured(1).toInt();
+        // Once the quiet time is over the next misbehaving peer's line tells how many were left
+        // out since the line before, and the one after the next quiet time those left out since
+        // that one: every peer is told once, in a line or in a count.
+        static const QRegularExpression more(QStringLiteral("and (\\d+) more links closed since the last line"));
+        int peers = Flood;
+        const auto accounted = [&] {
+            int told = 0;
+            for (const QString &line : closedLines().mid(before)) {
+                const QRegularExpressionMatch match = more.match(line);
+                told += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
             }
-            return left > 0 && left + int(lines.size()) >= Flood;
+            return told;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(counted(), 20000);
+        for (int counts = 1; counts <= 2; ++counts) {
+            const auto told = [&] {
+                RawPeer bad(server.path);
+                bad.write(oversized);
+                bad.ended();
+                ++peers;
+                return closedLines().mid(before).filter(more).size() == counts;
+            };
+            // Each try ends a peer: the wait must not try again once one was told.
+            QVERIFY2(QTest::qWaitFor(told, 20000), qPrintable(closedLines().mid(before).join(QLatin1Char('\n'))));
+            QVERIFY2(accounted() == peers,
+                     qPrintable(QStringLiteral("%1 peers ended, %2 told:\n").arg(peers).arg(accounted())
+                                + closedLines().mid(before).join(QLatin1Char('\n'))));
+        }
     }
 
     void relayedDatagramsReachEveryReceiveCall_data()

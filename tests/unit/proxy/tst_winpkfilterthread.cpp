@@ -36,6 +36,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -764,8 +765,17 @@ private Q_SLOTS:
     // Many UDP flows of a game at once, each with a window of datagrams in flight, on the
     // capture road: the packet thread queues them while the relay builds each flow and while
     // its thread is busy, and the relay loses none (only the kernel may, and it is counted).
+    // Halfway, the server may stall for a while with small buffers, as a busy one does: the
+    // kernel then drops many, and every one lost is still one it counted.
+    void manyUdpFlowsLoseNoDatagram_data()
+    {
+        QTest::addColumn<bool>("serverStalls");
+        QTest::newRow("every socket keeps up") << false;
+        QTest::newRow("the server's socket overflows") << true;
+    }
     void manyUdpFlowsLoseNoDatagram()
     {
+        QFETCH(bool, serverStalls);
         constexpr int Flows = 100;
         constexpr int PerFlow = 1000;
         constexpr int Window = 16;
@@ -797,11 +807,16 @@ private Q_SLOTS:
             }
             ++flows[f].received;
         });
+        LogCapture log;
         auto thread = run.make();
         QVERIFY(thread->start());
         for (int f = 0; f < Flows; ++f)
             QVERIFY(run.nfapi->udpCreated(FirstId + f, GamePid, at("127.0.0.1", std::uint16_t(52000 + f))));
-        const std::uint64_t dropsBefore = udpKernelDrops();
+        const UdpKernelDrops kernel;
+        std::shared_ptr<void> stalled;
+        bool stallOver = !serverStalls;
+        int sentTotal = 0;
+        int givenUpBeforeStall = 0;
         const auto received = [&] {
             int total = 0;
             for (const Flow &flow : flows)
@@ -827,30 +842,54 @@ private Q_SLOTS:
                     flow.givenUp = flow.sent - got;
                     flow.progressed = now;
                 }
-                while (flow.sent < PerFlow && flow.sent - got - flow.givenUp < Window)
+                while (flow.sent < PerFlow && flow.sent - got - flow.givenUp < Window) {
                     run.nfapi->udpSend(FirstId + f, at("127.0.131.1", ServerPort), payload(f, flow.sent++));
+                    ++sentTotal;
+                }
                 allSent = allSent && flow.sent == PerFlow;
             }
+            // The stall lasts until every flow has given up its window for lost twice: the
+            // flows go on past them meanwhile, and the server's small buffer took few of them.
+            if (!stallOver && !stalled && sentTotal >= Flows * PerFlow / 2) {
+                stalled = run.server.hold(4096);
+                givenUpBeforeStall = givenUp;
+            }
+            if (stalled && givenUp - givenUpBeforeStall >= 2 * Flows * Window) {
+                stalled.reset();
+                stallOver = true;
+            }
+            allSent = allSent && stallOver;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        QVERIFY(allSent);
+        stalled.reset();
+        QVERIFY2(allSent, qPrintable(QStringLiteral("%1 of %2 datagrams sent; the kernel dropped %3")
+                                         .arg(sentTotal)
+                                         .arg(Flows * PerFlow)
+                                         .arg(QString::fromStdString(kernel.describe()))));
         // Every datagram arrives or is one the kernel dropped; one given up for lost may still be
         // on its way on a busy machine.
         const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::uint64_t(received()) + (udpKernelDrops() - dropsBefore) < std::uint64_t(Flows) * PerFlow
+        while (std::uint64_t(received()) + kernel.count() < std::uint64_t(Flows) * PerFlow
                && std::chrono::steady_clock::now() < settled)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        qInfo("%d datagrams back, %d given up for lost on the way", received(), givenUp);
+        qInfo("%d datagrams back, %d given up for lost on the way; the kernel dropped %s", received(), givenUp,
+              kernel.describe().c_str());
         int wrong = 0;
         for (const Flow &flow : flows)
             wrong += flow.wrong.load();
         QCOMPARE(wrong, 0);
         const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(received());
-        const std::uint64_t kernel = udpKernelDrops() - dropsBefore;
-        QVERIFY2(lost <= kernel, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
-                                                .arg(lost)
-                                                .arg(Flows * PerFlow)
-                                                .arg(kernel)));
+        const std::uint64_t dropped = kernel.count();
+        // What the relay says it dropped, for a loss the kernel does not explain.
+        QStringList relayDrops = log.texts().filter(QRegularExpression(QStringLiteral("[Dd]ropped|[Cc]annot")));
+        QVERIFY2(lost <= dropped,
+                 qPrintable(QString("lost %1 of %2 datagrams, %3 of them counted by the kernel: %4\n%5")
+                                .arg(lost)
+                                .arg(Flows * PerFlow)
+                                .arg(dropped)
+                                .arg(QString::fromStdString(kernel.describe()), relayDrops.join('\n'))));
+        if (serverStalls)
+            QVERIFY2(lost > 0 && dropped > 0, qPrintable(QString::fromStdString(kernel.describe())));
         QCOMPARE(thread->dropped_datagrams(), std::uint64_t(0));
         QCOMPARE(run.relay.connections().size(), std::size_t(Flows));
         thread->stop(true);
