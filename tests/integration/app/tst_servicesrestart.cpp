@@ -77,6 +77,8 @@ public:
         }
     }
 
+    quint16 port() const { return port_; }
+
     QString output()
     {
         if (process_)
