@@ -2,7 +2,7 @@
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
 #   scripts/screenshot.sh [--screen WxH] [--language LOCALE] [--signed-in] [--page NAME] [--end]
-#                         [--all-pages DIR] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
+#                         [--all-pages DIR] [--keep-alert] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
@@ -30,6 +30,9 @@
 #             (intro-1.png .. intro-3.png), each reached by its button, then the sign-in form
 #             (signin.png); with --signed-in also the first page after the sign-in as it opens
 #             (signed-in.png, the services' messages over it) and once they are closed (home.png).
+# --keep-alert  leaves the services' alert ("Maintenance") on screen: without it the toast is
+#             closed with its cross after the greeting messages, as a user closes it, so that it
+#             covers no page's title.
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
 # --help      prints this text.
@@ -50,11 +53,13 @@ clicks=""
 wait_more=0
 system_locale=""
 first_screens=""
+keep_alert=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen="$2"; shift 2 ;;
     --screen=*) screen="${1#*=}"; shift ;;
     --signed-in) signed_in=1; shift ;;
+    --keep-alert) keep_alert=1; shift ;;
     --language) language="$2"; shift 2 ;;
     --language=*) language="${1#*=}"; shift ;;
     --page) page="$2"; shift 2 ;;
@@ -179,6 +184,7 @@ if [ -n "$system_locale" ]; then
   export LANG="$system_locale.UTF-8" LC_ALL="$system_locale.UTF-8" LANGUAGE="$system_locale"
 fi
 export QUORVAN_SHOT_FIRST="$first_screens"
+export QUORVAN_SHOT_KEEP_ALERT="$keep_alert"
 export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
 export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
@@ -233,6 +239,22 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
     done
     sleep 1 # the dimming fades
+  }
+  # Closes the alert of the services with its cross once it has come (the client logs each
+  # alert it shows): the toast stands 36 px from the sides of the page beside the closed side
+  # bar (76 x s), at a tenth of the window height, 84 x s high; its cross 10 x s + 15 px inside
+  # its end, which is at the side bar side in a mirrored window.
+  close_alert() {
+    [ "$QUORVAN_SHOT_KEEP_ALERT" = 1 ] && return 0
+    wait_for_log "\] alert: .* - ." 50 || return 0
+    sleep 1 # drawn
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
+      -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v wh="$HEIGHT" -v rtl="$QUORVAN_SHOT_RTL" \
+      "BEGIN { d = 36 + 10 * s + 15 + 9 * s; x = rtl ? d : ww - d; printf \"%d %d\n\", wx + x, wy + wh * 0.1 + 42 * s - 3 }")
+    xdotool mousemove "$x" "$y" click 1
+    xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+    sleep 1
   }
   # The banners of the home page slide one to the next every 5 s and stay while the pointer is over
   # them: the pointer rests on the banner in view until a slide under way has ended, so that the
@@ -304,6 +326,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       grab "$QUORVAN_SHOT_FIRST/signed-in.png"
     fi
     read_messages
+    close_alert
     if [ -n "$QUORVAN_SHOT_FIRST" ]; then hold_banners; grab "$QUORVAN_SHOT_FIRST/home.png"; fi
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"

@@ -368,7 +368,11 @@ ApplicationWindow {
             return
         const next = main.pendingTrayNotices[0]
         main.pendingTrayNotices = main.pendingTrayNotices.slice(1)
-        main.showToast(main.shownAsWritten(next.title), next.severity, 5, false, "", main.shownAsWritten(next.text))
+        // A notice without a title (a game's connection sends none) says its text where the
+        // title goes, rather than under an empty bold line.
+        const title = main.shownAsWritten(next.title)
+        const text = main.shownAsWritten(next.text)
+        main.showToast(title !== "" ? title : text, next.severity, 5, false, "", title !== "" ? text : "")
     }
     // Looked at once the current change is done: showToast itself hides everything before it
     // shows its message.
@@ -717,6 +721,9 @@ ApplicationWindow {
             objectName: "overlayLoader"
             active: main.overlay
             visible: active
+            // Over the toasts and the survey pop-over as well: every dimmed dialog dims them, as
+            // the messages' pop-up in the window's top layer does.
+            z: LayersManager.coverZ
             anchors.fill: rowLayoutMain
             sourceComponent: Rectangle {
                 id: overlay
@@ -747,6 +754,8 @@ ApplicationWindow {
         Loader {
             id: blurComponent
             objectName: "blurComponent"
+            // The status cover stays over the dim cover, which it comes after.
+            z: LayersManager.coverZ
             property string statusText: qsTr("Checking for Updates...")
             property string statusProgress: "(958KB/12MB)"
             property bool isCompleted: true
