@@ -2,7 +2,7 @@
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
 #   scripts/screenshot.sh [--screen WxH] [--language LOCALE] [--signed-in] [--page NAME] [--end]
-#                         [--all-pages DIR] [--keep-alert] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
+#                         [--all-pages DIR] [--services ARG] [--keep-alert] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
@@ -21,6 +21,11 @@
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
 # --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
 #             keys go, then Return (a dialog's file name); repeatable.
+# --keys TEXT with --page: like --type, without the Return (a name left typed in its field).
+# --key KEY   with --page: in the order given, one key press by its xdotool name (Tab, shift+Tab,
+#             Escape, Return); repeatable.
+# --hover X,Y with --page: in the order given, the pointer moved to that point and left there
+#             (what shows on hover); repeatable.
 # --wheel N   with --page: in the order given among the clicks, N turns of the mouse wheel down
 #             over the window's middle (negative: up); repeatable.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
@@ -30,6 +35,8 @@
 #             (intro-1.png .. intro-3.png), each reached by its button, then the sign-in form
 #             (signin.png); with --signed-in also the first page after the sign-in as it opens
 #             (signed-in.png, the services' messages over it) and once they are closed (home.png).
+# --services ARG  with --signed-in: one more option of the local services (repeatable, no
+#             blanks), e.g. --services --offer-tour, or --services --remove-region --services Asia.
 # --keep-alert  leaves the services' alert ("Maintenance") on screen: without it the toast is
 #             closed with its cross after the greeting messages, as a user closes it, so that it
 #             covers no page's title.
@@ -54,12 +61,14 @@ wait_more=0
 system_locale=""
 first_screens=""
 keep_alert=0
+services_args=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen="$2"; shift 2 ;;
     --screen=*) screen="${1#*=}"; shift ;;
     --signed-in) signed_in=1; shift ;;
     --keep-alert) keep_alert=1; shift ;;
+    --services) services_args="$services_args $2"; shift 2 ;;
     --language) language="$2"; shift 2 ;;
     --language=*) language="${1#*=}"; shift ;;
     --page) page="$2"; shift 2 ;;
@@ -70,6 +79,9 @@ while [ $# -gt 0 ]; do
     --click) clicks="$clicks $2"; shift 2 ;;
     --type) clicks="$clicks type:$2"; shift 2 ;;
     --wheel) clicks="$clicks wheel:$2"; shift 2 ;;
+    --keys) clicks="$clicks keys:$2"; shift 2 ;;
+    --key) clicks="$clicks key:$2"; shift 2 ;;
+    --hover) clicks="$clicks hover:$2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
     --system-locale) system_locale="$2"; shift 2 ;;
     --first-screens) first_screens="$2"; shift 2 ;;
@@ -185,6 +197,7 @@ if [ -n "$system_locale" ]; then
 fi
 export QUORVAN_SHOT_FIRST="$first_screens"
 export QUORVAN_SHOT_KEEP_ALERT="$keep_alert"
+export QUORVAN_SHOT_SERVICES_ARGS="$services_args"
 export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
 export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
@@ -279,7 +292,9 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     mkdir -p "$folder"
     # A free loopback port of its own, so that a devservices already running elsewhere stays.
     port=$(python3 -c "import socket; s=socket.socket(); s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])")
-    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" --no-game-servers >"$folder/devservices.out" 2>&1 &
+    # shellcheck disable=SC2086 # the options, one word each
+    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" --no-game-servers $QUORVAN_SHOT_SERVICES_ARGS \
+      >"$folder/devservices.out" 2>&1 &
     services=$!
     for _ in $(seq 100); do [ -s "$folder/certificate.pem" ] && break; sleep 0.1; done
     address="127.0.0.1:$port"
@@ -338,7 +353,23 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
           sleep 2
           continue
         fi
+        if [ "${point#keys:}" != "$point" ]; then
+          xdotool type --delay 50 "${point#keys:}"
+          sleep 2
+          continue
+        fi
+        if [ "${point#key:}" != "$point" ]; then
+          xdotool key "${point#key:}"
+          sleep 1
+          continue
+        fi
         eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "${point#hover:}" != "$point" ]; then
+          point="${point#hover:}"
+          xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
+          sleep 3
+          continue
+        fi
         if [ "${point#wheel:}" != "$point" ]; then
           turns="${point#wheel:}"
           button=5

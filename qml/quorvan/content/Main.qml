@@ -32,7 +32,12 @@ ApplicationWindow {
     Binding { target: Shell; property: "visibility"; value: main.visibility }
     Connections {
         target: Shell
-        function onOverlayRequested(shown) { main.overlay = shown }
+        // A pop-up that closes leaves the cover to a dimmed dialog still open (the removed
+        // region's notice that came while the services' messages were up).
+        function onOverlayRequested(shown) {
+            main.overlay = shown || modalDialogForErrorInterface.active
+                    || (modalRegionRemovedDialog.item !== null && modalRegionRemovedDialog.item.opened)
+        }
         function onToastRequested(message, severity, seconds, snackBar) { main.showToast(message, severity, seconds, snackBar) }
         function onSnackBarCloseRequested() { main.isSnackBarComponentVisible = false }
         function onAutoHideToastCloseRequested() { main.isToastAutoHideVisible = false }
@@ -657,9 +662,18 @@ ApplicationWindow {
                     Layout.fillHeight: true
 
                     onSourceChanged: {
+                        const left = currentPage
                         currentPage = lastEntry().pageName
-                        if (currentPage !== "Login")
+                        // The loading screen covers the window from its first frame, and the page
+                        // after it takes the window over from it: either sliding in would show
+                        // the empty window first (for as long as a slow machine takes to draw it,
+                        // a black second after the sign-in).
+                        if (currentPage !== "Login" && currentPage !== "LoadingScreen" && left !== "LoadingScreen") {
                             animationEntered.restart()
+                        } else {
+                            animationEntered.stop()
+                            x = 0
+                        }
                     }
 
                     NumberAnimation {

@@ -51,9 +51,14 @@ RowLayout {
 
         // Both lines start by the icon: a line of Latin letters in a mirrored window too, where
         // its own direction would put it by the close cross.
+        // The Arabic face's lines are far taller than its letters: at their own height the two
+        // lines of a toast fill it and the second sits on its foot. They keep to the height the
+        // interface face gives them.
         ToastLinkLabel {
             text: body.message
             horizontalAlignment: Text.AlignLeft
+            lineHeightMode: Theme.rightToLeft ? Text.FixedHeight : Text.ProportionalHeight
+            lineHeight: Theme.rightToLeft ? Math.ceil(1.3 * font.pixelSize) : 1
             color: Theme.white
             font.weight: body.messageWeight
             font.pixelSize: body.messagePixelSize
@@ -66,6 +71,8 @@ RowLayout {
             // A notice of one line has it under the icon's line, with nothing below it.
             visible: text !== ""
             horizontalAlignment: Text.AlignLeft
+            lineHeightMode: Theme.rightToLeft ? Text.FixedHeight : Text.ProportionalHeight
+            lineHeight: Theme.rightToLeft ? Math.ceil(1.3 * font.pixelSize) : 1
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.pixelSize: body.auxPixelSize
