@@ -52,13 +52,13 @@ RowLayout {
         // Both lines start by the icon: a line of Latin letters in a mirrored window too, where
         // its own direction would put it by the close cross.
         // The Arabic face's lines are far taller than its letters: at their own height the two
-        // lines of a toast fill it and the second sits on its foot. They keep to the height the
-        // interface face gives them.
+        // lines of a toast overfill it and the second sits on its foot. There each line keeps to
+        // the height the interface face gives it, its letters centred in it.
         ToastLinkLabel {
             text: body.message
             horizontalAlignment: Text.AlignLeft
-            lineHeightMode: Theme.rightToLeft ? Text.FixedHeight : Text.ProportionalHeight
-            lineHeight: Theme.rightToLeft ? Math.ceil(1.3 * font.pixelSize) : 1
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: Theme.rightToLeft && lineCount === 1 ? Math.ceil(1.3 * font.pixelSize) : -1
             color: Theme.white
             font.weight: body.messageWeight
             font.pixelSize: body.messagePixelSize
@@ -71,8 +71,8 @@ RowLayout {
             // A notice of one line has it under the icon's line, with nothing below it.
             visible: text !== ""
             horizontalAlignment: Text.AlignLeft
-            lineHeightMode: Theme.rightToLeft ? Text.FixedHeight : Text.ProportionalHeight
-            lineHeight: Theme.rightToLeft ? Math.ceil(1.3 * font.pixelSize) : 1
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: Theme.rightToLeft && lineCount === 1 ? Math.ceil(1.3 * font.pixelSize) : -1
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.pixelSize: body.auxPixelSize
