@@ -222,17 +222,25 @@ TestCase {
         modal.close()
     }
 
-    // A second line of the explanation (a name that wraps) stays above the button.
+    // A second line of the explanation (a name that wraps) stays above the button: the notice
+    // grows to hold its column whole, nothing in it squeezed over another part.
     function test_regionExplanationStaysAboveTheButton() {
-        const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics ".repeat(4),
+        const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics ".repeat(12),
                                             category: "Strategy", appId: 0, server: "Frankfurt", countryCode: ""})
         modal.open()
         tryCompare(modal, "opened", true)
         const explanation = findChild(modal.contentItem, "regionExplanation")
         tryVerify(() => explanation.lineCount > 1)
-        const bottom = explanation.mapToItem(modal.footer, 0, explanation.height).y
+        waitForItemPolished(explanation.parent)
+        waitForRendering(modal.contentItem)
+        // Where its drawn lines end: a layout short of room gives the label less height than
+        // its text, which then runs on over the footer.
+        const bottom = explanation.mapToItem(modal.footer, 0, explanation.contentHeight).y
         const button = findChild(modal.footer, "routeSelection")
         verify(bottom <= button.y, "the explanation ends at " + bottom + ", the button starts at " + button.y)
+        const column = explanation.parent
+        verify(column.height >= column.implicitHeight - 0.5,
+               "the column has " + column.height + " of the " + column.implicitHeight + " it needs")
         modal.close()
     }
 

@@ -26,8 +26,8 @@ Dialog {
     // Wider than drawn only for a label that its smallest size would still cut.
     readonly property real buttonWidth: Math.max(260, Math.min(roomForButton, (labelMetrics.advanceWidth * 0.75 + 14) / 0.82))
     implicitWidth: Math.max(312, buttonWidth + 52)
-    implicitHeight: Math.max(307, implicitHeaderHeight + spacing + implicitContentHeight + topPadding + bottomPadding
-                                  + implicitFooterHeight + spacing)
+    implicitHeight: Math.max(307, headerRectangle.height + spacing + bodyColumn.implicitHeight + topPadding + bottomPadding
+                                  + footerRectangle.height + spacing)
     parent: Overlay.overlay
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape
@@ -78,6 +78,7 @@ Dialog {
     }
 
     ColumnLayout {
+        id: bodyColumn
         anchors.fill: parent
         spacing: Theme.spaceSmall
 
