@@ -380,8 +380,7 @@ bool AppController::openUrl(const QString &url)
                         % address.scheme().toStdString());
     if (!opened)
         if (AppServices *app = application())
-            app->showError(QStringLiteral("Failed"),
-                           QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
+            app->showError(tr("Failed"), tr("Could not open URL %1 in your browser.").arg(url));
     return opened;
 }
 

@@ -5,9 +5,12 @@
 #include "tokenissuer.h"
 #include "updatesigner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSaveFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace devservices {
@@ -246,27 +249,86 @@ void AccountEndpoints::addImage(const QString &path, const QByteArray &bytes)
                           [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
 }
 
-ServiceReply AccountEndpoints::alerts(const ServiceRequest &request) const
+ServiceReply AccountEndpoints::alerts(const ServiceRequest &request)
 {
-    if (!signedIn(request))
+    const auto claims = services_.tokens().verify(request.bearerToken());
+    if (!claims)
         return unauthorised();
-    const qint64 readUntil = readMarks_.isEmpty() ? 0 : readMarks_.last();
+    const QString user = QString::number(claims->userId);
+    const qint64 readUntil = storedReadMarks().value(user).toInteger();
     QJsonArray unread;
-    for (const QJsonValue alert : alerts_)
-        if (alert.toObject().value("timestamp").toInteger() > readUntil)
+    qint64 newest = readUntil;
+    for (const QJsonValue alert : alerts_) {
+        const qint64 time = alert.toObject().value("timestamp").toInteger();
+        if (time > readUntil) {
             unread.append(alert);
+            newest = std::max(newest, time);
+        }
+    }
+    // Handed out is as good as read: the client shows it now, and a later start must not.
+    if (newest > readUntil)
+        storeReadMark(claims->userId, newest);
     return ServiceReply::json(QJsonObject{{"alerts", unread}});
 }
 
 ServiceReply AccountEndpoints::alertsRead(const ServiceRequest &request)
 {
-    if (!signedIn(request))
+    const auto claims = services_.tokens().verify(request.bearerToken());
+    if (!claims)
         return unauthorised();
     const auto body = request.json();
     if (!body || !body->value("timestamp").isDouble())
         return ServiceReply::error(400, QStringLiteral("No timestamp"));
-    readMarks_.append(body->value("timestamp").toInteger());
+    const qint64 seconds = body->value("timestamp").toInteger();
+    readMarks_.append(seconds);
+    // A client that starts afresh marks 0: the account's mark only moves forward.
+    if (seconds > storedReadMarks().value(QString::number(claims->userId)).toInteger())
+        storeReadMark(claims->userId, seconds);
     return ServiceReply::json(QJsonObject());
+}
+
+void AccountEndpoints::offerTour()
+{
+    // The welcome's picture, since it shows the window the tour walks through.
+    const QJsonArray locales{"en_US", "pt_BR", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA"};
+    userMessages_.append(QJsonObject{{"id", 503},
+                                     {"timestamp", 1767225600},
+                                     {"type", "dialog"},
+                                     {"content_type", "image_url"},
+                                     {"content", "{base}/cdn-banners/messages/welcome-{lang}.png"},
+                                     {"content_locales", locales},
+                                     {"title", "Take the tour"},
+                                     {"content_action", QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}},
+                                     {"dismiss_action", QJsonObject{{"type", "no_action"}}}});
+}
+
+QString AccountEndpoints::readMarksFile() const
+{
+    return QDir(services_.folder()).filePath(QStringLiteral("alert-read-marks.json"));
+}
+
+QJsonObject AccountEndpoints::storedReadMarks() const
+{
+    QFile file(readMarksFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A damaged file reads as no marks: the alerts show again, nothing worse.
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void AccountEndpoints::storeReadMark(int userId, qint64 seconds)
+{
+    QJsonObject marks = storedReadMarks();
+    marks.insert(QString::number(userId), seconds);
+    QSaveFile file(readMarksFile());
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(marks).toJson()) < 0 || !file.commit())
+        qWarning("Local services: could not keep the alerts' read marks in %s: %s", qPrintable(readMarksFile()),
+                 qPrintable(file.errorString()));
+}
+
+void AccountEndpoints::forgetAlertReadMarks()
+{
+    QFile::remove(readMarksFile());
 }
 
 void AccountEndpoints::clearReceived()

@@ -68,6 +68,8 @@ public:
 
     // --- User messages ---
     void setUserMessages(const QJsonArray &messages) { userMessages_ = messages; }
+    // Adds the message that offers the guided tour: its picture starts the tour when clicked.
+    void offerTour();
     QList<QJsonObject> receivedReports() const { return receivedReports_; }
     QList<QJsonObject> shownReports() const { return shownReports_; }
 
@@ -87,6 +89,11 @@ public:
     void setAlerts(const QJsonArray &alerts) { alerts_ = alerts; }
     // The times (seconds) the engine marked as read, in order.
     QList<qint64> alertReadMarks() const { return readMarks_; }
+    // Each account's alerts count as read up to the newest one marked or handed out to it, as
+    // the real services keep it: kept in the folder (alert-read-marks.json), so that an alert
+    // shows at an account's first sign-in and not at every start. This makes every account
+    // see the alerts again.
+    void forgetAlertReadMarks();
 
     // --- Statistics ---
     // The statistics document served (an empty object by default).
@@ -105,7 +112,7 @@ private:
     ServiceReply userMessages(const ServiceRequest &request) const;
     ServiceReply messagesReport(const ServiceRequest &request, QList<QJsonObject> &reports);
     ServiceReply updateCheck(const ServiceRequest &request) const;
-    ServiceReply alerts(const ServiceRequest &request) const;
+    ServiceReply alerts(const ServiceRequest &request);
     ServiceReply alertsRead(const ServiceRequest &request);
     ServiceReply changePassword(const ServiceRequest &request);
 
@@ -130,6 +137,10 @@ private:
         QByteArray signature;
     };
     std::optional<Update> update_;
+    QString readMarksFile() const;
+    QJsonObject storedReadMarks() const;
+    void storeReadMark(int userId, qint64 seconds);
+
     QJsonArray alerts_;
     QList<qint64> readMarks_;
     // The home page's statistics document.

@@ -64,4 +64,27 @@ QJsonObject Catalogue::document(const QString &name, const QString &base) const
     return fillBase(root_.value(name), base).toObject();
 }
 
+bool Catalogue::removeRegion(const QString &name)
+{
+    QJsonObject document = root_.value("apps").toObject();
+    QJsonArray apps = document.value("apps").toArray();
+    bool removed = false;
+    for (qsizetype i = 0; i < apps.size(); ++i) {
+        QJsonObject app = apps.at(i).toObject();
+        if (!app.contains("regions"))
+            continue;
+        QJsonArray regions = app.value("regions").toArray();
+        for (qsizetype r = regions.size() - 1; r >= 0; --r)
+            if (regions.at(r).toObject().value("name").toString() == name) {
+                regions.removeAt(r);
+                removed = true;
+            }
+        app.insert("regions", regions);
+        apps.replace(i, app);
+    }
+    document.insert("apps", apps);
+    root_.insert("apps", document);
+    return removed;
+}
+
 } // namespace devservices

@@ -31,6 +31,9 @@ public:
     // Replaces one part of the catalogue ("accounts", "location", "ping_rule", or a document).
     void set(const QString &name, const QJsonValue &value) { root_.insert(name, value); }
     QJsonValue raw(const QString &name) const { return root_.value(name); }
+    // Takes the region of this name out of every game, as when the service drops a region a
+    // user had chosen. False when no game has one.
+    bool removeRegion(const QString &name);
 
 private:
     QJsonObject root_;

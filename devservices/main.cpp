@@ -48,7 +48,28 @@ int main(int argc, char **argv)
         QStringLiteral("refuse-discord"),
         QStringLiteral("Refuse every \"Sign in with Discord\" as a user who declines on Discord's page "
                        "(the OAuth error access_denied)."));
+    const QCommandLineOption showAlertsAgainOption(
+        QStringLiteral("show-alerts-again"),
+        QStringLiteral("Forget which alerts each account has seen, so that the next sign-in of every account shows "
+                       "them again."));
+    const QCommandLineOption offerTourOption(
+        QStringLiteral("offer-tour"),
+        QStringLiteral("Add a message whose picture offers the guided tour (the start_tutorial action)."));
+    const QCommandLineOption discordUserOption(
+        QStringLiteral("discord-user"),
+        QStringLiteral("The Discord user signed in in the browser, who grants \"Sign in with Discord\" "
+                       "(880000000000002002: an account without an e-mail)."),
+        QStringLiteral("id"));
+    const QCommandLineOption removeRegionOption(
+        QStringLiteral("remove-region"),
+        QStringLiteral("Serve the games without their region of this name (Europe, North America, Asia, ...), as "
+                       "when the service removes one that a user had chosen."),
+        QStringLiteral("name"));
     parser.addOption(bridgeThreadsOption);
+    parser.addOption(showAlertsAgainOption);
+    parser.addOption(offerTourOption);
+    parser.addOption(discordUserOption);
+    parser.addOption(removeRegionOption);
     parser.addOption(refuseDiscordOption);
     parser.addOption(folderOption);
     parser.addOption(noGameServersOption);
@@ -80,6 +101,26 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(refuseDiscordOption))
         services.oauth().refuseAll(QStringLiteral("access_denied"));
+    if (parser.isSet(showAlertsAgainOption))
+        services.account().forgetAlertReadMarks();
+    if (parser.isSet(offerTourOption))
+        services.account().offerTour();
+    if (parser.isSet(discordUserOption)) {
+        const QString user = parser.value(discordUserOption);
+        if (!services.catalogue().discordUser(user)) {
+            err << "No Discord user " << user << " in the catalogue" << Qt::endl;
+            return 2;
+        }
+        services.oauth().setSignedInUser(user);
+    }
+    if (parser.isSet(removeRegionOption)) {
+        const QString region = parser.value(removeRegionOption);
+        if (!services.catalogue().removeRegion(region)) {
+            err << "No game has a region named " << region << Qt::endl;
+            return 2;
+        }
+        out << "Serving the games without their region " << region << Qt::endl;
+    }
     if (parser.isSet(updateOption)) {
         const QString value = parser.value(updateOption);
         const qsizetype colon = value.indexOf(QLatin1Char(':'));

@@ -2,7 +2,7 @@
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
 #   scripts/screenshot.sh [--screen WxH] [--language LOCALE] [--signed-in] [--page NAME] [--end]
-#                         [--all-pages DIR] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
+#                         [--all-pages DIR] [--services ARG] [--keep-alert] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
@@ -21,11 +21,13 @@
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
 # --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
 #             keys go, then Return (a dialog's file name); repeatable.
+# --keys TEXT with --page: like --type, without the Return (a name left typed in its field).
+# --key KEY   with --page: in the order given, one key press by its xdotool name (Tab, shift+Tab,
+#             Escape, Return); repeatable.
+# --hover X,Y with --page: in the order given, the pointer moved to that point and left there
+#             (what shows on hover); repeatable.
 # --wheel N   with --page: in the order given among the clicks, N turns of the mouse wheel down
 #             over the window's middle (negative: up); repeatable.
-# --hover X,Y with --page: in the order given among the clicks, the pointer moved to that point
-#             (window pixels) and left there, without a click, for what shows under it; a later
-#             click moves it on.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
 # --system-locale LOCALE  the system's locale (LANG, LC_ALL) the client starts in, e.g. ar_SA: with
 #             no --language a fresh home then speaks the language the system's locale names.
@@ -33,6 +35,11 @@
 #             (intro-1.png .. intro-3.png), each reached by its button, then the sign-in form
 #             (signin.png); with --signed-in also the first page after the sign-in as it opens
 #             (signed-in.png, the services' messages over it) and once they are closed (home.png).
+# --services ARG  with --signed-in: one more option of the local services (repeatable, no
+#             blanks), e.g. --services --offer-tour, or --services --remove-region --services Asia.
+# --keep-alert  leaves the services' alert ("Maintenance") on screen: without it the toast is
+#             closed with its cross after the greeting messages, as a user closes it, so that it
+#             covers no page's title.
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
 # --help      prints this text.
@@ -53,11 +60,15 @@ clicks=""
 wait_more=0
 system_locale=""
 first_screens=""
+keep_alert=0
+services_args=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen="$2"; shift 2 ;;
     --screen=*) screen="${1#*=}"; shift ;;
     --signed-in) signed_in=1; shift ;;
+    --keep-alert) keep_alert=1; shift ;;
+    --services) services_args="$services_args $2"; shift 2 ;;
     --language) language="$2"; shift 2 ;;
     --language=*) language="${1#*=}"; shift ;;
     --page) page="$2"; shift 2 ;;
@@ -68,6 +79,8 @@ while [ $# -gt 0 ]; do
     --click) clicks="$clicks $2"; shift 2 ;;
     --type) clicks="$clicks type:$2"; shift 2 ;;
     --wheel) clicks="$clicks wheel:$2"; shift 2 ;;
+    --keys) clicks="$clicks keys:$2"; shift 2 ;;
+    --key) clicks="$clicks key:$2"; shift 2 ;;
     --hover) clicks="$clicks hover:$2"; shift 2 ;;
     --wait) wait_more="$2"; shift 2 ;;
     --system-locale) system_locale="$2"; shift 2 ;;
@@ -183,6 +196,8 @@ if [ -n "$system_locale" ]; then
   export LANG="$system_locale.UTF-8" LC_ALL="$system_locale.UTF-8" LANGUAGE="$system_locale"
 fi
 export QUORVAN_SHOT_FIRST="$first_screens"
+export QUORVAN_SHOT_KEEP_ALERT="$keep_alert"
+export QUORVAN_SHOT_SERVICES_ARGS="$services_args"
 export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
 export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
@@ -238,6 +253,22 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     done
     sleep 1 # the dimming fades
   }
+  # Closes the alert of the services with its cross once it has come (the client logs each
+  # alert it shows): the toast stands 36 px from the sides of the page beside the closed side
+  # bar (76 x s), at a tenth of the window height, 84 x s high; its cross 10 x s + 15 px inside
+  # its end, which is at the side bar side in a mirrored window.
+  close_alert() {
+    [ "$QUORVAN_SHOT_KEEP_ALERT" = 1 ] && return 0
+    wait_for_log "\] alert: .* - ." 50 || return 0
+    sleep 1 # drawn
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
+      -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v wh="$HEIGHT" -v rtl="$QUORVAN_SHOT_RTL" \
+      "BEGIN { d = 36 + 10 * s + 15 + 9 * s; x = rtl ? d : ww - d; printf \"%d %d\n\", wx + x, wy + wh * 0.1 + 42 * s - 3 }")
+    xdotool mousemove "$x" "$y" click 1
+    xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+    sleep 1
+  }
   # The banners of the home page slide one to the next every 5 s and stay while the pointer is over
   # them: the pointer rests on the banner in view until a slide under way has ended, so that the
   # picture shows one whole.
@@ -261,7 +292,9 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     mkdir -p "$folder"
     # A free loopback port of its own, so that a devservices already running elsewhere stays.
     port=$(python3 -c "import socket; s=socket.socket(); s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])")
-    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" --no-game-servers >"$folder/devservices.out" 2>&1 &
+    # shellcheck disable=SC2086 # the options, one word each
+    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" --no-game-servers $QUORVAN_SHOT_SERVICES_ARGS \
+      >"$folder/devservices.out" 2>&1 &
     services=$!
     for _ in $(seq 100); do [ -s "$folder/certificate.pem" ] && break; sleep 0.1; done
     address="127.0.0.1:$port"
@@ -308,6 +341,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       grab "$QUORVAN_SHOT_FIRST/signed-in.png"
     fi
     read_messages
+    close_alert
     if [ -n "$QUORVAN_SHOT_FIRST" ]; then hold_banners; grab "$QUORVAN_SHOT_FIRST/home.png"; fi
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
@@ -319,18 +353,28 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
           sleep 2
           continue
         fi
+        if [ "${point#keys:}" != "$point" ]; then
+          xdotool type --delay 50 "${point#keys:}"
+          sleep 2
+          continue
+        fi
+        if [ "${point#key:}" != "$point" ]; then
+          xdotool key "${point#key:}"
+          sleep 1
+          continue
+        fi
         eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "${point#hover:}" != "$point" ]; then
+          point="${point#hover:}"
+          xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
+          sleep 3
+          continue
+        fi
         if [ "${point#wheel:}" != "$point" ]; then
           turns="${point#wheel:}"
           button=5
           [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
           xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
-          sleep 2
-          continue
-        fi
-        if [ "${point#hover:}" != "$point" ]; then
-          point="${point#hover:}"
-          xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
           sleep 2
           continue
         fi

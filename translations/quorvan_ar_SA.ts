@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>تعذّر فتح العنوان %1 في متصفحك.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>هل أنت مستعد للبدء؟ &lt;a href=&quot;#&quot;&gt;تشغيل الماسح&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>الحدود أعداد صحيحة من MB/s حتى 4095: التنزيل %1، الرفع %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>لم يُطبَّق أي حد للسرعة</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>Die Adresse %1 konnte nicht in Ihrem Browser geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Bereit? &lt;a href=&quot;#&quot;&gt;Scanner starten&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>Limits sind ganze MB/s bis 4095: Download %1, Upload %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>Kein Geschwindigkeitslimit angewendet</translation>
     </message>
 </context>
 <context>

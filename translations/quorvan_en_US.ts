@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>Could not open URL %1 in your browser.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>Limits are whole MB/s up to 4095: download %1, upload %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>No speed limit applied</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>No se pudo abrir la URL %1 en tu navegador.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>¿Listo para empezar? &lt;a href=&quot;#&quot;&gt;Ejecutar escáner&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>Los límites son MB/s enteros hasta 4095: descarga %1, subida %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>No se aplicó ningún límite de velocidad</translation>
     </message>
 </context>
 <context>

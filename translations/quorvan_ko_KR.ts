@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>브라우저에서 URL %1을(를) 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>시작할 준비가 되셨나요? &lt;a href=&quot;#&quot;&gt;스캐너 실행&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>제한은 4095 이하의 정수 MB/s입니다: 다운로드 %1, 업로드 %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>속도 제한이 적용되지 않았습니다</translation>
     </message>
 </context>
 <context>

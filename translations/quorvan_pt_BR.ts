@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>Não foi possível abrir o URL %1 no seu navegador.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Pronto para começar? &lt;a href=&quot;#&quot;&gt;Executar scanner&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>Os limites são MB/s inteiros até 4095: download %1, upload %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>Nenhum limite de velocidade aplicado</translation>
     </message>
 </context>
 <context>

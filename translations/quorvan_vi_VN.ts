@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>Không thể mở URL %1 trong trình duyệt của bạn.</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Sẵn sàng bắt đầu? &lt;a href=&quot;#&quot;&gt;Chạy máy quét&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>Giới hạn là số MB/s nguyên tới 4095: tải xuống %1, tải lên %2.</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>Chưa áp dụng giới hạn tốc độ</translation>
     </message>
 </context>
 <context>

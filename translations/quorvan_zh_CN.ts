@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>无法在浏览器中打开网址 %1。</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>准备好开始了吗？&lt;a href=&quot;#&quot;&gt;运行扫描&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>限制为不超过 4095 的整数 MB/s：下载 %1，上传 %2。</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>未应用速度限制</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Could not open URL %1 in your browser.</source>
+        <translation>無法在瀏覽器中開啟網址 %1。</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -4869,6 +4880,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>準備好開始了嗎？&lt;a href=&quot;#&quot;&gt;執行掃描&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -5511,6 +5526,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
         <translation>限制為不超過 4095 的整數 MB/s：下載 %1，上傳 %2。</translation>
+    </message>
+    <message>
+        <source>No speed limit applied</source>
+        <translation>未套用速度限制</translation>
     </message>
 </context>
 <context>

@@ -51,17 +51,16 @@ TestCase {
         return findChild(parentItem, name)
     }
     // Answers a confirmation dialog as `how` says: "confirm" or "cancel" by its buttons, "escape"
-    // by the key, once the user has put the focus on the dialog's first button (a modal opened
-    // without the focus ignores Escape).
+    // by the key, once the user has brought the focus to the dialog with Tab, as a keyboard user
+    // does (a modal opened without the focus ignores Escape).
     function answer(dialog, how) {
         if (how === "confirm")
             dialog.rightButtonClicked()
         else if (how === "cancel")
             dialog.leftButtonClicked()
         else if (how === "escape") {
-            const button = dialog.footer ? findChild(dialog.footer, "modalLeftButton") : null
-            if (button)
-                button.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(dialog.activeFocus, "Tab brings the focus to the open dialog")
             keyClick(Qt.Key_Escape)
         }
         else

@@ -48,9 +48,11 @@ function typeAndSave(testCase, overlay, name, label) {
     for (const letter of name)
         testCase.keyClick(letter)
     testCase.compare(field.text, name)
-    // The dialog takes the name when its editing ends, as when the user leaves the field.
-    testCase.keyClick(Qt.Key_Return)
-    testCase.mouseClick(acceptButton(testCase, overlay, label || "Save"))
+    // The typed name is taken as it is typed: the accept button is usable at once, with no
+    // Return or Tab first.
+    const button = parts(overlay).buttons.find(b => b.visible && b.text === (label || "Save")) || null
+    testCase.verify(button !== null && button.enabled, "the dialog's " + (label || "Save") + " button is usable once a name is typed")
+    testCase.mouseClick(button)
 }
 
 // An open dialog: the file's row clicked in its list, then its accept button pressed.

@@ -50,7 +50,14 @@ WindowTestCase {
 
     // A dialog over the home page dims the whole window: nothing of the page, the side bar or the
     // navigation bar stays bright above the dimming (white under it is about a third as bright).
-    function test_aDialogDimsTheWholeHomePage() {
+    // A dimmed dialog dims everything else in the window, a toast on show too (its white title
+    // stays no bright line over the cover).
+    function test_aDialogDimsTheWholeHomePage_data() {
+        return [{tag: "the page alone", seconds: -1},
+                {tag: "under the alert's toast", seconds: 0},
+                {tag: "under a passing toast", seconds: 30}]
+    }
+    function test_aDialogDimsTheWholeHomePage(data) {
         ignoreWarning("This plugin does not support propagateSizeHints()")
         const window = makeMain()
         window.isLogged = true
@@ -61,6 +68,11 @@ WindowTestCase {
         pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         tryCompare(pages, "currentPage", "HomePage")
         tryCompare(pages, "x", 0)
+        if (data.seconds >= 0) {
+            window.showToast("Maintenance", "info", data.seconds, false, "", "Frankfurt bridges restart at 03:00 UTC.")
+            const toast = findChild(window, data.seconds > 0 ? "toastMessageAutoHide" : "toastMessage")
+            tryVerify(() => toast.visible && toast.item && toast.item.visible, 2000, "the toast shows")
+        }
         const confirmation = findChild(window, "dialogConfirmation")
         confirmation.active = true
         tryVerify(() => confirmation.item && confirmation.item.opened)

@@ -93,6 +93,41 @@ TestCase {
     }
     // The error reporter's "Could not open URL" names a long address: it breaks inside the
     // dialog instead of running past its edge.
+    // A modal opened without the focus: Escape alone leaves it; Tab (or Shift+Tab) from the page
+    // brings the focus to its chosen button, Tab and Shift+Tab then go between its buttons, and
+    // Escape closes it. A page item held the focus before, as on a page.
+    Component {
+        id: focusedField
+        TextInput { width: 100; height: 20 }
+    }
+    function test_modalReachedByTheKeyboard_data() {
+        return [{tag: "Tab, right button chosen", key: Qt.Key_Tab, modifiers: Qt.NoModifier, left: false},
+                {tag: "Shift+Tab, left button chosen", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, left: true}]
+    }
+    function test_modalReachedByTheKeyboard(data) {
+        const field = createTemporaryObject(focusedField, testCase)
+        field.forceActiveFocus()
+        const modal = createTemporaryObject(modalComponent, testCase, {buttonLeftText: "Cancel", buttonRightText: "Yes",
+                                                                       isLeftButtonFocused: data.left})
+        let rejected = 0
+        modal.rejected.connect(() => rejected++)
+        modal.open()
+        tryCompare(modal, "opened", true)
+        keyClick(Qt.Key_Escape)
+        verify(modal.opened, "an Escape before any focus leaves it open")
+        keyClick(data.key, data.modifiers)
+        const left = findChild(modal.footer, "modalLeftButton")
+        const right = findChild(modal.footer, "modalRightButton")
+        verify((data.left ? left : right).activeFocus, "the key brings the focus to the chosen button")
+        keyClick(Qt.Key_Tab)
+        verify((data.left ? right : left).activeFocus, "Tab goes to the other button")
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify((data.left ? left : right).activeFocus, "Shift+Tab comes back")
+        keyClick(Qt.Key_Escape)
+        tryCompare(modal, "opened", false)
+        compare(rejected, 1)
+    }
+
     function test_modalBodyBreaksALongAddress() {
         const address = "https://127.0.0.1:49433/knowledgebase?utm_source=Software_V5&utm_medium=General"
                         + "&utm_campaign=stay_in_blog_post&utm_content=alwayson"
@@ -148,11 +183,16 @@ TestCase {
 
     // The removed server's flag shows whatever the renderer: where no shader runs (the software
     // renderer, which these tests use), as it is.
-    // The button's label keeps to one line at 0.82 of the button, cut at its end when it runs
-    // longer; the separator stands 12 px after it.
+    // The button's label keeps to one line at 0.82 of the button. A label its smaller size still
+    // cuts widens the button and the dialog, as far as the window has room; one longer still is
+    // cut at its end, and the pointer over the button (whose mouse area lies over the label)
+    // shows it whole.
     function test_regionButtonLabel_data() {
-        return [{tag: "as shipped", text: ""},
-                {tag: "a longer language", text: "Wählen Sie eine Region oder einen Server für dieses Spiel"}]
+        return [{tag: "as shipped", text: "", wider: false, cut: false},
+                {tag: "a longer language", text: "Wählen Sie eine Region oder einen Server für dieses Spiel",
+                 wider: true, cut: false},
+                {tag: "longer than the window", text: "Wählen Sie eine Region oder einen Server ".repeat(5),
+                 wider: true, cut: true}]
     }
     function test_regionButtonLabel(data) {
         const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics", category: "Strategy",
@@ -167,12 +207,40 @@ TestCase {
         compare(label.lineCount, 1)
         fuzzyCompare(label.width, 0.82 * button.width, 0.5)
         compare(label.leftPadding, 10)
-        if (data.text !== "")
-            verify(label.truncated, "cut at its end")
-        else
-            verify(!label.truncated, "the shipped text shows whole, a little smaller")
+        compare(button.width > 260, data.wider, "the button is " + button.width + " wide")
+        verify(modal.width >= button.width + 52, "the dialog holds the button")
+        verify(modal.width <= testCase.width, "the dialog stays in the window")
+        compare(label.truncated, data.cut)
         const separator = label.parent.children[1]
         fuzzyCompare(separator.x - (label.x + label.width), 12, 1)
+        const tip = findChild(modal.footer, "routesConfigLabelToolTip")
+        mouseMove(label, label.width / 2, label.height / 2)
+        tryCompare(tip, "visible", data.cut, 2000, "the whole label on hover, where it is cut")
+        if (data.cut)
+            compare(tip.title, label.text)
+        mouseMove(testCase, 1, 1)
+        modal.close()
+    }
+
+    // A second line of the explanation (a name that wraps) stays above the button: the notice
+    // grows to hold its column whole, nothing in it squeezed over another part.
+    function test_regionExplanationStaysAboveTheButton() {
+        const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics ".repeat(12),
+                                            category: "Strategy", appId: 0, server: "Frankfurt", countryCode: ""})
+        modal.open()
+        tryCompare(modal, "opened", true)
+        const explanation = findChild(modal.contentItem, "regionExplanation")
+        tryVerify(() => explanation.lineCount > 1)
+        waitForItemPolished(explanation.parent)
+        waitForRendering(modal.contentItem)
+        // Where its drawn lines end: a layout short of room gives the label less height than
+        // its text, which then runs on over the footer.
+        const bottom = explanation.mapToItem(modal.footer, 0, explanation.contentHeight).y
+        const button = findChild(modal.footer, "routeSelection")
+        verify(bottom <= button.y, "the explanation ends at " + bottom + ", the button starts at " + button.y)
+        const column = explanation.parent
+        verify(column.height >= column.implicitHeight - 0.5,
+               "the column has " + column.height + " of the " + column.implicitHeight + " it needs")
         modal.close()
     }
 

@@ -51,6 +51,19 @@ WindowTestCase {
         compare(GamePageController.fsSelectionController.serversFilter, data.width === -1 ? "unchanged" : "")
     }
 
+    // A page slides in from the right; the loading screen after the sign-in and the page that
+    // replaces it are there at once, so that the window never shows empty between them.
+    function test_pagesSlideInButTheLoadingScreen() {
+        const m = makeWindow()
+        m.pages.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", {"isLogin": true})
+        compare(m.pages.x, 0, "the loading screen covers the window at once")
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        compare(m.pages.x, 0, "the home page takes over from the loading screen at once")
+        m.pages.navigate("views/Help/Help.qml", "Help")
+        verify(m.pages.x > 0, "another page slides in from the right")
+        tryCompare(m.pages, "x", 0)
+    }
+
     function test_gamePageReplacesTheGamePageBefore() {
         const m = makeWindow()
         m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
@@ -239,6 +252,24 @@ WindowTestCase {
         tryVerify(() => !dialog.active)
         compare(GamePageController.calls, ["resetSettings:1", "resetSettings:2"])
         compare(GamePageController.appId, -1)
+    }
+
+    // The removed region's notice keeps the window dimmed when a pop-up that opened over it
+    // (the services' messages) closes.
+    function test_removedRegionNoticeKeepsTheCover() {
+        const m = makeWindow()
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        ErrorInterface.displayFsRemoved(1, "A", "cat", "S1", "BR")
+        NetworkMapController.networkMapCompleted(true)
+        const dialog = findChild(m.window, "modalRegionRemovedDialog")
+        tryVerify(() => dialog.active && dialog.item && dialog.item.opened)
+        verify(m.window.overlay)
+        Shell.overlayRequested(true)
+        Shell.overlayRequested(false)
+        verify(m.window.overlay, "the notice is still open: the cover stays")
+        dialog.item.buttonClose()
+        tryVerify(() => !dialog.active)
+        verify(!m.window.overlay)
     }
 
     // The notice's button leads to the game's page with the controller on that game, reset, so

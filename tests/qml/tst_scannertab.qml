@@ -863,7 +863,7 @@ AnalyzerTestCase {
                             "watermarkHeight": item("watermark").height, "areaHeight": area.height})
         }
         tab.isSavingChanged.connect(taking)
-        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, typed, "Open")
+        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, typed, "Save")
         tryCompare(dialog, "visible", false)
         tryCompare(tab, "isSaving", false, 5000, "the export ends")
         tab.isSavingChanged.disconnect(taking)

@@ -64,9 +64,9 @@ TestCase {
     function test_eachToastsSizes_data() {
         return [
             {tag: "persistent", component: toastComponent, scale: 1,
-             icon: 16, line: 16, weight: Font.Normal, cross: 22, point: 10, rule: true, width: 740},
+             icon: 16, line: 16, weight: Font.Bold, cross: 22, point: 10, rule: true, width: 740},
             {tag: "persistent, small", component: toastComponent, scale: 0.75,
-             icon: 14, line: 14, weight: Font.Normal, cross: 17, point: 10, rule: true, width: 755},
+             icon: 14, line: 14, weight: Font.Bold, cross: 17, point: 10, rule: true, width: 755},
             {tag: "auto-hiding", component: autoHideComponent, scale: 1,
              icon: 18, line: 18, weight: 500, cross: 22, point: 10, rule: false, width: 730},
             {tag: "auto-hiding, small", component: autoHideComponent, scale: 0.75,

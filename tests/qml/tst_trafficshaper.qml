@@ -188,6 +188,8 @@ PageTestCase {
             {tag: "fraction", down: "25.9", up: "7.9", downHeld: 25, upHeld: 7, event: true,
              aux: "Limits are whole MB/s up to 4095: download 25, upload 7."},
             {tag: "letters", down: "abc", up: "", downHeld: 0, upHeld: 0, event: false},
+            {tag: "a fraction under one, the other empty", down: "0.5", up: "", downHeld: 0, upHeld: 0, event: false,
+             said: "No speed limit applied", aux: "Limits are whole MB/s up to 4095: download 0, upload 0."},
             {tag: "hexadecimal", down: "0x1A", up: "", downHeld: 26, upHeld: 0, event: true,
              aux: "Limits are whole MB/s up to 4095: download 26, upload 0."},
             {tag: "above the maximum", down: "5000", up: "", downHeld: 4095, upHeld: 0, event: true,
@@ -208,7 +210,10 @@ PageTestCase {
         compare(up.text, data.upHeld > 0 ? String(data.upHeld) : "")
         const applied = events("ts_connection_speed_limit_applied")
         compare(applied.length, data.event ? 1 : 0)
-        compare(main.toasts.length, data.event ? 1 : 0)
+        compare(main.toasts.length, data.event || data.said ? 1 : 0)
+        if (data.said)
+            compare(main.toasts[0], {"text": data.said, "severity": "warning", "seconds": 4, "snackBar": true,
+                                     "aux": data.aux})
         if (!data.event)
             return
         compare(applied[0].properties.download_speed, data.downHeld)

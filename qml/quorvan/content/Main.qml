@@ -34,7 +34,12 @@ ApplicationWindow {
     Binding { target: Shell; property: "visibility"; value: main.visibility }
     Connections {
         target: Shell
-        function onOverlayRequested(shown) { main.overlay = shown }
+        // A pop-up that closes leaves the cover to a dimmed dialog still open (the removed
+        // region's notice that came while the services' messages were up).
+        function onOverlayRequested(shown) {
+            main.overlay = shown || modalDialogForErrorInterface.active
+                    || (modalRegionRemovedDialog.item !== null && modalRegionRemovedDialog.item.opened)
+        }
         function onToastRequested(message, severity, seconds, snackBar) { main.showToast(message, severity, seconds, snackBar) }
         function onSnackBarCloseRequested() { main.isSnackBarComponentVisible = false }
         function onAutoHideToastCloseRequested() { main.isToastAutoHideVisible = false }
@@ -370,7 +375,11 @@ ApplicationWindow {
             return
         const next = main.pendingTrayNotices[0]
         main.pendingTrayNotices = main.pendingTrayNotices.slice(1)
-        main.showToast(main.shownAsWritten(next.title), next.severity, 5, false, "", main.shownAsWritten(next.text))
+        // A notice without a title (a game's connection sends none) says its text where the
+        // title goes, rather than under an empty bold line.
+        const title = main.shownAsWritten(next.title)
+        const text = main.shownAsWritten(next.text)
+        main.showToast(title !== "" ? title : text, next.severity, 5, false, "", title !== "" ? text : "")
     }
     // Looked at once the current change is done: showToast itself hides everything before it
     // shows its message.
@@ -668,9 +677,18 @@ ApplicationWindow {
                     Layout.fillHeight: true
 
                     onSourceChanged: {
+                        const left = currentPage
                         currentPage = lastEntry().pageName
-                        if (currentPage !== "Login")
+                        // The loading screen covers the window from its first frame, and the page
+                        // after it takes the window over from it: either sliding in would show
+                        // the empty window first (for as long as a slow machine takes to draw it,
+                        // a black second after the sign-in).
+                        if (currentPage !== "Login" && currentPage !== "LoadingScreen" && left !== "LoadingScreen") {
                             animationEntered.restart()
+                        } else {
+                            animationEntered.stop()
+                            x = 0
+                        }
                     }
 
                     NumberAnimation {
@@ -732,6 +750,9 @@ ApplicationWindow {
             objectName: "overlayLoader"
             active: main.overlay
             visible: active
+            // Over the toasts and the survey pop-over as well: every dimmed dialog dims them, as
+            // the messages' pop-up in the window's top layer does.
+            z: LayersManager.coverZ
             anchors.fill: rowLayoutMain
             sourceComponent: Rectangle {
                 id: overlay
@@ -762,6 +783,8 @@ ApplicationWindow {
         Loader {
             id: blurComponent
             objectName: "blurComponent"
+            // The status cover stays over the dim cover, which it comes after.
+            z: LayersManager.coverZ
             property string statusText: qsTr("Checking for Updates...")
             property string statusProgress: "(958KB/12MB)"
             property bool isCompleted: true

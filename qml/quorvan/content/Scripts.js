@@ -162,6 +162,46 @@ function dialogFileUrl(selected) {
     return (path.startsWith("/") ? "file://" : "file:///") + escaped
 }
 
+// Where a file dialog opens: the Desktop folder, or the home when there is none (a dialog
+// given a missing folder would open in the program's own). `paths` is Qt.labs.platform's
+// StandardPaths, which the caller imports.
+function desktopOrHome(paths) {
+    const desktop = String(paths.locate(paths.DesktopLocation, "", paths.LocateDirectory))
+    return desktop !== "" ? desktop : paths.standardLocations(paths.HomeLocation)[0]
+}
+
+// A save dialog of this Qt takes a typed file name only once the editing ends (Return, or the
+// focus leaving the field), so its accept button stays greyed while the user types. Its button
+// is usable as soon as the field holds a name: pressing it takes the focus from the field, which
+// ends the editing, so the dialog has the typed name before the click ends. Called once the
+// dialog is open; `overlay` is the window's pop-up layer, where the dialog draws its items, and
+// `acceptLabel` the accept button's text.
+function takeTypedFileNames(overlay, acceptLabel) {
+    let field = null
+    let accept = null
+    const walk = node => {
+        const kids = (node && node.children) || []
+        for (let i = 0; i < kids.length; ++i) {
+            const kid = kids[i]
+            if (kid.objectName === "fileNameTextField")
+                field = kid
+            else if (kid.text === acceptLabel && kid.clicked !== undefined && kid.checkable !== undefined)
+                accept = kid
+            walk(kid)
+        }
+    }
+    walk(overlay)
+    // Once per field: the dialog keeps its items from one opening to the next.
+    if (!field || !accept || fieldsTakingTypedNames.indexOf(field) !== -1)
+        return
+    fieldsTakingTypedNames.push(field)
+    field.textEdited.connect(() => {
+        if (field.text.trim() !== "")
+            accept.enabled = true
+    })
+}
+var fieldsTakingTypedNames = []
+
 function getCurrentDateTime() {
     const date = new Date()
     const day = twoDigits(date.getDate()) + "/" + twoDigits(date.getMonth() + 1) + "/" + date.getFullYear()

@@ -477,6 +477,8 @@ private Q_SLOTS:
         const QObject *tray = find("main")->property("trayIcon").value<QObject *>();
         QVERIFY2(!tray->property("icon").value<QObject *>()->property("available").toBool(),
                  "this run has a tray: the notice would be a balloon");
+        // The demo account saw the alert at an earlier sign-in of this run.
+        window.services->account().forgetAlertReadMarks();
         window.signInDemo();
         QTRY_VERIFY_WITH_TIMEOUT(
             toastShows("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "#101826", "#4083FF"), 15000);
@@ -512,6 +514,12 @@ private Q_SLOTS:
         QCOMPARE(drawn(passing, "toastAuxText"), QString("Connected through Frankfurt"));
         QCOMPARE(passing->property("color").toString().toUpper(), QString("#0C211D"));
         shotBothSizes("tray-notice-without-tray");
+        QTRY_VERIFY_WITH_TIMEOUT(!find("main")->property("isToastAutoHideVisible").toBool(), 10000);
+        // A game's connection notice comes without a title: its text stands where the title goes.
+        Q_EMIT errors->displayNotification(QString(), "Connected through Frankfurt", "success");
+        QTRY_COMPARE(drawn(passing, "toastText"), QString("Connected through Frankfurt"));
+        QCOMPARE(drawn(passing, "toastAuxText"), QString());
+        shotBothSizes("tray-notice-without-title");
         QTRY_VERIFY_WITH_TIMEOUT(!find("main")->property("isToastAutoHideVisible").toBool(), 10000);
 
         Q_EMIT errors->displayToast("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "info");
@@ -593,6 +601,7 @@ private Q_SLOTS:
         window.store->routes.smart_optimization2.set_value(false);
         const auto undo = qScopeGuard([this] { window.store->routes.smart_optimization2.set_value(true); });
         QSignalSpy alerts(ErrorInterface::instance(), &ErrorInterface::displayToast);
+        window.services->account().forgetAlertReadMarks();
         signIn("ratelimited@quorvan.test", "QuorvanDemo-2026");
         QObject *dialog = find("modalDialogForErrorInterface");
         QTRY_VERIFY2_WITH_TIMEOUT(dialog->property("active").toBool()

@@ -423,6 +423,38 @@ private Q_SLOTS:
         QCOMPARE(refused.error, QNetworkReply::ConnectionRefusedError);
     }
 
+    // An account sees an alert once: what it was handed or marked read is kept in the folder,
+    // so a second sign-in (a restart of the services on the same folder) brings nothing, while
+    // another account still gets it and the services' "show again" brings it back for all.
+    void alertsShowOncePerAccountAcrossRestarts()
+    {
+        services->account().forgetAlertReadMarks();
+        const auto unread = [&](int userId, const QString &email) {
+            const QByteArray bearer = "Bearer " + services->tokens().issue(userId, email).toUtf8();
+            // A client starting afresh marks 0 first; that must not bring a read alert back.
+            const Answer mark = fetch("POST", devservices::AccountEndpoints::AlertsReadPath, R"({"timestamp": 0})",
+                                      {{"Authorization", bearer}, {"Content-Type", "application/json"}});
+            if (mark.status != 200)
+                qWarning() << "marking read answered" << mark.status << mark.body;
+            const Answer answer =
+                fetch("GET", devservices::AccountEndpoints::AlertsPath, {}, {{"Authorization", bearer}});
+            if (answer.status != 200)
+                qWarning() << "the alerts answered" << answer.status << answer.body;
+            return QJsonDocument::fromJson(answer.body).object().value("alerts").toArray().size();
+        };
+        QCOMPARE(unread(1001, "demo@quorvan.test"), 1);
+        services = startServices({folder.path()});
+        QCOMPARE(unread(1001, "demo@quorvan.test"), 0);
+        QCOMPARE(unread(1002, "ratelimited@quorvan.test"), 1);
+        services->account().forgetAlertReadMarks();
+        QCOMPARE(unread(1001, "demo@quorvan.test"), 1);
+        // A newer alert reaches the account that read the older one.
+        services->account().setAlerts({QJsonObject{{"timestamp", 1767225600}, {"script", "(function () {})"}},
+                                       QJsonObject{{"timestamp", 1767229200}, {"script", "(function () {})"}}});
+        QCOMPARE(unread(1001, "demo@quorvan.test"), 1);
+        QCOMPARE(unread(1001, "demo@quorvan.test"), 0);
+    }
+
     void keepsItsCertificateAndKeysAcrossARestart()
     {
         const QSslCertificate certificate = services->certificate();

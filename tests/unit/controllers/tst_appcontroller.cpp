@@ -3,6 +3,7 @@
 // frameless window's resize, links, and analytics events as the local services receive them.
 #include "app/quorvanapp.h"
 #include "controllers/appcontroller.h"
+#include "core/errorinterface.h"
 #include "platform/emulated/emulatedwindowcontrol.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "storage/diskstorage.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,19 +36,28 @@ public:
     bool open(const QUrl &) override { return false; }
 };
 
-// Builds the catalogue "quorvan_<code>.qm" translating "Hello" in the context "Test".
-bool makeCatalogue(const QString &directory, const QString &code, const QString &hello)
+struct Translated {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+// Builds the catalogue "quorvan_<code>.qm" of these messages.
+bool makeCatalogue(const QString &directory, const QString &code, const QList<Translated> &messages)
 {
     const QString ts = directory + QStringLiteral("/quorvan_%1.ts").arg(code);
     QFile file(ts);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"%1\">"
-                       "<context><name>Test</name><message><source>Hello</source><translation>%2</translation>"
-                       "</message></context></TS>\n")
-            .arg(code, hello)
-            .toUtf8());
+    QString contexts;
+    for (const Translated &message : messages)
+        contexts += QStringLiteral("<context><name>%1</name><message><source>%2</source><translation>%3</translation>"
+                                   "</message></context>")
+                        .arg(message.context, message.source.toHtmlEscaped(), message.translation.toHtmlEscaped());
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+                              "language=\"%1\">%2</TS>\n")
+                   .arg(code, contexts)
+                   .toUtf8());
     file.close();
     const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
     if (!QFile::exists(lrelease))
@@ -55,6 +66,12 @@ bool makeCatalogue(const QString &directory, const QString &code, const QString 
     process.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
                              directory + QStringLiteral("/quorvan_%1.qm").arg(code)});
     return process.waitForFinished(60000) && process.exitCode() == 0;
+}
+
+// The catalogue translating "Hello" in the context "Test".
+bool makeCatalogue(const QString &directory, const QString &code, const QString &hello)
+{
+    return makeCatalogue(directory, code, {{QStringLiteral("Test"), QStringLiteral("Hello"), hello}});
 }
 
 } // namespace
@@ -243,6 +260,38 @@ private Q_SLOTS:
         QCOMPARE(
             log.contains("Error: Failed - Could not open URL " + url.toStdString() + " in your browser.", LogError),
             !opened);
+    }
+
+    // The browser's failure is told in the window's language, the address kept as it is.
+    void aBrowserFailureIsToldInTheWindowsLanguage()
+    {
+        QTemporaryDir catalogues;
+        if (!makeCatalogue(
+                catalogues.path(), QStringLiteral("de_DE"),
+                {{QStringLiteral("AppController"), QStringLiteral("Failed"), QStringLiteral("Fehlgeschlagen")},
+                 {QStringLiteral("AppController"), QStringLiteral("Could not open URL %1 in your browser."),
+                  QStringLiteral("Die Adresse %1 konnte nicht in Ihrem Browser geöffnet werden.")}}))
+            QSKIP("lrelease is not installed");
+        AppController controller;
+        controller.translationsDirectory = catalogues.path();
+        QQmlEngine engine;
+        QQmlEngine::setContextForObject(&controller, engine.rootContext());
+        QTest::ignoreMessage(QtDebugMsg, "Application language changed to de_DE");
+        controller.setApplicationLanguage(QStringLiteral("de_DE"));
+        const auto undo = qScopeGuard([this] { store->user.language.set_value(QString()); });
+        QCOMPARE(controller.applicationLanguage(), QStringLiteral("de_DE"));
+
+        platform::ScopedBacking<platform::UrlOpener> backing(std::make_shared<BrokenUrlOpener>());
+        // Earlier failures' dialogs answered, so that this one shows at once.
+        for (std::size_t i = 0; i <= ErrorInterface::maxQueuedDialogs; ++i)
+            ErrorInterface::instance()->dismissed();
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        QVERIFY(!controller.openUrl(QStringLiteral("https://quorvan.test/blog")));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.at(0).at(0).toString(), QStringLiteral("Fehlgeschlagen"));
+        QCOMPARE(
+            dialogs.at(0).at(1).toString(),
+            QStringLiteral("Die Adresse https://quorvan.test/blog konnte nicht in Ihrem Browser geöffnet werden."));
     }
 
     void trackReachesTheAnalyticsService()

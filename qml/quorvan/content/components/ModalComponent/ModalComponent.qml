@@ -72,6 +72,15 @@ Dialog {
             (isLeftButtonFocused ? leftButton : rightButton).forceActiveFocus()
     }
 
+    // The page's focus chain never leads into the pop-up layer: Tab or Shift+Tab pressed while a
+    // modal is open and not yet focused brings the focus to its buttons, so that a keyboard user
+    // reaches them, and Escape, as a mouse user does.
+    Shortcut {
+        sequences: ["Tab", "Shift+Tab"]
+        enabled: dialog.opened && !dialog.activeFocus
+        onActivated: dialog.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     background: Rectangle {
         color: Theme.bar
         radius: Theme.radiusRow
@@ -216,6 +225,7 @@ Dialog {
                 hoverGround: Theme.input
                 Layout.alignment: Qt.AlignRight
                 KeyNavigation.tab: rightButton
+                KeyNavigation.backtab: rightButton
                 onClicked: dialog.leftButtonClicked()
             }
             FooterButton {
@@ -228,6 +238,7 @@ Dialog {
                 hoverGround: Theme.accent
                 Layout.alignment: Qt.AlignCenter
                 KeyNavigation.tab: leftButton
+                KeyNavigation.backtab: leftButton
                 onClicked: dialog.rightButtonClicked()
             }
         }

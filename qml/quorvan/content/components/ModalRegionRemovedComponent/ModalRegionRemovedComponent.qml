@@ -19,8 +19,15 @@ Dialog {
 
     signal buttonClose()
 
-    implicitWidth: 312
-    implicitHeight: 307
+    // The button's label says whole what it does where the window has room for it (a longer
+    // language), and a second line of the explanation (an app's name that wraps) stays above
+    // the button: the dialog grows from its drawn size to hold both.
+    readonly property real roomForButton: (parent ? parent.width : 1080) - 2 * Theme.spaceFrame - 52
+    // Wider than drawn only for a label that its smallest size would still cut.
+    readonly property real buttonWidth: Math.max(260, Math.min(roomForButton, (labelMetrics.advanceWidth * 0.75 + 14) / 0.82))
+    implicitWidth: Math.max(312, buttonWidth + 52)
+    implicitHeight: Math.max(307, headerRectangle.height + spacing + bodyColumn.implicitHeight + topPadding + bottomPadding
+                                  + footerRectangle.height + spacing)
     parent: Overlay.overlay
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape
@@ -71,6 +78,7 @@ Dialog {
     }
 
     ColumnLayout {
+        id: bodyColumn
         anchors.fill: parent
         spacing: Theme.spaceSmall
 
@@ -192,7 +200,7 @@ Dialog {
         Rectangle {
             id: routeSelection
             objectName: "routeSelection"
-            width: 260
+            width: dialog.buttonWidth
             height: 44
             radius: Theme.radiusSmall
             color: routeSelectionMouseArea.containsMouse ? Theme.border : Theme.input
@@ -223,13 +231,17 @@ Dialog {
                     Layout.preferredWidth: 0.82 * routeSelection.width
                     Layout.alignment: Qt.AlignVCenter
 
-                    // What the cut leaves out, on hover.
-                    HoverHandler {
-                        id: routesLabelHover
+                    // The label's whole width at its own size: what the button grows to hold.
+                    TextMetrics {
+                        id: labelMetrics
+                        font: routesConfigLabelText.font
+                        text: routesConfigLabelText.text
                     }
+                    // What the cut leaves out, on hover. The button's mouse area lies over the
+                    // label and takes the hover, so it is the one asked.
                     QuorvanToolTip {
                         objectName: "routesConfigLabelToolTip"
-                        visible: routesLabelHover.hovered && routesConfigLabelText.truncated
+                        visible: routeSelectionMouseArea.containsMouse && routesConfigLabelText.truncated
                         title: routesConfigLabelText.text
                     }
                 }

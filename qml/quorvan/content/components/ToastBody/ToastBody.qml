@@ -18,7 +18,9 @@ RowLayout {
     property color ground: Theme.toastDefault
     property real iconPixelSize: 16
     property real messagePixelSize: 16
-    property int messageWeight: Font.Normal
+    // Bold also where the face's own Bold does not draw the letters (Arabic falls back to a
+    // face that follows the weight alone).
+    property int messageWeight: Font.Bold
     property real auxPixelSize: 14
     property real closePixelSize: 22
     property real buttonPointSize: 10
@@ -47,8 +49,16 @@ RowLayout {
         Layout.leftMargin: body.textLeftMargin
         Layout.bottomMargin: body.textBottomMargin
 
+        // Both lines start by the icon: a line of Latin letters in a mirrored window too, where
+        // its own direction would put it by the close cross.
+        // The Arabic face's lines are far taller than its letters: at their own height the two
+        // lines of a toast overfill it and the second sits on its foot. There each line keeps to
+        // the height the interface face gives it, its letters centred in it.
         ToastLinkLabel {
             text: body.message
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: Theme.rightToLeft && lineCount === 1 ? Math.ceil(1.3 * font.pixelSize) : -1
             color: Theme.white
             font.weight: body.messageWeight
             font.pixelSize: body.messagePixelSize
@@ -58,6 +68,11 @@ RowLayout {
         Label {
             objectName: "toastAuxText"
             text: body.auxMessage
+            // A notice of one line has it under the icon's line, with nothing below it.
+            visible: text !== ""
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: Theme.rightToLeft && lineCount === 1 ? Math.ceil(1.3 * font.pixelSize) : -1
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.pixelSize: body.auxPixelSize

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.platform as Platform
+import QtQuick.Templates as T
 import quorvan
 
 // The parts of the controls' backgrounds and contents are named: other parts refer to them.
@@ -80,9 +81,7 @@ Quorvan_Page {
         nameFilters: ["ZIP Files (*.zip)"]
 
         Component.onCompleted: {
-            const desktops = Platform.StandardPaths.standardLocations(Platform.StandardPaths.DesktopLocation)
-            if (desktops.length > 0)
-                currentFolder = desktops[0]
+            currentFolder = Scripts.desktopOrHome(Platform.StandardPaths)
             selectedFile = getFileSaveName()
         }
         onAccepted: {
@@ -127,7 +126,10 @@ Quorvan_Page {
             acceptedDevices: PointerDevice.Mouse
             cursorShape: Qt.PointingHandCursor
         }
-        onClicked: fileDialog.open()
+        onClicked: {
+            fileDialog.open()
+            Scripts.takeTypedFileNames(T.Overlay.overlay, fileDialog.acceptLabel)
+        }
     }
 
     ColumnLayout {

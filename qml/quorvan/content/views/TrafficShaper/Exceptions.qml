@@ -177,7 +177,7 @@ Rectangle {
                 id: fileDialog
                 objectName: "fileDialog"
                 fileMode: FileDialog.OpenFile
-                currentFolder: Platform.StandardPaths.standardLocations(Platform.StandardPaths.DesktopLocation)[0]
+                currentFolder: Scripts.desktopOrHome(Platform.StandardPaths)
                 onAccepted: root.addChosenFile(selectedFile)
             }
 

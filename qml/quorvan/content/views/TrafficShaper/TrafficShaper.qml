@@ -39,8 +39,13 @@ Quorvan_Page {
         uploadField.showLimit()
         const download = TrafficShaperController.downloadSpeed
         const upload = TrafficShaperController.uploadSpeed
-        if (download === 0 && upload === 0)
+        if (download === 0 && upload === 0) {
+            // "0.5" alone holds no limit at all: said, rather than nothing happening.
+            if (typedDownload > 0 || typedUpload > 0)
+                main.showToast(qsTr("No speed limit applied"), "warning", 4, true, "",
+                               qsTr("Limits are whole MB/s up to 4095: download %1, upload %2.").arg(download).arg(upload))
             return
+        }
         AppController.track("ts_connection_speed_limit_applied", {"download_speed": download, "upload_speed": upload})
         if (main.isSnackBarComponentVisible)
             main.isSnackBarComponentVisible = false

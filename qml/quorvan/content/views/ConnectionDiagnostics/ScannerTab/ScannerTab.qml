@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.platform as Platform
+import QtQuick.Templates as T
 import quorvan
 
 // The parts of the controls' backgrounds are named: other parts refer to them.
@@ -60,6 +61,7 @@ ColumnLayout {
     function openSaveDialog() {
         saveResultToFile.open()
         saveResultToFile.currentFolder = Platform.StandardPaths.standardLocations(Platform.StandardPaths.HomeLocation)[0]
+        Scripts.takeTypedFileNames(T.Overlay.overlay, saveResultToFile.acceptLabel)
     }
 
     // The picture is written once, with the export's look (header, masks, watermark) on the
@@ -225,6 +227,8 @@ ColumnLayout {
                 id: saveResultToFile
                 objectName: "saveResultToFile"
                 title: qsTr("Export Result")
+                // It saves: this Qt's own dialog would say "Open".
+                acceptLabel: qsTr("Save")
                 fileMode: FileDialog.SaveFile
                 nameFilters: ["PNG files (*.png)"]
                 defaultSuffix: "png"
