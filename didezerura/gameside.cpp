@@ -21,9 +21,10 @@ using boost::system::error_code;
 
 namespace {
 
-// The game is read in pieces as large as a bulk upload's, one a turn: a game's ping beside bulk
-// uploads on the same thread waits for at most the turn in progress (turnlane.h), which a second
-// read would double (p50 1.1 against 0.7 ms beside 16 uploads) for no more throughput.
+// The game is read in pieces as large as a bulk upload's, one a turn: on the client's thread a
+// game's ping beside bulk uploads waits for at most the turn in progress (turnlane.h), which a
+// second read would double (p50 1.1 against 0.7 ms beside 16 uploads, before the workers' lanes
+// had threads of their own), for no more throughput.
 constexpr std::size_t GameReadSize = 256 * 1024;
 constexpr int GameReadsPerTurn = 1;
 // A turn that moved this much was a bulk transfer's: a game's ping or a frame of its state is a

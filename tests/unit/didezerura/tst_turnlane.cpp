@@ -1,6 +1,7 @@
 // The lane of bulk turns: a socket that becomes ready while bulk turns wait, and whatever a turn
 // posts, run between two turns instead of behind all of them; the turns keep their order, a
-// turn that throws does not stop the others, and turns that never ran let go of what they hold.
+// turn that throws does not stop the others, a worker's lane runs them on a thread of its own,
+// and turns that never ran let go of what they hold.
 
 #include "didezerura/turnlane.h"
 #include "tests/support/testgroup.h"
@@ -12,9 +13,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using didezerura::detail::TurnLane;
@@ -90,6 +95,40 @@ private slots:
         io.restart();
         io.run();
         QCOMPARE(order(ran), QStringLiteral("a posted by a b c e d"));
+    }
+
+    void ownThreadRunsTheTurnsInOrderOffTheIoThread()
+    {
+        // An engine worker's lane: its thread takes the bulk turns, the worker's only readiness.
+        asio::io_context io(1);
+        TurnLane &lane = TurnLane::of(io);
+        lane.run_on_own_thread();
+        std::mutex mutex;
+        std::condition_variable done;
+        std::vector<std::string> ran;
+        bool offThisThread = true;
+        const auto here = std::this_thread::get_id();
+        for (const char *name : {"a", "b", "c"})
+            lane.queue([&, name] {
+                const std::lock_guard lock(mutex);
+                offThisThread = offThisThread && std::this_thread::get_id() != here;
+                ran.push_back(name);
+                done.notify_all();
+            });
+        {
+            std::unique_lock lock(mutex);
+            QVERIFY2(done.wait_for(lock, std::chrono::seconds(10), [&] { return ran.size() == 3; }),
+                     qPrintable(QStringLiteral("ran after 10 s: %1").arg(order(ran))));
+        }
+        QCOMPARE(order(ran), QStringLiteral("a b c"));
+        QVERIFY(offThisThread);
+        // Stopped, it runs nothing more; what was queued is let go with the io_context.
+        lane.stop_thread();
+        const auto held = std::make_shared<int>(0);
+        lane.queue([keep = held, &ran] { ran.push_back("after the stop"); });
+        io.run();
+        QCOMPARE(order(ran), QStringLiteral("a b c"));
+        QCOMPARE(held.use_count(), 2L);
     }
 
     void turnsThatNeverRanLetGoOfWhatTheyHold()
