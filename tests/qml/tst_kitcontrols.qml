@@ -577,50 +577,6 @@ TestCase {
             onOptimizeClicked: testCase.optimizeClicked()
         }
     }
-    Component {
-        id: glowReference
-        // The sweep as one gradient over the whole button, as the glow looks.
-        Rectangle {
-            property real phase: 0
-            width: 600
-            height: 80
-            radius: Theme.radiusRow
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { color: Theme.transparent; position: -0.5 + 1.5 * phase }
-                GradientStop { color: Theme.primary; position: -0.5 + 2 * phase }
-                GradientStop { color: Theme.transparent; position: 2 * phase }
-            }
-        }
-    }
-    function test_optimizeButtonGlowRing_data() {
-        return [{tag: "entering", step: 9}, {tag: "across the middle", step: 20}, {tag: "leaving", step: 33}]
-    }
-    // The glow is drawn in bands along the edges: the ring they show is the one gradient's, with
-    // no seam, gap or doubled corner.
-    function test_optimizeButtonGlowRing(data) {
-        const button = createTemporaryObject(optimizeComponent, testCase, {x: 0, y: 0})
-        button.glowStep = data.step
-        const reference = createTemporaryObject(glowReference, testCase, {x: 0, y: 100, phase: button.glowPhase})
-        waitForRendering(button)
-        waitForRendering(reference)
-        const drawn = grabImage(button)
-        const wanted = grabImage(reference)
-        let differing = []
-        const look = (x, y) => {
-            if (String(drawn.pixel(x, y)) !== String(wanted.pixel(x, y)))
-                differing.push(x + "," + y + ": " + drawn.pixel(x, y) + " against " + wanted.pixel(x, y))
-        }
-        // The two outer rows and columns lie outside the inner panel everywhere.
-        for (let x = 0; x < 600; ++x)
-            for (const y of [0, 1, 78, 79])
-                look(x, y)
-        for (let y = 2; y < 78; ++y)
-            for (const x of [0, 1, 598, 599])
-                look(x, y)
-        compare(differing.slice(0, 5), [], differing.length + " pixels of the ring differ")
-    }
-
     property var optimizeEvents: []
     function optimizeClicked() { optimizeEvents = optimizeEvents.concat(["optimizeClicked"]) }
     QtObject {

@@ -53,51 +53,22 @@ Button {
         onTriggered: optimizeGameButton.glowStep = (optimizeGameButton.glowStep + 1) % optimizeGameButton.glowSteps
     }
 
-    // Only the ring changes at a step, and the software renderer repaints whatever a changed
-    // item covers: the glow lies in four bands along the edges, each a window on the one
-    // gradient over the whole button, as deep as the rounded corners, so that a step repaints
-    // the bands and not the picture and the texts of the whole button.
-    background: Item {
-        id: gradientBorder
+    background: Rectangle {
         objectName: "gradientBorder"
-        readonly property real band: Theme.radiusRow + 4
-
-        Repeater {
-            // The top and bottom bands run the whole width; the sides fill in between them.
-            model: [{x: 0, y: 0, side: false}, {x: 0, y: 1, side: false},
-                {x: 0, y: 0, side: true}, {x: 1, y: 0, side: true}]
-            Item {
-                objectName: "glowBand"
-                required property var modelData
-                clip: true
-                x: modelData.x * (gradientBorder.width - width)
-                y: modelData.side ? gradientBorder.band : modelData.y * (gradientBorder.height - height)
-                width: modelData.side ? gradientBorder.band : gradientBorder.width
-                height: modelData.side ? Math.max(0, gradientBorder.height - 2 * gradientBorder.band)
-                                       : Math.min(gradientBorder.band, gradientBorder.height)
-
-                Rectangle {
-                    x: -parent.x
-                    y: -parent.y
-                    width: gradientBorder.width
-                    height: gradientBorder.height
-                    radius: Theme.radiusRow
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop {
-                            color: Theme.transparent
-                            position: -0.5 + 1.5 * optimizeGameButton.glowPhase
-                        }
-                        GradientStop {
-                            color: Theme.primary
-                            position: -0.5 + 2 * optimizeGameButton.glowPhase
-                        }
-                        GradientStop {
-                            color: Theme.transparent
-                            position: 2 * optimizeGameButton.glowPhase
-                        }
-                    }
-                }
+        radius: Theme.radiusRow
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                color: Theme.transparent
+                position: -0.5 + 1.5 * optimizeGameButton.glowPhase
+            }
+            GradientStop {
+                color: Theme.primary
+                position: -0.5 + 2 * optimizeGameButton.glowPhase
+            }
+            GradientStop {
+                color: Theme.transparent
+                position: 2 * optimizeGameButton.glowPhase
             }
         }
     }
