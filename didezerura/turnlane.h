@@ -15,11 +15,11 @@
 // with bulk bytes must. Its connections take turns under their own lock, as the client's calls
 // do (relayedconnection.h).
 
+#include "didezerura.h"
+
 #include <boost/asio/execution_context.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
-
-#include "didezerura.h"
 
 #include <pthread.h>
 
@@ -46,8 +46,8 @@ public:
 
     static TurnLane &of(boost::asio::io_context &io) { return boost::asio::use_service<TurnLane>(io); }
 
-    // `turn` runs on the io_context after the turns queued before it, each followed by whatever
-    // became ready meanwhile. It holds what it needs alive itself.
+    // `turn` runs after the turns queued before it: on the io_context, each followed by whatever
+    // became ready meanwhile, or on the lane's own thread. It holds what it needs alive itself.
     void queue(std::function<void()> turn)
     {
         const std::lock_guard lock(mutex_);
