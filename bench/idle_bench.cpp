@@ -11,6 +11,7 @@
 // and the relay included.
 #include "bench/relayedwindow.h"
 
+#include "models/recentapps.h"
 #include "webservice/onboardingcontroller.h"
 
 #include <QElapsedTimer>
@@ -117,8 +118,18 @@ private Q_SLOTS:
         tour->setIsOnboardingInProgress(false);
         QTRY_VERIFY(!session.named("tooltip")->property("active").toBool());
 
-        // A user with no game played yet: the home page invites to add one, its edge glowing.
+        // A user with no game played yet: the home page invites to add one, its edge glowing. The
+        // game the session enabled for the relay counts as recent: taken off the list, the page
+        // shows the invitation as a first start does.
+        QVERIFY(session.pocketTactics());
+        session.window.app()->recentApps()->remove(session.pocketTactics());
         QVERIFY(session.window.navigate("views/HomePage/HomePage.qml", "HomePage"));
+        QObject *invitation = nullptr;
+        for (QObject *button : session.window.root()->findChildren<QObject *>(QStringLiteral("optimizeButton")))
+            if (button->property("isHomePage").toBool())
+                invitation = button;
+        QVERIFY2(invitation, "the home page has no \"Ready to optimize?\" button");
+        QTRY_VERIFY2(invitation->property("visible").toBool(), "the home page shows no invitation to add a game");
         const Rest invited = rest("home_first_game_invitation");
         if (measured("home_first_game_invitation"))
             goal("idle_home_first_game_invitation_at_most_15_frames_per_s", invited.fps <= 15.0);

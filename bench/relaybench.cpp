@@ -1287,11 +1287,15 @@ int main(int argc, char **argv)
         for (Path p : bulkPaths)
             sockets[name(p)] = bench.connectAll(p, bench.echo.tcpEndpoint(false), "echo", bench.echo.tcpAccepted,
                                                 bench.fewPingers, &pingIo);
-        std::map<std::string, std::vector<double>> p50, p99;
+        std::map<std::string, std::vector<double>> p50, p99, bulkGbps;
         for (int r = 0; r < Runs; ++r)
             for (Path p : bulkPaths) {
                 auto uploads =
                     bench.connectAll(p, bench.targets->sink(), "sink", bench.targets->sinkAccepted, uploaders);
+                // What the uploads moved while the pings went: a relay that serves the pings first
+                // must not buy their wait with the uploads' rate.
+                std::uint64_t sunkBefore = 0;
+                Clock::time_point pingsBegan{};
                 std::atomic<bool> done{false};
                 std::thread uploading([&] {
                     Bench::inParallel(p, uploads, [&](tcp::socket &s) {
@@ -1307,7 +1311,11 @@ int main(int argc, char **argv)
                         done = true;
                         uploading.join();
                     });
+                    sunkBefore = bench.targets->sunk.load();
+                    pingsBegan = Clock::now();
                     samples = bench.pingPong(p, pingIo, sockets[name(p)], bench.fewPingers);
+                    const double seconds = std::chrono::duration<double>(Clock::now() - pingsBegan).count();
+                    bulkGbps[name(p)].push_back(double(bench.targets->sunk.load() - sunkBefore) * 8 / seconds / 1e9);
                 }
                 bench.relayBusy.clear();
                 p50[name(p)].push_back(percentile(samples, 0.5));
@@ -1317,8 +1325,17 @@ int main(int argc, char **argv)
         for (Path p : bulkPaths) {
             print(std::string("bulkping.p50_us.") + name(p), median(p50[name(p)]));
             print(std::string("bulkping.p99_us.") + name(p), median(p99[name(p)]));
+            print(std::string("bulkping.uploads_gbps.") + name(p), median(bulkGbps[name(p)]));
         }
         print("bulkping.relay_p99_over_direct", median(p99["relay"]) / median(p99["direct"]));
+        const double addedP50 = median(p50["relay"]) - median(p50["direct"]);
+        const double addedP99 = median(p99["relay"]) - median(p99["direct"]);
+        print("bulkping.relay_added_p50_us", addedP50);
+        print("bulkping.relay_added_p99_us", addedP99);
+        // A game's ping beside bulk uploads waits at most a millisecond more than on the straight
+        // path at the median and five at the 99th percentile.
+        goal("bulkping_added_p50_at_most_1ms", addedP50 <= 1000);
+        goal("bulkping_added_p99_at_most_5ms", addedP99 <= 5000);
     }
 
     if (runs("atonce")) {

@@ -1,6 +1,7 @@
 #include "enginepool.h"
 
 #include "didezerura.h"
+#include "turnlane.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -59,6 +60,7 @@ EnginePool::~EnginePool()
     for (auto &worker : workers_) {
         worker->guard.reset();
         worker->io.stop();
+        TurnLane::of(worker->io).stop_thread();
     }
     for (auto &worker : workers_) {
         if (worker->thread.joinable())
@@ -75,6 +77,7 @@ void EnginePool::start(std::size_t threads)
     for (std::size_t i = 0; i < threads; ++i) {
         auto worker = std::make_unique<Worker>();
         worker->guard.emplace(worker->io.get_executor());
+        TurnLane::of(worker->io).run_on_own_thread();
         worker->thread = std::thread([io = &worker->io] {
             // Named, so that a profile or a benchmark tells the engine's threads apart.
             ::pthread_setname_np(::pthread_self(), "didezerura");
@@ -95,6 +98,8 @@ void EnginePool::stop()
     for (auto &worker : ending) {
         worker->guard.reset();
         worker->io.stop();
+        // Before the io_context's sockets go: a bulk turn uses them.
+        TurnLane::of(worker->io).stop_thread();
     }
     for (auto &worker : ending)
         if (worker->thread.joinable())

@@ -21,10 +21,15 @@ using boost::system::error_code;
 
 namespace {
 
-// The game is read in pieces as large as a bulk upload's, a few a turn, so that a game's ping
-// beside bulk uploads on the same thread does not wait behind many of them.
+// The game is read in pieces as large as a bulk upload's, one a turn: on the client's thread a
+// game's ping beside bulk uploads waits for at most the turn in progress (turnlane.h), which a
+// second read would double (p50 1.1 against 0.7 ms beside 16 uploads, before the workers' lanes
+// had threads of their own), for no more throughput.
 constexpr std::size_t GameReadSize = 256 * 1024;
-constexpr int GameReadsPerTurn = 2;
+constexpr int GameReadsPerTurn = 1;
+// A turn that moved this much was a bulk transfer's: a game's ping or a frame of its state is a
+// few hundred bytes, a burst of them a few KiB.
+constexpr std::size_t BulkTurn = 64 * 1024;
 // A read's size while the relay and the engine hold more for games than the process's cap.
 constexpr std::size_t CappedReadSize = 16 * 1024;
 // A backlog's room, taken at its start in one size so that the relay's page cache serves it again
@@ -47,7 +52,7 @@ char *game_read_space()
 } // namespace
 
 GameSide::GameSide(asio::io_context &io, Owner &owner, Counted counted)
-    : io_(io), owner_(owner), socket_(io), counted_(std::move(counted)), reset_timer_(io)
+    : io_(io), lane_(TurnLane::of(io)), owner_(owner), socket_(io), counted_(std::move(counted)), reset_timer_(io)
 {
 }
 
@@ -77,25 +82,37 @@ void GameSide::read()
     }
     read_waiting_ = true;
     if (!drained_) {
-        // Posted: the thread's other connections get their turn first.
-        asio::post(io_, [this, keep = owner_.keep_alive()] {
-            const auto lock = owner_.hold_lock();
-            read_waiting_ = false;
-            if (!owner_.gone() && !read_done_ && !reset_pending_)
-                pump();
-        });
-        return;
+        // The thread's other connections get their turn first: the ones with little to send
+        // before the next bulk turn.
+        return lane_.queue([this, keep = owner_.keep_alive()] { take_turn(); });
     }
     socket_.async_wait(asio::posix::descriptor_base::wait_read,
                        [this, keep = owner_.keep_alive()](const error_code &ec) {
                            const auto lock = owner_.hold_lock();
-                           read_waiting_ = false;
-                           if (owner_.gone() || read_done_ || reset_pending_ || ec == asio::error::operation_aborted)
+                           if (owner_.gone() || read_done_ || reset_pending_ || ec == asio::error::operation_aborted) {
+                               read_waiting_ = false;
                                return;
-                           if (ec)
+                           }
+                           if (ec) {
+                               read_waiting_ = false;
                                return read_failed(ec);
+                           }
+                           if (bulk_) {
+                               // Still waiting: the turn comes from the lane.
+                               lane_.queue([this, keep = owner_.keep_alive()] { take_turn(); });
+                               return;
+                           }
+                           read_waiting_ = false;
                            pump();
                        });
+}
+
+void GameSide::take_turn()
+{
+    const auto lock = owner_.hold_lock();
+    read_waiting_ = false;
+    if (!owner_.gone() && !read_done_ && !reset_pending_)
+        pump();
 }
 
 void GameSide::room()
@@ -109,6 +126,7 @@ void GameSide::room()
 void GameSide::pump()
 {
     char *space = game_read_space();
+    std::size_t moved = 0;
     for (int round = 1;; ++round) {
         // Past the process's cap, small steps: what one read takes stays held until it leaves.
         const std::size_t want = held_over_cap() ? CappedReadSize : GameReadSize;
@@ -126,6 +144,7 @@ void GameSide::pump()
         if (count == 0)
             return read_failed(asio::error::eof);
         const auto length = static_cast<std::size_t>(count);
+        moved += length;
         // A read that did not fill the space emptied the socket.
         drained_ = length < want;
         if (counted_)
@@ -136,6 +155,7 @@ void GameSide::pump()
         if (drained_ || round == GameReadsPerTurn || owner_.upstream_full())
             break;
     }
+    bulk_ = moved >= BulkTurn;
     read();
 }
 

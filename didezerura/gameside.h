@@ -8,6 +8,7 @@
 // reading the destination.
 
 #include "pagedmemory.h"
+#include "turnlane.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
@@ -85,6 +86,8 @@ public:
     void forget_counts() { counted_ = nullptr; }
 
 private:
+    // A turn from the lane: the game is read as after a post.
+    void take_turn();
     void pump();
     void read_failed(const boost::system::error_code &error);
     // What the game's socket takes now: 0 when it is full, or with `error` set when it failed.
@@ -95,6 +98,7 @@ private:
     void watch_reset();
 
     boost::asio::io_context &io_;
+    TurnLane &lane_;
     Owner &owner_;
     boost::asio::posix::stream_descriptor socket_;
     Counted counted_;
@@ -106,6 +110,10 @@ private:
     // reads ran out, or the upstream buffer filled) is read on the thread's next turn without a
     // wait for readiness, which costs a system call more each time.
     bool drained_ = false;
+    // The last turn moved a bulk upload's worth: the game's next turn waits in the lane
+    // (turnlane.h), also when it comes by readiness, so that the games with little to send go
+    // first.
+    bool bulk_ = false;
     // What the game's socket has not taken yet (from the offset), whether a wait for room is
     // outstanding, and whether the destination's FIN waits behind it.
     PagedBytes out_;

@@ -3,6 +3,7 @@
 #include "bridgepeer.h"
 #include "didezerura.h"
 #include "relaynetwork.h"
+#include "turnlane.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -894,6 +895,31 @@ void RelayedConnection::write_upstream()
     if (write_busy_ || pending_.empty() || phase_ != Phase::Open)
         return;
     write_busy_ = true;
+    if (!via_bridge()) {
+        // Bytes wait only behind a full socket, as a bulk upload's do: once it has room they
+        // leave in a turn of the lane (turnlane.h), so that a game's ping ready meanwhile goes
+        // first, not behind every bulk leg's backlog.
+        tcp_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const error_code &ec) {
+            const auto lock = self->guard();
+            if (self->finished())
+                return;
+            if (ec)
+                return self->end("Cannot send upstream: " + ec.message());
+            TurnLane::of(self->io_).queue([self] {
+                const auto lock = self->guard();
+                if (self->finished())
+                    return;
+                self->write_busy_ = false;
+                self->write_stream_now();
+                if (self->finished())
+                    return;
+                if (!self->pending_.empty())
+                    return self->write_upstream();
+                self->after_upstream_drained();
+            });
+        });
+        return;
+    }
     std::vector<asio::const_buffer> buffers;
     while (!pending_.empty() && writing_.size() < 64) {
         writing_.push_back(std::move(pending_.front()));

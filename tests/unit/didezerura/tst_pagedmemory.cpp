@@ -129,22 +129,21 @@ private slots:
         QVERIFY2(unmapped >= 200 - 16, qPrintable(QString::number(unmapped)));
     }
 
-    // The game is read in steps of 256 KiB, at most two a turn, and a read after which the
-    // connection's upstream is full is the turn's last; past the process's cap, in steps of
-    // 16 KiB. Each row: the upstream's bound, whether the process is past its cap, and the
-    // reads of the first turn.
+    // The game is read in steps of 256 KiB, one a turn (a game's ping on the same thread waits
+    // for one turn at most), and after a read that filled the connection's upstream the game
+    // waits for room; past the process's cap, in steps of 16 KiB. Each row: the upstream's
+    // bound, whether the process is past its cap, and the reads of the first turn.
     void readsStopAtTheUpstreamsBound_data()
     {
         QTest::addColumn<std::size_t>("bound");
         QTest::addColumn<bool>("overCap");
         QTest::addColumn<std::vector<std::size_t>>("reads");
         constexpr std::size_t Read = 256 * 1024, Capped = 16 * 1024, Never = std::size_t(1) << 40;
-        QTest::newRow("full after the first read") << std::size_t(0) << false << std::vector<std::size_t>{Read};
-        QTest::newRow("full after the second") << Read << false << std::vector<std::size_t>{Read, Read};
-        QTest::newRow("never full: two reads a turn") << Never << false << std::vector<std::size_t>{Read, Read};
-        QTest::newRow("past the cap, full after the first")
+        QTest::newRow("full after the read") << std::size_t(0) << false << std::vector<std::size_t>{Read};
+        QTest::newRow("never full: one read a turn") << Never << false << std::vector<std::size_t>{Read};
+        QTest::newRow("past the cap, full after the read")
             << std::size_t(0) << true << std::vector<std::size_t>{Capped};
-        QTest::newRow("past the cap, never full") << Never << true << std::vector<std::size_t>{Capped, Capped};
+        QTest::newRow("past the cap, never full") << Never << true << std::vector<std::size_t>{Capped};
     }
     void readsStopAtTheUpstreamsBound()
     {
