@@ -1587,7 +1587,13 @@ private Q_SLOTS:
         closeGames();
         accepted.clear();
         destination.close();
-        QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), atRest, 10000);
+        // At most as many as before: a descriptor of an earlier row (a bridge connection the
+        // engine was still closing) may have gone meanwhile, but none of these games' stays.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            openDescriptors() <= atRest,
+            qPrintable(
+                QStringLiteral("%1 sockets and pipes open, %2 before the games").arg(openDescriptors()).arg(atRest)),
+            10000);
     }
 
     // Games push into destinations that never read and then close cleanly, each after another
