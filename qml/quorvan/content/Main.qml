@@ -38,7 +38,7 @@ ApplicationWindow {
         // region's notice that came while the services' messages were up).
         function onOverlayRequested(shown) {
             main.overlay = shown || modalDialogForErrorInterface.active
-                    || (modalRegionRemovedDialog.item !== null && modalRegionRemovedDialog.item.opened)
+                    || modalRegionRemovedDialog.noticeOpen
         }
         function onToastRequested(message, severity, seconds, snackBar) { main.showToast(message, severity, seconds, snackBar) }
         function onSnackBarCloseRequested() { main.isSnackBarComponentVisible = false }
@@ -969,7 +969,11 @@ ApplicationWindow {
             property string server: ""
             property string countryCode: ""
             property int appId: -1
+            // Whether the loaded notice is open, for the cover's rule: the loader's item is
+            // only known as an object.
+            property bool noticeOpen: false
             active: false
+            onActiveChanged: if (!active) noticeOpen = false
             sourceComponent: ModalRegionRemovedComponent {
                 appName: modalRegionRemovedDialog.appName
                 category: modalRegionRemovedDialog.category
@@ -978,6 +982,7 @@ ApplicationWindow {
                 appId: modalRegionRemovedDialog.appId
                 Component.onCompleted: open()
                 onOpenedChanged: {
+                    modalRegionRemovedDialog.noticeOpen = opened
                     main.resetRouteSettings = false
                     main.overlay = opened
                     if (!opened && typeof GamePageController.resetSettings === "function") {
