@@ -500,6 +500,14 @@ AnalyzerTestCase {
             verify(inkRight <= picture.mapToItem(within, 0, 0).x + 0.5,
                    title.text + ": its ink ends at " + inkRight + ", the picture starts at "
                    + picture.mapToItem(within, 0, 0).x)
+            // Only as small as its widest word asks: English keeps the full size.
+            const full = Theme.fontDisplay * data.scale
+            const drawn = title.fontInfo.pixelSize
+            if (data.language === "en_US")
+                compare(drawn, full, title.text + " drawn at " + drawn + " px")
+            else
+                verify(drawn >= 0.75 * full || drawn === Theme.fontBody,
+                       title.text + " drawn at " + drawn + " px of " + full)
         } finally {
             languageSwitch.reset()
         }

@@ -24,19 +24,37 @@ Rectangle {
         anchors.leftMargin: Theme.spaceLoose
 
         Text {
+            id: analyzerIntroTitle
             objectName: "analyzerIntroTitle"
+            readonly property real fullSize: Theme.fontDisplay * main.resizeAspectRatio
+            // The widest word at the full size: wrapping takes care of the rest.
+            readonly property real widestWord: {
+                let widest = 0
+                // Read so that the width follows the metrics' font once it is set.
+                if (titleMetrics.font.pixelSize !== fullSize)
+                    return 0
+                for (const word of text.split(/\s+/))
+                    widest = Math.max(widest, titleMetrics.advanceWidth(word))
+                return widest
+            }
             text: qsTr("Discover the Network Analyzer")
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay * main.resizeAspectRatio
-            // A word longer than the column (German's "Netzwerkanalyse") takes a
-            // smaller size instead of running under the picture beside it.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.fontBody
+            // A word longer than the column (German's "Netzwerkanalyse") takes the largest size
+            // that fits it instead of running under the picture beside it; a title whose words
+            // all fit keeps the full size.
+            font.pixelSize: widestWord > width && width > 0
+                            ? Math.max(Theme.fontBody, Math.floor(fullSize * width / widestWord))
+                            : fullSize
             color: Theme.textLight
             Layout.topMargin: Theme.spaceLoose
             Layout.bottomMargin: Theme.spaceNormal
             Layout.preferredWidth: 0.8 * stepsColumn.width
+
+            FontMetrics {
+                id: titleMetrics
+                font: Qt.font({"family": Theme.fontFamily, "pixelSize": analyzerIntroTitle.fullSize})
+            }
         }
         Repeater {
             model: [qsTr("Get to know"), qsTr("Scanner"), qsTr("Real-time"), qsTr("Ping check")]
