@@ -2965,7 +2965,7 @@ CONNECTION TO THE</source>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>البقاء</translation>
+        <translation>ابق على اطلاع</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ VERBINDUNG AUF DAS</translation>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Bleiben</translation>
+        <translation>Bleib dran</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ CONEXIÓN AL</translation>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Quedarse</translation>
+        <translation>Mantente al día</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ CONNECTION TO THE</source>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>머무르기</translation>
+        <translation>최신 소식</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ CONEXÃO AO</translation>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Ficar</translation>
+        <translation>Fique por dentro</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ CONNECTION TO THE</source>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Остаться</translation>
+        <translation>Будьте в курсе</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ KẾT NỐI CỦA BẠN LÊN</translation>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Ở lại</translation>
+        <translation>Cập nhật tin tức</translation>
     </message>
     <message>
         <source>View all posts</source>

@@ -2965,7 +2965,7 @@ CONNECTION TO THE</source>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>留下</translation>
+        <translation>保持关注</translation>
     </message>
     <message>
         <source>View all posts</source>
