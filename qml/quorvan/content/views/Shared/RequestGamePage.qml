@@ -236,17 +236,13 @@ Quorvan_Page {
             placeholderText: qsTr("Search")
             onTextChanged: GameRequestController.filter = text
 
-            Text {
+            SearchGlyph {
                 id: searchIconButton
+                objectName: "searchIconButton"
                 width: 40
                 height: 40
-                anchors.left: parent.left
-                anchors.top: parent.top
                 anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
                 anchors.topMargin: 13 * main.resizeAspectRatio
-                text: "\uf002"
-                color: Theme.textLight
-                font.family: main.fontAwesome
                 font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
             }
         }
