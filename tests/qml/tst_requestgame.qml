@@ -161,6 +161,13 @@ PageTestCase {
             const ink = SearchFields.glyphInk(field)
             fuzzyCompare(Theme.rightToLeft ? field.width - ink[1] : ink[0], 10 * data.ratio, 1,
                          "the magnifier " + ink + " stands 10 px (scaled) in from the field's edge")
+            // A typed process name, Latin also in the mirrored window, begins beside the magnifier.
+            field.text = "Demo"
+            const start = field.positionToRectangle(0).x
+            const end = field.positionToRectangle(field.text.length).x
+            // In the text's own frame, which the paddings bound.
+            const beside = Theme.rightToLeft ? field.width - field.leftPadding - field.rightPadding - end : start
+            verify(Math.abs(beside) <= 2, "the text " + [start, end] + " begins " + beside + " px from the magnifier's room")
         } finally {
             Qt.uiLanguage = before
         }

@@ -234,6 +234,9 @@ Quorvan_Page {
             leftPadding: Theme.rightToLeft ? undefined : searchIconButton.width
             rightPadding: Theme.rightToLeft ? searchIconButton.width : undefined
             placeholderText: qsTr("Search")
+            // Set, so that a mirrored window keeps a typed process name, which is Latin, beside the
+            // magnifier at its right as it keeps the hint, not at the far end.
+            horizontalAlignment: TextInput.AlignLeft
             onTextChanged: GameRequestController.filter = text
 
             SearchGlyph {
