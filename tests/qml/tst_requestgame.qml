@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtTest
 import quorvan
 import "filedialogs.js" as FileDialogs
+import "searchfields.js" as SearchFields
 
 // The request-a-game page and its traffic table against the controller's stand-in, which holds
 // the real recording model: when the request button may be pressed, the table's ticks through
@@ -135,6 +136,41 @@ PageTestCase {
         GameRequestController.packet(40, "racer.exe", 5000)
         tick(0)
         verify(button().enabled)
+    }
+
+    // The search field's magnifier keeps its room before the hint on the field's start side,
+    // its right in the mirrored window, and stands 10 px (scaled) in from that edge.
+    function test_search_glyph_room_data() {
+        return [{tag: "left to right", language: "en_US", ratio: 1},
+                {tag: "mirrored", language: "ar_SA", ratio: 1},
+                {tag: "mirrored compact", language: "ar_SA", ratio: 0.75}]
+    }
+    function test_search_glyph_room(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        resizeAspectRatio = data.ratio
+        try {
+            open()
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            const field = item("textFieldSearchGame")
+            const glyph = item("searchIconButton")
+            waitForRendering(field)
+            const room = SearchFields.glyphRoom(field, Theme.rightToLeft)
+            verify(room >= glyph.contentWidth / 3, "the magnifier keeps " + room + " px off the hint")
+            const ink = SearchFields.glyphInk(field)
+            fuzzyCompare(Theme.rightToLeft ? field.width - ink[1] : ink[0], 10 * data.ratio, 1,
+                         "the magnifier " + ink + " stands 10 px (scaled) in from the field's edge")
+            // A typed process name, Latin also in the mirrored window, begins beside the magnifier.
+            field.text = "Demo"
+            const start = field.positionToRectangle(0).x
+            const end = field.positionToRectangle(field.text.length).x
+            // In the text's own frame, which the paddings bound.
+            const beside = Theme.rightToLeft ? field.width - field.leftPadding - field.rightPadding - end : start
+            verify(Math.abs(beside) <= 2, "the text " + [start, end] + " begins " + beside + " px from the magnifier's room")
+        } finally {
+            Qt.uiLanguage = before
+        }
     }
 
     function test_table_rows_ticks_and_search() {

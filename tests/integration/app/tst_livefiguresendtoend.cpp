@@ -348,11 +348,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(ConnectionsModel::instance()->rowCount() == 1, 30000);
         QTRY_COMPARE(named("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
         window.shot("route-diagram-live");
-        // The same page in the compact window.
+        // The same page in the compact window, which scales its diagram by its own factor too.
         named("main")->setProperty("resizeAspectRatio", 0.75);
+        named("main")->setProperty("resizeAspectRatioDiagram", 0.85);
         QTRY_COMPARE(named("main")->property("width").toInt(), 1080);
+        // The game's icon at the diagram's end keeps inside the diagram's panel, clear of the
+        // page's scroll bar.
+        auto *panel = qobject_cast<QQuickItem *>(named("diagram"));
+        auto *icon = qobject_cast<QQuickItem *>(named("gameIconFrame"));
+        QVERIFY(panel && icon);
+        QTRY_COMPARE(icon->width(), 70 * 0.85);
+        const double iconEnd = icon->mapToScene(QPointF(icon->width(), 0)).x();
+        const double panelEnd = panel->mapToScene(QPointF(panel->width(), 0)).x();
+        QVERIFY2(iconEnd <= panelEnd,
+                 qPrintable(QString("the icon ends at %1, the panel at %2").arg(iconEnd).arg(panelEnd)));
         window.shot("route-diagram-live-small");
         named("main")->setProperty("resizeAspectRatio", 1);
+        named("main")->setProperty("resizeAspectRatioDiagram", 1);
         QTRY_COMPARE(named("main")->property("width").toInt(), 1440);
 
         QQuickItem *tree = connectionsTree();

@@ -236,19 +236,18 @@ Quorvan_Page {
             leftPadding: Theme.rightToLeft ? undefined : searchIconButton.width
             rightPadding: Theme.rightToLeft ? searchIconButton.width : undefined
             placeholderText: qsTr("Search")
+            // Set, so that a mirrored window keeps a typed process name, which is Latin, beside the
+            // magnifier at its right as it keeps the hint, not at the far end.
+            horizontalAlignment: TextInput.AlignLeft
             onTextChanged: GameRequestController.filter = text
 
-            Text {
+            SearchGlyph {
                 id: searchIconButton
+                objectName: "searchIconButton"
                 width: 40
                 height: 40
-                anchors.left: parent.left
-                anchors.top: parent.top
                 anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
                 anchors.topMargin: 13 * main.resizeAspectRatio
-                text: "\uf002"
-                color: Theme.textLight
-                font.family: main.fontAwesome
                 font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
             }
         }
