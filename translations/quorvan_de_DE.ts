@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Could not open URL %1 in your browser.</source>
-        <translation>Die Adresse %1 konnte nicht in Ihrem Browser geöffnet werden.</translation>
+        <translation>Die Adresse %1 konnte nicht in deinem Browser geöffnet werden.</translation>
     </message>
 </context>
 <context>

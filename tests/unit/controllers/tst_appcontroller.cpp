@@ -270,7 +270,7 @@ private Q_SLOTS:
                 catalogues.path(), QStringLiteral("de_DE"),
                 {{QStringLiteral("AppController"), QStringLiteral("Failed"), QStringLiteral("Fehlgeschlagen")},
                  {QStringLiteral("AppController"), QStringLiteral("Could not open URL %1 in your browser."),
-                  QStringLiteral("Die Adresse %1 konnte nicht in Ihrem Browser geöffnet werden.")}}))
+                  QStringLiteral("Die Adresse %1 konnte nicht in deinem Browser geöffnet werden.")}}))
             QSKIP("lrelease is not installed");
         AppController controller;
         controller.translationsDirectory = catalogues.path();
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.at(0).at(0).toString(), QStringLiteral("Fehlgeschlagen"));
         QCOMPARE(
             dialogs.at(0).at(1).toString(),
-            QStringLiteral("Die Adresse https://quorvan.test/blog konnte nicht in Ihrem Browser geöffnet werden."));
+            QStringLiteral("Die Adresse https://quorvan.test/blog konnte nicht in deinem Browser geöffnet werden."));
     }
 
     void trackReachesTheAnalyticsService()
