@@ -5525,7 +5525,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Limits are whole MB/s up to 4095: download %1, upload %2.</source>
-        <translation>الحدود أعداد صحيحة من MB/s حتى 4095: التنزيل %1، الرفع %2.</translation>
+        <translation>أعداد صحيحة حتى 4095 MB/s: تنزيل %1، رفع %2.</translation>
     </message>
     <message>
         <source>No speed limit applied</source>
