@@ -1682,7 +1682,7 @@ FPS</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation>%1 نتيجة</translation>
+        <translation>النتائج: %1</translation>
     </message>
     <message>
         <source>Search for a game</source>
