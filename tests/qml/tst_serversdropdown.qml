@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import quorvan
 import "descendants.js" as Descendants
 
@@ -293,5 +294,45 @@ WindowTestCase {
         verify(m.window.resetRouteSettings)
         verify(m.window.continentSetted)
         tryCompare(m.pages, "currentPage", "HomePage")
+    }
+
+    // A list whose rows fit keeps its bar out of sight, and a community name the row has room
+    // for reads whole, at either size.
+    function test_continentsListFits_data() {
+        return [
+            {tag: "community, large", name: "serversDropdownCommunity", scale: 1, rows: 1},
+            {tag: "community, compact", name: "serversDropdownCommunity", scale: 0.75, rows: 1},
+            {tag: "manual, large", name: "serversDropdown", scale: 1, rows: 4},
+            {tag: "manual, compact", name: "serversDropdown", scale: 0.75, rows: 4},
+            {tag: "community, taller than the list", name: "serversDropdownCommunity", scale: 1, rows: 12},
+        ]
+    }
+    function test_continentsListFits(data) {
+        GamePageController.fsSelectionController.continents = [{"regionCode": "EU"}, {"regionCode": "AS"},
+                                                               {"regionCode": "NA"}, {"regionCode": "SA"}]
+        const community = [{"id": 5002, "name": "Friday Night Frags", "continent": "EU", "providerImage": "", "ping": 0}]
+        for (let i = 1; i < data.rows && data.name === "serversDropdownCommunity"; ++i)
+            community.push({"id": 6000 + i, "name": "Server " + i, "continent": "EU", "providerImage": "", "ping": i})
+        const m = open(data.name, {communityServers: community})
+        m.window.resizeAspectRatio = data.scale
+        const list = findChild(m.dropdown, "continentsListView")
+        tryCompare(list, "count", data.rows)
+        layOut(m.dropdown)
+        waitForRendering(list)
+        const bar = list.ScrollBar.vertical
+        const taller = data.rows * 45 > list.height
+        compare(list.contentHeight > list.height, taller, list.contentHeight + " of rows in a list " + list.height + " high")
+        compare(bar.policy, taller ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded, "the bar's policy")
+        if (taller)
+            verify(bar.visible && bar.contentItem.opacity > 0, "the bar over rows taller than the list")
+        else
+            verify(!bar.visible || bar.contentItem.opacity === 0,
+                   "the bar's handle over rows that fit, as the list shows: opacity " + bar.contentItem.opacity)
+        if (data.name === "serversDropdownCommunity") {
+            const label = rows(list, "labelContinent")[0]
+            compare(label.text, "Friday Night Frags")
+            verify(!label.truncated && label.contentWidth >= label.implicitWidth - 0.5,
+                   label.text + " drawn " + label.contentWidth + " of " + label.implicitWidth + " px in " + label.width)
+        }
     }
 }

@@ -281,6 +281,9 @@ Item {
                         width: 10
                         policy: continentsListView.contentHeight > continentsListView.height
                                 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                        // While the page lays itself out the list is briefly shorter than its rows;
+                        // the bar turned on for that moment would linger, fading, over rows that fit.
+                        visible: size < 1
                     }
                     delegate: Rectangle {
                         id: rectContinent
@@ -305,7 +308,7 @@ Item {
                                 color: Theme.textPrimary
                                 font.pixelSize: Theme.fontBody
                                 font.weight: 400
-                                elide: Text.ElideRight
+                                // Drawn whole past its cell: the row's free room lies after it.
                                 // At the cell's start in a mirrored window too (see the servers').
                                 horizontalAlignment: Text.AlignLeft
                                 Layout.bottomMargin: Theme.spaceHair
