@@ -319,6 +319,12 @@ WindowTestCase {
         tryCompare(list, "count", data.rows)
         layOut(m.dropdown)
         waitForRendering(list)
+        if (data.name === "serversDropdownCommunity") {
+            const label = rows(list, "labelContinent")[0]
+            compare(label.text, "Friday Night Frags")
+            verify(!label.truncated && label.contentWidth >= label.implicitWidth - 0.5,
+                   label.text + " drawn " + label.contentWidth + " of " + label.implicitWidth + " px in " + label.width)
+        }
         const bar = list.ScrollBar.vertical
         const taller = data.rows * 45 > list.height
         compare(list.contentHeight > list.height, taller, list.contentHeight + " of rows in a list " + list.height + " high")
@@ -328,11 +334,5 @@ WindowTestCase {
         else
             verify(!bar.visible || bar.contentItem.opacity === 0,
                    "the bar's handle over rows that fit, as the list shows: opacity " + bar.contentItem.opacity)
-        if (data.name === "serversDropdownCommunity") {
-            const label = rows(list, "labelContinent")[0]
-            compare(label.text, "Friday Night Frags")
-            verify(!label.truncated && label.contentWidth >= label.implicitWidth - 0.5,
-                   label.text + " drawn " + label.contentWidth + " of " + label.implicitWidth + " px in " + label.width)
-        }
     }
 }
