@@ -305,12 +305,15 @@ WindowTestCase {
             {tag: "manual, large", name: "serversDropdown", scale: 1, rows: 4},
             {tag: "manual, compact", name: "serversDropdown", scale: 0.75, rows: 4},
             {tag: "community, taller than the list", name: "serversDropdownCommunity", scale: 1, rows: 12},
+            {tag: "community, a name longer than the row", name: "serversDropdownCommunity", scale: 1, rows: 1,
+             server: "Friday Night Frags ".repeat(8).trim()},
         ]
     }
     function test_continentsListFits(data) {
         GamePageController.fsSelectionController.continents = [{"regionCode": "EU"}, {"regionCode": "AS"},
                                                                {"regionCode": "NA"}, {"regionCode": "SA"}]
-        const community = [{"id": 5002, "name": "Friday Night Frags", "continent": "EU", "providerImage": "", "ping": 0}]
+        const server = data.server || "Friday Night Frags"
+        const community = [{"id": 5002, "name": server, "continent": "EU", "providerImage": "", "ping": 0}]
         for (let i = 1; i < data.rows && data.name === "serversDropdownCommunity"; ++i)
             community.push({"id": 6000 + i, "name": "Server " + i, "continent": "EU", "providerImage": "", "ping": i})
         const m = open(data.name, {communityServers: community})
@@ -321,9 +324,14 @@ WindowTestCase {
         waitForRendering(list)
         if (data.name === "serversDropdownCommunity") {
             const label = rows(list, "labelContinent")[0]
-            compare(label.text, "Friday Night Frags")
-            verify(!label.truncated && label.contentWidth >= label.implicitWidth - 0.5,
-                   label.text + " drawn " + label.contentWidth + " of " + label.implicitWidth + " px in " + label.width)
+            compare(label.text, server)
+            const ping = rows(list, "communityPing")[0]
+            const inkEnd = label.mapToItem(list, label.contentWidth, 0).x
+            const pingStart = ping.mapToItem(list, 0, 0).x
+            verify(inkEnd < pingStart, "the name ends at " + inkEnd + ", the ping starts at " + pingStart)
+            // Only a name longer than the row is cut.
+            compare(label.truncated, !!data.server,
+                    label.text + " drawn " + label.contentWidth + " of " + label.implicitWidth + " px in " + label.width)
         }
         const bar = list.ScrollBar.vertical
         const taller = data.rows * 45 > list.height
