@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import quorvan
 import "descendants.js" as Descendants
 
@@ -293,5 +294,53 @@ WindowTestCase {
         verify(m.window.resetRouteSettings)
         verify(m.window.continentSetted)
         tryCompare(m.pages, "currentPage", "HomePage")
+    }
+
+    // A list whose rows fit keeps its bar out of sight, and a community name the row has room
+    // for reads whole, at either size.
+    function test_continentsListFits_data() {
+        return [
+            {tag: "community, large", name: "serversDropdownCommunity", scale: 1, rows: 1},
+            {tag: "community, compact", name: "serversDropdownCommunity", scale: 0.75, rows: 1},
+            {tag: "manual, large", name: "serversDropdown", scale: 1, rows: 4},
+            {tag: "manual, compact", name: "serversDropdown", scale: 0.75, rows: 4},
+            {tag: "community, taller than the list", name: "serversDropdownCommunity", scale: 1, rows: 12},
+            {tag: "community, a name longer than the row", name: "serversDropdownCommunity", scale: 1, rows: 1,
+             server: "Friday Night Frags ".repeat(8).trim()},
+        ]
+    }
+    function test_continentsListFits(data) {
+        GamePageController.fsSelectionController.continents = [{"regionCode": "EU"}, {"regionCode": "AS"},
+                                                               {"regionCode": "NA"}, {"regionCode": "SA"}]
+        const server = data.server || "Friday Night Frags"
+        const community = [{"id": 5002, "name": server, "continent": "EU", "providerImage": "", "ping": 0}]
+        for (let i = 1; i < data.rows && data.name === "serversDropdownCommunity"; ++i)
+            community.push({"id": 6000 + i, "name": "Server " + i, "continent": "EU", "providerImage": "", "ping": i})
+        const m = open(data.name, {communityServers: community})
+        m.window.resizeAspectRatio = data.scale
+        const list = findChild(m.dropdown, "continentsListView")
+        tryCompare(list, "count", data.rows)
+        layOut(m.dropdown)
+        waitForRendering(list)
+        if (data.name === "serversDropdownCommunity") {
+            const label = rows(list, "labelContinent")[0]
+            compare(label.text, server)
+            const ping = rows(list, "communityPing")[0]
+            const inkEnd = label.mapToItem(list, label.contentWidth, 0).x
+            const pingStart = ping.mapToItem(list, 0, 0).x
+            verify(inkEnd < pingStart, "the name ends at " + inkEnd + ", the ping starts at " + pingStart)
+            // Only a name longer than the row is cut.
+            compare(label.truncated, !!data.server,
+                    label.text + " drawn " + label.contentWidth + " of " + label.implicitWidth + " px in " + label.width)
+        }
+        const bar = list.ScrollBar.vertical
+        const taller = data.rows * 45 > list.height
+        compare(list.contentHeight > list.height, taller, list.contentHeight + " of rows in a list " + list.height + " high")
+        compare(bar.policy, taller ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded, "the bar's policy")
+        if (taller)
+            verify(bar.visible && bar.contentItem.opacity > 0, "the bar over rows taller than the list")
+        else
+            verify(!bar.visible || bar.contentItem.opacity === 0,
+                   "the bar's handle over rows that fit, as the list shows: opacity " + bar.contentItem.opacity)
     }
 }

@@ -374,7 +374,7 @@ class TestLanguageDialogs : public QObject {
         QVERIFY(!QTest::currentTestFailed());
         // The survey after a session.
         QMetaObject::invokeMethod(window.find("main"), "openPopOverCSAT", Q_ARG(QVariant, "c-1"),
-                                  Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/7"),
+                                  Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/4"),
                                   Q_ARG(QVariant, true));
         QObject *survey = window.find("popOverCSAT");
         QQuickItem *pop = nullptr;

@@ -142,8 +142,9 @@ class TestSignInScreen : public QObject {
             if (!MainWindowSession::clickMouseArea(card))
                 return false;
         } else {
+            // Pocket Tactics is app 4 of the catalogue: its icon is the one the survey's header shows.
             QMetaObject::invokeMethod(find("main"), "openPopOverCSAT", Q_ARG(QVariant, "c-1"),
-                                      Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/7"),
+                                      Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/4"),
                                       Q_ARG(QVariant, true));
         }
         if (!QTest::qWaitFor([this] { return popover() != nullptr; }, 5000))
@@ -385,6 +386,14 @@ private Q_SLOTS:
                              pop->height());
                 // Its body grows with a bounce: at rest it is as tall as the open comment makes it.
                 QTRY_COMPARE(pop->height(), 430.0);
+                // The header wears the rated game's own icon, not the default one.
+                QObject *icon = popoverChild("popOverCSATIcon");
+                QVERIFY(icon);
+                const auto iconShown = [icon] { return icon->property("source").toUrl().toString(); };
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    !iconShown().endsWith(QLatin1String("default-game-icon.png")),
+                    qPrintable("the header shows " + iconShown() + " for " + icon->property("iconSource").toString()),
+                    10000);
                 shot("survey-failed");
             }
         }

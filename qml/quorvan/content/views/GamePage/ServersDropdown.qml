@@ -281,6 +281,9 @@ Item {
                         width: 10
                         policy: continentsListView.contentHeight > continentsListView.height
                                 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                        // While the page lays itself out the list is briefly shorter than its rows;
+                        // the bar turned on for that moment would linger, fading, over rows that fit.
+                        visible: size < 1
                     }
                     delegate: Rectangle {
                         id: rectContinent
@@ -305,13 +308,23 @@ Item {
                                 color: Theme.textPrimary
                                 font.pixelSize: Theme.fontBody
                                 font.weight: 400
+                                // A name longer than its share takes the free room after it (the
+                                // spacer's), so it reads whole wherever the row has room; only a
+                                // name longer than the row is cut, before the ping or chevron.
                                 elide: Text.ElideRight
                                 // At the cell's start in a mirrored window too (see the servers').
                                 horizontalAlignment: Text.AlignLeft
                                 Layout.bottomMargin: Theme.spaceHair
                                 Layout.leftMargin: rectContinent.isCommunity ? 8 + 30 : 16
                                 Layout.preferredWidth: rectContinent.modelData.regionCode === "WD" ? implicitWidth + 10
-                                    : parent.width * (main.resizeAspectRatio < 1 ? 0.22 : 0.17)
+                                    : Math.max(parent.width * (main.resizeAspectRatio < 1 ? 0.22 : 0.17),
+                                               Math.min(implicitWidth, room))
+                                readonly property real room: parent.width - Layout.leftMargin - Theme.spaceCompact
+                                    - parent.spacing
+                                    - (pingLoader.active ? pingLoader.implicitWidth + pingLoader.Layout.rightMargin
+                                                           + parent.spacing : 0)
+                                    - (chevronContinent.active ? chevronContinent.implicitWidth
+                                                                 + chevronContinent.Layout.rightMargin + parent.spacing : 0)
 
                                 Loader {
                                     id: providerImageLoader
@@ -346,6 +359,7 @@ Item {
                             }
                             Item { Layout.fillWidth: true }
                             Loader {
+                                id: pingLoader
                                 objectName: "pingLoader"
                                 active: rectContinent.isCommunity
                                 visible: active
