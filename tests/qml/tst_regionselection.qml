@@ -277,6 +277,33 @@ WindowTestCase {
         verify(banner.height > 27)
     }
 
+    // The manual list's banner turns with the window: its lines start on the glyph's side and
+    // keep their 16 px of room at the banner's far edge, in either reading direction.
+    function test_attentionBannerTurnsWithTheWindow_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_attentionBannerTurnsWithTheWindow(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            AppController.applicationWindowSize = 0
+            const m = open({continentSelectionAvailable: true})
+            m.page.setTabSelected("manual", true)
+            const banner = findChild(m.page, "rectAttention")
+            const label = findChild(m.page, "warningLabel")
+            tryVerify(() => banner.visible && label.width > 0)
+            waitForItemPolished(findChild(m.page, "tabSelectionView"))
+            const mirrored = data.language === "ar_SA"
+            const textLeft = label.mapToItem(banner, label.leftPadding, 0).x
+            const textRight = label.mapToItem(banner, label.width - label.rightPadding, 0).x
+            const farRoom = mirrored ? textLeft : banner.width - textRight
+            verify(farRoom >= 15.5, "the text's far end stands " + farRoom + " px from the banner's edge")
+            compare(label.effectiveHorizontalAlignment, mirrored ? Text.AlignRight : Text.AlignLeft)
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     // The large window's page is narrower than the three columns: the lists give way, and the FAQ
     // panel with its entries stays inside the page's column, clear of the margin where the scroll
     // bar runs, in either reading direction.

@@ -429,7 +429,11 @@ Quorvan_Page {
                             objectName: "warningLabel"
                             Layout.fillWidth: true
                             Layout.leftMargin: Theme.spaceWide
-                            rightPadding: 16
+                            // Paddings do not turn with the mirrored window: the room stays at
+                            // the banner's far edge, and the lines start on the glyph's side.
+                            rightPadding: Theme.rightToLeft ? 0 : 16
+                            leftPadding: Theme.rightToLeft ? 16 : 0
+                            horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.WordWrap
                             text: qsTr("<b>Attention.</b> To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.")
                             font.family: Theme.fontFamily
