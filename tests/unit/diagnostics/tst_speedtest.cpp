@@ -437,7 +437,11 @@ private Q_SLOTS:
                                     .arg(taken, 0, 'f', 0)
                                     .arg(sinkMbps);
         qInfo("%s", qPrintable(figures));
-        QVERIFY2(counted > taken * 0.75 && counted < taken * 1.2, qPrintable(figures));
+        // Through a proxy a client that two busy cores starve writes less for a while and the
+        // sink drains the buffers meanwhile, so over the same samples it takes up to a third more
+        // than was counted (0.66 seen); a count that misses 40 % of the bytes gives 0.5.
+        const double least = proxied ? 0.6 : 0.75;
+        QVERIFY2(counted > taken * least && counted < taken * 1.2, qPrintable(figures));
         // The figure is what the link carried, never more than it can carry: the mean of the
         // samples but their extremes, of which a burst of the buffers makes the highest.
         QVERIFY2(speed > sampledMbps * 0.75 && speed < sampledMbps * 1.1 && speed < 3 * 1.1, qPrintable(figures));
