@@ -140,7 +140,9 @@ public:
             // The port is taken as any server takes its own: the connections the stopped
             // services had to the client may linger in TIME_WAIT on it, depending on which side
             // closed first, and those do not keep a listener off it.
-            const auto take = [&](int family, int port, bool optional) {
+            // `mayStayBusy`: a kept bridge port that another socket holds all the while is left
+            // to it, as a squatter would have to; the round needs one of them at least.
+            const auto take = [&](int family, int port, bool optional, bool mayStayBusy = false) {
                 const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK, 0);
                 if (fd < 0) {
                     if (optional && errno == EAFNOSUPPORT)
@@ -154,7 +156,17 @@ public:
                     sockaddr_in any{};
                     any.sin_family = AF_INET;
                     any.sin_port = htons(static_cast<std::uint16_t>(port));
-                    bound = ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any);
+                    // A port of a moment ago can still be another socket's for a while (the
+                    // stopped services' last connections, a client's port in passing), which
+                    // no table shows once the message is written: as a squatter would, it tries
+                    // again for two seconds.
+                    for (int tries = 0; tries < 40; ++tries) {
+                        bound = ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any);
+                        if (bound == 0 || errno != EADDRINUSE)
+                            break;
+                        const timespec pause{0, 50'000'000};
+                        ::nanosleep(&pause, nullptr);
+                    }
                 } else {
                     // The bridges' IPv6 addresses too, where a client may route.
                     if (::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &reuse, sizeof reuse) != 0)
@@ -169,6 +181,10 @@ public:
                         return;
                     }
                 }
+                if (bound != 0 && mayStayBusy && errno == EADDRINUSE) {
+                    ::close(fd);
+                    return;
+                }
                 if (bound != 0)
                     fail(family == AF_INET ? Step::Bind4 : Step::Bind6, port);
                 if (::listen(fd, 64) != 0)
@@ -176,8 +192,12 @@ public:
                 fds[1 + listeners++] = {fd, POLLIN, 0};
             };
             for (int i = 0; i < count; ++i) {
-                take(AF_INET, wanted[i], false);
-                take(AF_INET6, wanted[i], true);
+                take(AF_INET, wanted[i], false, true);
+                take(AF_INET6, wanted[i], true, true);
+            }
+            if (listeners == 0 && count > 0) {
+                errno = EADDRINUSE;
+                fail(Step::Bind4, wanted[0]);
             }
             int services = -1;
             if (servicesPort > 0) {
@@ -218,6 +238,22 @@ public:
                     else if (n == 0 || errno != EAGAIN)
                         fds[i] = {-1, 0, 0};
                 }
+            }
+            // What came in before the word to stop counts too: on a busy machine the client's
+            // connection and the stop can reach this program in one turn.
+            for (int i = 1; i <= listeners; ++i) {
+                if (fds[i].fd == services)
+                    continue;
+                for (int peer; (peer = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+                    ++figures[0];
+                    if (open < int(std::size(fds)))
+                        fds[open++] = {peer, POLLIN, 0};
+                }
+            }
+            for (int i = 1 + listeners; i < open; ++i) {
+                char buffer[4096];
+                for (ssize_t n; fds[i].fd >= 0 && (n = ::read(fds[i].fd, buffer, sizeof buffer)) > 0;)
+                    figures[1] += n;
             }
             if (::write(up[1], figures, sizeof figures) != sizeof figures)
                 ::_exit(5);
@@ -490,17 +526,24 @@ private:
             if (servicesPortToo) {
                 // Whoever holds the services' address now is not who they were: the kept
                 // bridges' ports, its too, are told nothing while it holds both.
-                round = play(gameEnvironment, 1);
+                // A game's connection may first meet the services' port, which sends the client
+                // looking for moved bridges: the game plays again until the client has met a kept
+                // port and refused it, while the squatter still holds them.
+                const auto refused = [&] {
+                    return readFileText(log).mid(logged).contains(QLatin1String("belongs to user 65534"));
+                };
+                for (int attempt = 0; attempt < 5 && !refused(); ++attempt) {
+                    round = play(gameEnvironment, 1);
+                    QVERIFY2(!round.echoed, qPrintable(round.report));
+                    QTest::qWaitFor(refused, 2000);
+                }
+                QVERIFY2(refused(), qPrintable(readFileText(log).right(3000)));
                 const auto [accepted, bytes] = squatter.stop();
                 QVERIFY2(
                     bytes == 0,
                     qPrintable(
                         QStringLiteral("the squatter was sent %1 bytes over %2 connections").arg(bytes).arg(accepted)));
-                QVERIFY2(!round.echoed, qPrintable(round.report));
                 QVERIFY2(accepted > 0, qPrintable(readFileText(log).right(3000)));
-                QTRY_VERIFY2_WITH_TIMEOUT(
-                    readFileText(log).mid(logged).contains(QLatin1String("belongs to user 65534")),
-                    qPrintable(readFileText(log).right(3000)), 20000);
             }
         } else if (meanwhile == QLatin1String("damaged")) {
             QFile kept(portsFile);
