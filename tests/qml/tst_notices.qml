@@ -106,7 +106,8 @@ TestCase {
     }
     function test_modalReachedByTheKeyboard(data) {
         const field = createTemporaryObject(focusedField, testCase)
-        field.forceActiveFocus()
+        mouseClick(field)
+        verify(field.activeFocus, "a click gives the page's field the focus")
         const modal = createTemporaryObject(modalComponent, testCase, {buttonLeftText: "Cancel", buttonRightText: "Yes",
                                                                        isLeftButtonFocused: data.left})
         let rejected = 0

@@ -156,17 +156,7 @@ public:
                     sockaddr_in any{};
                     any.sin_family = AF_INET;
                     any.sin_port = htons(static_cast<std::uint16_t>(port));
-                    // A port of a moment ago can still be another socket's for a while (the
-                    // stopped services' last connections, a client's port in passing), which
-                    // no table shows once the message is written: as a squatter would, it tries
-                    // again for two seconds.
-                    for (int tries = 0; tries < 40; ++tries) {
-                        bound = ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any);
-                        if (bound == 0 || errno != EADDRINUSE)
-                            break;
-                        const timespec pause{0, 50'000'000};
-                        ::nanosleep(&pause, nullptr);
-                    }
+                    bound = ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any);
                 } else {
                     // The bridges' IPv6 addresses too, where a client may route.
                     if (::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &reuse, sizeof reuse) != 0)
@@ -326,6 +316,24 @@ private:
     int report_ = -1;
     int control_ = -1;
 };
+
+// Whether a listener could take `port` of every IPv4 address now, as the squatter takes it.
+bool bindable(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int reuse = 1;
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool bound = ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0
+                       && ::bind(fd, reinterpret_cast<sockaddr *>(&any), sizeof any) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return bound;
+}
 
 // A connection to whichever IPv4 address listens on each of `ports` (as the machine's table of
 // TCP sockets shows them), kept in `connected`; false, with why, when one cannot be made.
@@ -522,6 +530,14 @@ private:
         Squatter squatter;
         if (meanwhile.startsWith(QLatin1String("squatter"))) {
             const bool servicesPortToo = meanwhile != QLatin1String("squatter");
+            // The services' port of a moment ago can still be another socket's for a while (a
+            // client's port in passing), which no table shows once a message is written.
+            if (servicesPortToo)
+                QTRY_VERIFY2_WITH_TIMEOUT(bindable(services.port()),
+                                          qPrintable(QStringLiteral("port %1 stays taken: %2")
+                                                         .arg(services.port())
+                                                         .arg(QString::fromLocal8Bit(std::strerror(errno)))),
+                                          5000);
             QVERIFY2(squatter.start(ports, &error, servicesPortToo ? services.port() : 0), qPrintable(error));
             if (servicesPortToo) {
                 // Whoever holds the services' address now is not who they were: the kept

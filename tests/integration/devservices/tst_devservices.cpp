@@ -397,8 +397,15 @@ private Q_SLOTS:
                 socket->flush();
                 burst.push_back(std::move(socket));
             }
-            // Let the services start their handshakes, then go.
-            QTest::qWait(50);
+            // The services take connections in the order they came: once they have turned away the
+            // last one (plain HTTP where a handshake was due), they hold all the others in theirs.
+            QTcpSocket &last = *burst.back();
+            QVERIFY2(
+                QTest::qWaitFor(
+                    [&] { return last.state() == QAbstractSocket::UnconnectedState || last.bytesAvailable() > 0; },
+                    5000),
+                qPrintable(
+                    QStringLiteral("round %1: the services never answered the burst's last connection").arg(round)));
             burst.clear();
             const Answer answer = fetch("GET", "/v1/auth/key");
             QVERIFY2(answer.error == QNetworkReply::NoError && answer.status == 200,
