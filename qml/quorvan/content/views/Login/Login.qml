@@ -175,6 +175,7 @@ Item {
                 // size, and three of them would push the column's badge under the language box
                 // and its cards past the window's edge.
                 readonly property real linePitch: Math.min(headlineMetrics.height, Math.ceil(60 * loginScreen.r))
+                readonly property real headlineSize: 48 * loginScreen.r
                 Layout.topMargin: Theme.spaceLoose * loginScreen.r
                 Layout.bottomMargin: 40 * loginScreen.r
                 spacing: 0
@@ -182,54 +183,50 @@ Item {
                 FontMetrics {
                     id: headlineMetrics
                     font.family: Theme.fontFamily
-                    font.pixelSize: 48 * loginScreen.r
+                    font.pixelSize: headlines.headlineSize
                     font.weight: 800
                 }
 
-                Text {
+                // One line of the headline, in the face the column measures: each wraps on its
+                // own and keeps the column's pitch.
+                component HeadlineLine: Text {
+                    required property real pitch
+                    required property real size
+                    wrapMode: Text.WordWrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: size
+                    font.weight: 800
+                    color: Theme.white
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: pitch
+                    Layout.preferredHeight: Math.max(1, lineCount) * pitch
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                HeadlineLine {
                     objectName: "headline1"
+                    pitch: headlines.linePitch
+                    size: headlines.headlineSize
                     // As wide as the widest of the other lines: the column's own width would
                     // depend on this line's, and each polish would change the other again. Its
                     // own words unwrapped count too (their width does not follow the line's), so
                     // that a language whose second line is short keeps its first line whole.
                     Layout.preferredWidth: Math.max(headline2.implicitWidth, headline3.implicitWidth,
                                                     Math.min(implicitWidth, 400 * loginScreen.r))
-                    wrapMode: Text.WordWrap
                     text: qsTr("AN AI-POWERED")
-                    font.family: Theme.fontFamily
-                    color: Theme.white
-                    font.pixelSize: 48 * loginScreen.r
-                    font.weight: 800
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: headlines.linePitch
-                    Layout.preferredHeight: Math.max(1, lineCount) * headlines.linePitch
-                    verticalAlignment: Text.AlignVCenter
                 }
-                Text {
+                HeadlineLine {
                     id: headline2
-                    wrapMode: Text.WordWrap
+                    pitch: headlines.linePitch
+                    size: headlines.headlineSize
                     text: qsTr("GAME OPTIMIZATION")
-                    font.family: Theme.fontFamily
-                    color: Theme.white
-                    font.pixelSize: 48 * loginScreen.r
-                    font.weight: 800
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: headlines.linePitch
-                    Layout.preferredHeight: Math.max(1, lineCount) * headlines.linePitch
-                    verticalAlignment: Text.AlignVCenter
                 }
-                Text {
+                HeadlineLine {
                     id: headline3
-                    wrapMode: Text.WordWrap
+                    pitch: headlines.linePitch
+                    size: headlines.headlineSize
                     text: qsTr("PLATFORM")
-                    font.family: Theme.fontFamily
-                    color: Theme.white
-                    font.pixelSize: 48 * loginScreen.r
                     font.weight: Theme.weight(300)
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: headlines.linePitch
-                    Layout.preferredHeight: Math.max(1, lineCount) * headlines.linePitch
-                    verticalAlignment: Text.AlignVCenter
                 }
             }
 
