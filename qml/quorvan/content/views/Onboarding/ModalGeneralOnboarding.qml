@@ -69,36 +69,39 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 0
 
+                // A part of the first title line, in the face its words ask for.
+                component TitlePart: DisplayText {
+                    required property real size
+                    font.weight: Theme.weight(200)
+                    font.pixelSize: size
+                }
                 Row {
                     objectName: "firstTitleRow"
                     Layout.alignment: Qt.AlignHCenter
-                    DisplayText {
+                    TitlePart {
                         id: titleYour
                         objectName: "titleYour"
+                        size: 34 * root.r
                         text: qsTr("YOUR ")
                         font.family: Theme.face("Organetto Light Ext")
-                        font.weight: Theme.weight(200)
-                        font.pixelSize: 34 * root.r
                     }
                     // The three parts on one baseline: a language's letters that the display
                     // faces lack come from a face of taller lines, which would set that part lower.
-                    DisplayText {
+                    TitlePart {
                         objectName: "titleGameplay"
                         anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
+                        size: 34 * root.r
                         text: qsTr("GAMEPLAY")
                         font.family: Theme.face("Organetto Bold Ext")
-                        font.weight: Theme.weight(200)
-                        font.pixelSize: 34 * root.r
                     }
-                    DisplayText {
+                    TitlePart {
                         objectName: "titleExperience"
                         anchors.baseline: titleYour.baseline
                         visible: !root.titleInOnePart
+                        size: 34 * root.r
                         text: qsTr(" EXPERIENCE")
                         font.family: Theme.face("Organetto Light Ext")
-                        font.weight: Theme.weight(200)
-                        font.pixelSize: 34 * root.r
                     }
                 }
                 DisplayText {
