@@ -21,6 +21,7 @@
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -266,6 +267,63 @@ std::pair<double, double> pacedLatency(Sendto send, int sender, int fd, int perS
     return {at(0.50), at(0.99)};
 }
 
+// The processors this thread may run on.
+std::vector<int> allowedCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set))
+                cpus.push_back(cpu);
+        }
+    }
+    return cpus;
+}
+
+// Keeps the calling thread on one processor while it lives, and then lets it go where it could.
+class Pinned {
+public:
+    explicit Pinned(int cpu)
+    {
+        CPU_ZERO(&before_);
+        if (cpu < 0 || ::sched_getaffinity(0, sizeof before_, &before_) != 0)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        if (::sched_setaffinity(0, sizeof one, &one) == 0)
+            cpu_ = cpu;
+    }
+    ~Pinned()
+    {
+        if (cpu_ >= 0)
+            ::sched_setaffinity(0, sizeof before_, &before_);
+    }
+    Pinned(const Pinned &) = delete;
+    Pinned &operator=(const Pinned &) = delete;
+    int cpu() const { return cpu_; }
+
+private:
+    cpu_set_t before_;
+    int cpu_ = -1;
+};
+
+// With two processors or more, the game's thread takes the first and the client's threads the
+// last (the client is pinned before it starts them).
+int gameCpu()
+{
+    const std::vector<int> cpus = allowedCpus();
+    return cpus.size() >= 2 ? cpus.front() : -1;
+}
+
+int clientCpu()
+{
+    const std::vector<int> cpus = allowedCpus();
+    return cpus.size() >= 2 ? cpus.back() : -1;
+}
+
 void goal(const char *name, double value, double bound, bool atMost)
 {
     const bool pass = atMost ? value <= bound : value >= bound;
@@ -273,8 +331,9 @@ void goal(const char *name, double value, double bound, bool atMost)
                 bound);
 }
 
-// In the child under the preload library; `prefix` names the library's figures.
-int receiveFigures(const std::string &prefix)
+// In the child under the preload library; `prefix` names the library's figures. `only`: the
+// batched receive alone.
+int receiveFigures(const std::string &prefix, bool only)
 {
     using Recvfrom = ssize_t (*)(int, void *, size_t, int, sockaddr *, socklen_t *);
     void *libc = ::dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
@@ -294,14 +353,18 @@ int receiveFigures(const std::string &prefix)
     ::sendto(watched, "x", 1, 0, reinterpret_cast<sockaddr *>(&server), sizeof server);
     double bareCpu = 0;
     double watchedCpu = 0;
-    const double bareNs = receiveRound(send, sender, unwatched, bare, &bareCpu);
-    const double unwatchedNs = receiveRound(send, sender, unwatched, ::recvfrom);
-    const double watchedNs = receiveRound(send, sender, watched, ::recvfrom, &watchedCpu);
+    double bareNs = 0;
+    double watchedNs = 0;
     const char *p = prefix.c_str();
-    std::printf("%sreceive_bare: %.0f ns/datagram\n", p, bareNs);
-    std::printf("%sreceive_unwatched: %.0f ns/datagram, %.3fx bare\n", p, unwatchedNs, unwatchedNs / bareNs);
-    std::printf("%sreceive_watched: %.0f ns/datagram, %.2fx bare\n", p, watchedNs, watchedNs / bareNs);
-    std::printf("%sreceive_watched_game_cpu: %.0f ns/datagram, %.2fx bare\n", p, watchedCpu, watchedCpu / bareCpu);
+    if (!only) {
+        bareNs = receiveRound(send, sender, unwatched, bare, &bareCpu);
+        const double unwatchedNs = receiveRound(send, sender, unwatched, ::recvfrom);
+        watchedNs = receiveRound(send, sender, watched, ::recvfrom, &watchedCpu);
+        std::printf("%sreceive_bare: %.0f ns/datagram\n", p, bareNs);
+        std::printf("%sreceive_unwatched: %.0f ns/datagram, %.3fx bare\n", p, unwatchedNs, unwatchedNs / bareNs);
+        std::printf("%sreceive_watched: %.0f ns/datagram, %.2fx bare\n", p, watchedNs, watchedNs / bareNs);
+        std::printf("%sreceive_watched_game_cpu: %.0f ns/datagram, %.2fx bare\n", p, watchedCpu, watchedCpu / bareCpu);
+    }
 
     // Sixteen datagrams waiting, taken by one recvmmsg: on the watched socket the client judges
     // them in one exchange. Only the receive call is timed.
@@ -345,7 +408,6 @@ int receiveFigures(const std::string &prefix)
             }
         }
     };
-    static Batched batched;
     // Wall-clock ns per datagram of `call` (timed alone) after `before`, best of several runs;
     // `cpu` the thread's processor time per datagram of the whole run.
     const auto perDatagram = [](auto &&before, auto &&call, double *cpu) {
@@ -369,30 +431,81 @@ int receiveFigures(const std::string &prefix)
         }
         return best;
     };
-    const auto receiveBatchOf = [&](int fd, Recvmmsg receive, double *cpu) {
-        batched.aim(addressOf(fd));
-        return perDatagram([&] { bareSendmmsg(sender, batched.sent, Batch, 0); },
-                           [&] {
-                               batched.names();
-                               for (unsigned got = 0; got < Batch;) {
-                                   const int n =
-                                       receive(fd, batched.received + got, Batch - got, MSG_WAITFORONE, nullptr);
-                                   if (n <= 0)
-                                       break;
-                                   got += unsigned(n);
-                               }
-                           },
-                           cpu);
+    // Bare and watched calls alternate one by one, ten of each making a block whose ratio is one
+    // sample, and the figure is the median of many: the machine's slow and fast moments (another
+    // program on a core, the hypervisor) then fall on both sides alike, and a block that an
+    // interruption spoiled moves the median little. Call by call rather than in runs, so that
+    // the client's thread is awake for a watched call as it is for a game that calls back to
+    // back (a run of bare calls longer than its look would put it to sleep first). The game's
+    // thread and the client's are kept on processors of their own, so that neither the distance
+    // between them nor a migration changes within a run.
+    static Batched bareSide;
+    static Batched watchedSide;
+    bareSide.aim(addressOf(unwatched));
+    watchedSide.aim(addressOf(watched));
+    const auto receiveSixteen = [&](Batched &side, int fd, Recvmmsg receive) {
+        bareSendmmsg(sender, side.sent, Batch, 0);
+        side.names();
+        const std::int64_t start = monotonicNs();
+        for (unsigned got = 0; got < Batch;) {
+            const int n = receive(fd, side.received + got, Batch - got, MSG_WAITFORONE, nullptr);
+            if (n <= 0)
+                break;
+            got += unsigned(n);
+        }
+        return monotonicNs() - start;
     };
-    double bareBatchCpu = 0;
-    double watchedBatchCpu = 0;
-    const double bareBatchNs = receiveBatchOf(unwatched, bareRecvmmsg, &bareBatchCpu);
-    const double watchedBatchNs = receiveBatchOf(watched, ::recvmmsg, &watchedBatchCpu);
-    std::printf("%srecvmmsg_bare: %.0f ns/datagram, 16 a call\n", p, bareBatchNs);
-    std::printf("%srecvmmsg_watched: %.0f ns/datagram, %.2fx bare\n", p, watchedBatchNs, watchedBatchNs / bareBatchNs);
+    const Pinned pinned(gameCpu());
+    constexpr int Blocks = 600;
+    constexpr int PairsABlock = 10;
+    // Warm: the code, the lane's pages, the client's look after each message.
+    for (int i = 0; i < 300; ++i) {
+        receiveSixteen(bareSide, unwatched, bareRecvmmsg);
+        receiveSixteen(watchedSide, watched, ::recvmmsg);
+    }
+    std::vector<double> ratios, bareBlocks, watchedBlocks;
+    std::int64_t bareCpuTotal = 0, watchedCpuTotal = 0;
+    for (int block = 0; block < Blocks; ++block) {
+        std::int64_t bareTime = 0, watchedTime = 0;
+        for (int call = 0; call < PairsABlock; ++call) {
+            // Which goes first changes from call to call, so that neither always follows the other.
+            for (int order = 0; order < 2; ++order) {
+                const bool bareNow = (order == 0) == (call % 2 == 0);
+                const std::int64_t cpuStart = cpuNanoseconds();
+                if (bareNow)
+                    bareTime += receiveSixteen(bareSide, unwatched, bareRecvmmsg);
+                else
+                    watchedTime += receiveSixteen(watchedSide, watched, ::recvmmsg);
+                (bareNow ? bareCpuTotal : watchedCpuTotal) += cpuNanoseconds() - cpuStart;
+            }
+        }
+        ratios.push_back(double(watchedTime) / double(bareTime));
+        bareBlocks.push_back(double(bareTime) / (PairsABlock * Batch));
+        watchedBlocks.push_back(double(watchedTime) / (PairsABlock * Batch));
+    }
+    const auto quantile = [](std::vector<double> values, double q) {
+        std::sort(values.begin(), values.end());
+        return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
+    };
+    const double bareBatchNs = quantile(bareBlocks, 0.5);
+    const double watchedBatchNs = quantile(watchedBlocks, 0.5);
+    const double batchRatio = quantile(ratios, 0.5);
+    const double bareBatchCpu = double(bareCpuTotal) / (Blocks * PairsABlock * Batch);
+    const double watchedBatchCpu = double(watchedCpuTotal) / (Blocks * PairsABlock * Batch);
+    std::printf("%srecvmmsg_bare: %.0f ns/datagram, 16 a call (median of %d blocks)\n", p, bareBatchNs, Blocks);
+    std::printf("%srecvmmsg_watched: %.0f ns/datagram, %.3fx bare (median of %d blocks, quartiles %.3f-%.3f; "
+                "%s)\n",
+                p, watchedBatchNs, batchRatio, Blocks, quantile(ratios, 0.25), quantile(ratios, 0.75),
+                pinned.cpu() >= 0 ? ("the game's thread on processor " + std::to_string(pinned.cpu())).c_str()
+                                  : "not pinned");
+    if (prefix.empty())
+        std::printf("goal.recvmmsg_watched_at_most_1_5x %s\n", batchRatio <= 1.5 ? "pass" : "fail");
     std::printf("%srecvmmsg_watched_game_cpu: %.0f ns/datagram (with the sends), %.2fx bare\n", p, watchedBatchCpu,
                 watchedBatchCpu / bareBatchCpu);
+    if (only)
+        return 0;
 
+    static Batched batched;
     // Sixteen datagrams by one sendmmsg of a tracked socket whose datagrams the client lets go,
     // and of one whose datagrams it takes; the sink is emptied outside the timed call.
     const int tracked = boundUdp();
@@ -515,14 +628,14 @@ int receiveFigures(const std::string &prefix)
         goal("captured_flow", rate, 100000, false);
         goal("captured_flow_game_cpu", capturedCpu / directCpu, 1.3, true);
         goal("paced_send_game_cpu", pacedSendRatio, 1.3, true);
-        goal("recvmmsg_watched", watchedBatchNs / bareBatchNs, 1.5, true);
         goal("sendmmsg_tracked", trackedSendNs / bareSendNs, 1.5, true);
     }
     return 0;
 }
 
 // Runs this program again under the preload library `library`, with a client listening for it.
-void runReceiveFigures(const char *self, const std::string &library, const std::string &prefix)
+// `only`: the batched receive alone.
+void runReceiveFigures(const char *self, const std::string &library, const std::string &prefix, bool only)
 {
     char folder[] = "/tmp/quorvan-bench-XXXXXX";
     if (!::mkdtemp(folder))
@@ -531,7 +644,15 @@ void runReceiveFigures(const char *self, const std::string &library, const std::
     ::setenv("QUORVAN_NFSDK_SOCKET", socket.c_str(), 1);
     platform::PreloadNfApi api;
     PassingHandler handler(api);
-    if (api.nf_init("veduravo", &handler) != platform::nf::Success) {
+    bool started = false;
+    {
+        // The client's threads, started here, stay on the processor they are given.
+        const Pinned client(clientCpu());
+        started = api.nf_init("veduravo", &handler) == platform::nf::Success;
+        if (client.cpu() >= 0)
+            std::printf("%sclient_threads: on processor %d\n", prefix.c_str(), client.cpu());
+    }
+    if (!started) {
         std::printf("receive_watched: no capture socket\n");
         return;
     }
@@ -547,7 +668,8 @@ void runReceiveFigures(const char *self, const std::string &library, const std::
     environment.push_back(nullptr);
     char mode[] = "--receive-child";
     std::string named = prefix;
-    char *arguments[] = {const_cast<char *>(self), mode, named.data(), nullptr};
+    char batchOnly[] = "recvmmsg";
+    char *arguments[] = {const_cast<char *>(self), mode, named.data(), only ? batchOnly : nullptr, nullptr};
     std::fflush(stdout);
     pid_t child = -1;
     if (const int failed = ::posix_spawn(&child, self, nullptr, nullptr, arguments, environment.data())) {
@@ -565,9 +687,10 @@ void runReceiveFigures(const char *self, const std::string &library, const std::
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--receive-child") == 0)
-        return receiveFigures(argc > 2 ? argv[2] : "");
+        return receiveFigures(argc > 2 ? argv[2] : "", argc > 3 && std::strcmp(argv[3], "recvmmsg") == 0);
     // --only=NAME[,NAME...] measures only the figures named (frame_path, reflect_tcp,
-    // reflect_tcp_single, checksum, receive), so that a profile of one of them holds nothing else.
+    // reflect_tcp_single, checksum, receive, recvmmsg: the batched receive alone), so that a profile
+    // of one of them holds nothing else.
     std::string only;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--only=", 7) == 0)
@@ -705,12 +828,13 @@ int main(int argc, char **argv)
         std::printf("goal.reflect_tcp %s\n", reflectNs <= 300 ? "pass" : "fail");
     if (wanted("checksum"))
         std::printf("goal.checksum %s\n", checksumNs <= 2 * memcpyNs ? "pass" : "fail");
-    if (!wanted("receive"))
+    const bool batchOnly = !only.empty() && !wanted("receive") && wanted("recvmmsg");
+    if (!wanted("receive") && !batchOnly)
         return sink == 42 ? 1 : 0;
     // QUORVAN_BENCH_BASELINE_PRELOAD names another build of the library (an earlier one, say),
     // measured in the same run with its figures named "baseline_".
     if (const char *baseline = std::getenv("QUORVAN_BENCH_BASELINE_PRELOAD"); baseline && *baseline)
-        runReceiveFigures(argv[0], baseline, "baseline_");
-    runReceiveFigures(argv[0], QUORVAN_NFPRELOAD, "");
+        runReceiveFigures(argv[0], baseline, "baseline_", batchOnly);
+    runReceiveFigures(argv[0], QUORVAN_NFPRELOAD, "", batchOnly);
     return sink == 42 ? 1 : 0;
 }

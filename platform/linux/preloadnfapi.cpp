@@ -70,6 +70,11 @@ struct DatagramInProgress {
     bool flowSet = false;
     std::uint32_t flow = 0;
     bool watch = false; // its receives are shown to the handler
+    // A received datagram's bytes as the handler was given them: handed back unchanged (the
+    // usual verdict), they need neither a copy nor a comparison.
+    const char *shown = nullptr;
+    std::size_t shownLength = 0;
+    bool unchanged = false;
 };
 thread_local DatagramInProgress *currentConnect = nullptr;
 thread_local DatagramInProgress *currentSend = nullptr;
@@ -118,6 +123,8 @@ struct PreloadNfApi::Peer {
     // The verdicts of the last received batch, and how many of them were answered.
     std::vector<std::pair<std::uint32_t, std::string>> verdicts;
     std::size_t verdictsSent = 0;
+    // The size of the last answer written to the lane.
+    std::size_t answerBytes = 0;
     ~Peer()
     {
         if (fd >= 0)
@@ -571,6 +578,11 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
             logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer.pid), header.type);
             return;
         }
+        // The answer's lines (but the first, where the game looks for it) come back from the
+        // game's core, which read them last, while the handler judges.
+        constexpr std::size_t firstLine = 64 - offsetof(nfpreload::Lane, answer) % 64;
+        if (peer.answerBytes > firstLine)
+            nfpreload::claimLines(lane.answer + firstLine, peer.answerBytes - firstLine);
         if (!handle(peer, message, sockets))
             return;
         idleSince = steadyNs();
@@ -624,6 +636,8 @@ const std::string *PreloadNfApi::judgeReceive(std::uint64_t id, const std::uint8
     thread_local DatagramInProgress receive;
     receive = DatagramInProgress{id, false, std::move(receive.payload)};
     receive.payload.clear();
+    receive.shown = data;
+    receive.shownLength = length;
     nf::SockAddr remote;
     toSdk(remoteAddress, remote);
     nf::UdpOptions options;
@@ -633,7 +647,8 @@ const std::string *PreloadNfApi::judgeReceive(std::uint64_t id, const std::uint8
     verdict = nfpreload::Pass;
     if (!receive.posted) {
         verdict = nfpreload::Block;
-    } else if (receive.payload.size() != length || std::memcmp(receive.payload.data(), data, length) != 0) {
+    } else if (!receive.unchanged
+               && (receive.payload.size() != length || std::memcmp(receive.payload.data(), data, length) != 0)) {
         verdict = nfpreload::Rewrite;
         return &receive.payload;
     }
@@ -799,7 +814,8 @@ bool PreloadNfApi::reply(Peer &peer, const nfpreload::Message &message, const st
 {
     if (peer.lane && passFds.empty()) {
         nfpreload::Lane &lane = *peer.lane;
-        if (nfpreload::encodeInto(message, lane.answer) == 0)
+        peer.answerBytes = nfpreload::encodeInto(message, lane.answer);
+        if (peer.answerBytes == 0)
             return false;
         shared(lane.answered).store(message.header.sequence, std::memory_order_seq_cst);
         if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
@@ -978,7 +994,12 @@ int PreloadNfApi::nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remote
     // The datagram the game is waiting on a verdict for: handed over, as it is or rewritten.
     if (currentReceive && currentReceive->id == id) {
         currentReceive->posted = true;
-        currentReceive->payload.assign(buffer, std::size_t(length));
+        currentReceive->unchanged =
+            buffer == currentReceive->shown && std::size_t(length) == currentReceive->shownLength;
+        if (currentReceive->unchanged)
+            currentReceive->payload.clear();
+        else
+            currentReceive->payload.assign(buffer, std::size_t(length));
         return nf::Success;
     }
     Endpoint endpoint;

@@ -1026,11 +1026,20 @@ bool laneReady()
 
 enum class BatchAsk { Answered, Late };
 
-// Writes a batch with `fill` (given the writer), posts it and waits for its answer of
-// `answerType`. Late: no answer in time, or no link: the game goes on as it asked.
-template <class Fill>
+// The lane's request lines that the thread's last batch wrote: before its next batch, the
+// thread claims them back from the client's core, which read them last (claimLines).
+struct BatchLines {
+    const std::uint8_t *start = nullptr;
+    std::size_t bytes = 0;
+};
+thread_local BatchLines lastBatch;
+
+// Writes a batch with `fill` (given the writer), posts it, runs `meanwhile` (work that needs no
+// verdict, done while the client judges) and waits for its answer of `answerType`. Late: no
+// answer in time, or no link: the game goes on as it asked.
+template <class Fill, class Meanwhile>
 BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32_t answerType,
-                  nfpreload::Message &answer)
+                  nfpreload::Message &answer, Meanwhile &&meanwhile)
 {
     Link &l = link();
     if (l.failed)
@@ -1043,8 +1052,12 @@ BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32
         return BatchAsk::Late;
     nfpreload::BatchWriter writer(l.lane->request, type, sequence, id);
     fill(writer);
-    writer.finish();
+    const std::size_t written = writer.finish();
+    // The first line is left out: it holds the flag the client looks at while it waits.
+    const std::size_t firstLine = 64 - offsetof(nfpreload::Lane, request) % 64;
+    lastBatch = {l.lane->request + firstLine, written > firstLine ? written - firstLine : 0};
     lanePost(l, sequence);
+    meanwhile();
     return awaitAnswer(l, sequence, answerType, answer) ? BatchAsk::Answered : BatchAsk::Late;
 }
 
@@ -1052,7 +1065,13 @@ BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32
 struct Received {
     enum Kind : std::uint8_t { Delivery, Dropped, Shown, Unshown } kind = Unshown;
     std::uint32_t verdict = nfpreload::Pass;
-    std::size_t offset = 0; // of its bytes in the round's store (not a delivery's)
+    // Not a delivery, read into one buffer: its bytes are where the kernel put them, its start in
+    // the tag and the rest in the game's buffer, rather than in the round's store.
+    bool inPlace = false;
+    // In place and then moved up in its buffer (unfold), `length` bytes cut to what it holds.
+    bool unfolded = false;
+    std::size_t unfoldedLength = 0;
+    std::size_t offset = 0; // of its bytes in the round's store (not a delivery's, nor one in place)
     std::size_t length = 0;
     std::size_t reported = 0; // its whole length, for MSG_TRUNC
 };
@@ -1068,9 +1087,40 @@ struct ReceiveRoom {
     std::string moved;
 };
 
+// Where the bytes of the round's datagram `i` (not a delivery) are: up to two parts, how many.
+std::size_t datagramParts(const ReceiveRoom &room, const mmsghdr *messages, unsigned i, iovec (&parts)[2])
+{
+    const Received &item = room.items[i];
+    if (!item.inPlace) {
+        parts[0] = {const_cast<char *>(room.store.data()) + item.offset, item.length};
+        return 1;
+    }
+    const std::size_t head = std::min(item.length, sizeof room.tags[i]);
+    parts[0] = {const_cast<nfpreload::Tag *>(&room.tags[i]), head};
+    if (item.length == head)
+        return 1;
+    parts[1] = {messages[i].msg_hdr.msg_iov[0].iov_base, item.length - head};
+    return 2;
+}
+
+// Gives the game a datagram read in place into its one buffer: the rest moves up behind the
+// start, which the tag holds. The bytes given.
+std::size_t unfold(const msghdr &game, const nfpreload::Tag &tag, std::size_t length)
+{
+    const std::size_t given = std::min(length, game.msg_iovlen > 0 ? game.msg_iov[0].iov_len : 0);
+    if (given == 0)
+        return 0;
+    char *buffer = static_cast<char *>(game.msg_iov[0].iov_base);
+    const std::size_t head = std::min(given, sizeof tag);
+    if (given > head)
+        std::memmove(buffer + head, buffer, given - head);
+    std::memcpy(buffer, &tag, head);
+    return given;
+}
+
 // Verdicts for the round's shown datagrams from `next` on, as many as one exchange holds
 // (the rest in the next); `next` moves past those answered or given up on.
-void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
+void judgeReceived(int fd, const mmsghdr *messages, ReceiveRoom &room, unsigned received, unsigned &next)
 {
     unsigned asked[nfpreload::MaxBatch];
     unsigned count = 0;
@@ -1081,8 +1131,8 @@ void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
                 continue;
             std::uint8_t remote[nfpreload::AddressSize];
             copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), room.reals[i].msg_hdr.msg_namelen, remote);
-            iovec part{room.store.data() + item.offset, item.length};
-            if (!writer.add(remote, &part, 1, item.length))
+            iovec parts[2];
+            if (!writer.add(remote, parts, datagramParts(room, messages, i, parts), item.length))
                 break;
             asked[count++] = i;
         }
@@ -1090,8 +1140,19 @@ void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
     thread_local nfpreload::Message answer;
     Link &l = link();
     std::unique_lock lock(l.mutex);
+    // Once the lane holds them, those in place are moved up in their buffers while the client
+    // judges: only their verdicts are left for after.
+    const auto unfoldAsked = [&] {
+        for (unsigned k = 0; k < count; ++k) {
+            Received &item = room.items[asked[k]];
+            if (item.inPlace) {
+                item.unfoldedLength = unfold(messages[asked[k]].msg_hdr, room.tags[asked[k]], item.length);
+                item.unfolded = true;
+            }
+        }
+    };
     const BatchAsk result =
-        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer);
+        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer, unfoldAsked);
     unsigned answered = 0;
     while (result == BatchAsk::Answered) {
         std::size_t offset = 0;
@@ -1100,6 +1161,7 @@ void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
             Received &item = room.items[asked[answered++]];
             item.verdict = entry.verdict;
             if (entry.verdict == nfpreload::Rewrite) {
+                item.inPlace = false;
                 item.offset = room.store.size();
                 item.length = entry.length;
                 item.reported = entry.length;
@@ -1155,6 +1217,9 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
         room.reals[i].msg_len = 0;
         at += unsigned(game.msg_iovlen + 1);
     }
+    // While the kernel's call runs, the lines this batch will be written to come back from the
+    // client's core.
+    nfpreload::claimLines(lastBatch.start, lastBatch.bytes);
     const int got = realRecvmmsg(fd, room.reals, want, flags, timeout);
     if (got < 0)
         return -1;
@@ -1178,22 +1243,27 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
             item.kind = Received::Dropped;
             continue;
         }
-        // Not a delivery: what landed in the tag is the datagram's start.
+        // Not a delivery: what landed in the tag is the datagram's start. In one buffer (as a
+        // game's usually are) it stays where it is until the game gets it; across several, where
+        // moving it up would cross from one to the next, it is copied out whole.
         const std::size_t stored = std::min(n, sizeof tag + capacityOf(game));
-        item.offset = room.store.size();
         item.length = stored;
         item.reported = n;
-        room.store.append(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
-        for (std::size_t p = 0; p < game.msg_iovlen && room.store.size() < item.offset + stored; ++p)
-            room.store.append(static_cast<const char *>(game.msg_iov[p].iov_base),
-                              std::min(game.msg_iov[p].iov_len, item.offset + stored - room.store.size()));
+        item.inPlace = game.msg_iovlen <= 1;
+        if (!item.inPlace) {
+            item.offset = room.store.size();
+            room.store.append(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
+            for (std::size_t p = 0; p < game.msg_iovlen && room.store.size() < item.offset + stored; ++p)
+                room.store.append(static_cast<const char *>(game.msg_iov[p].iov_base),
+                                  std::min(game.msg_iov[p].iov_len, item.offset + stored - room.store.size()));
+        }
         item.kind = isInet(reinterpret_cast<sockaddr *>(&room.froms[i])) && stored <= nfpreload::MaxBody - 64
                         ? Received::Shown
                         : Received::Unshown;
         shown = shown || item.kind == Received::Shown;
     }
     for (unsigned next = 0; shown && next < received;)
-        judgeReceived(fd, room, received, next);
+        judgeReceived(fd, messages, room, received, next);
     unsigned given = 0;
     for (unsigned i = 0; i < received; ++i) {
         const Received &item = room.items[i];
@@ -1222,7 +1292,23 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
             giveAddress(game, room.tags[i].remote);
             messages[given].msg_len = unsigned((flags & MSG_TRUNC) || given == i ? item.reported : length);
         } else {
-            const std::size_t length = scatter(game, room.store.data() + item.offset, item.length);
+            std::size_t length = 0;
+            if (!item.inPlace) {
+                length = scatter(game, room.store.data() + item.offset, item.length);
+            } else if (item.unfolded) {
+                length = given == i ? item.unfoldedLength
+                                    : moveData(messages[i].msg_hdr, item.unfoldedLength, game, room.moved);
+            } else if (given == i) {
+                length = unfold(game, room.tags[i], item.length);
+            } else {
+                // To an earlier message's buffers, which need not be apart from this one's.
+                iovec parts[2];
+                const std::size_t count = datagramParts(room, messages, i, parts);
+                room.moved.clear();
+                for (std::size_t p = 0; p < count; ++p)
+                    room.moved.append(static_cast<const char *>(parts[p].iov_base), parts[p].iov_len);
+                length = scatter(game, room.moved.data(), room.moved.size());
+            }
             if (length < item.length)
                 game.msg_flags |= MSG_TRUNC;
             else
@@ -1348,7 +1434,7 @@ int sendBatch(int fd, mmsghdr *messages, unsigned run, int flags)
                 writer.add(remote, message.msg_iov, message.msg_iovlen, capacityOf(message));
             }
         };
-        asked = askBatch(nfpreload::UdpSendBatch, endpointOf(fd), fill, nfpreload::SendVerdicts, answer);
+        asked = askBatch(nfpreload::UdpSendBatch, endpointOf(fd), fill, nfpreload::SendVerdicts, answer, [] {});
         if (asked == BatchAsk::Answered && answer.count != run)
             asked = BatchAsk::Late;
     }

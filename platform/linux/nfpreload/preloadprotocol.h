@@ -202,6 +202,22 @@ struct Lane {
     alignas(64) std::uint64_t taken;
     std::uint32_t clientAsleep;
 };
+// Asks this core's cache for the lines of [start, start + bytes) to write, before they are
+// written: lines the other end read last are then handed over while this end does other work,
+// rather than one at a time as the writes reach them. Only a hint: it never faults, changes no
+// byte and may be ignored, so a stale or unmapped address does no harm.
+inline void claimLines(const void *start, std::size_t bytes)
+{
+    const auto *line = static_cast<const std::uint8_t *>(start);
+    for (std::size_t at = 0; at < bytes; at += 64) {
+#if defined(__x86_64__) || defined(__i386__)
+        asm volatile("prefetchw %0" : : "m"(line[at]));
+#else
+        __builtin_prefetch(line + at, 1);
+#endif
+    }
+}
+
 // How long an end that waits for the other looks at the lane before it sleeps; the client
 // looks up to LaneLongestSpinNs for a game whose messages come that close.
 constexpr std::int64_t LaneSpinNs = 60'000;
