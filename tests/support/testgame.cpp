@@ -23,7 +23,8 @@
 //
 // recvmmsg-batch sends "hello" from a new UDP socket, prints "udp <port>" and "waiting", and
 // after a line on stdin prints "calling" and receives COUNT datagrams with one recvmmsg (HOW: all
-// waits for them all, waitforone with MSG_WAITFORONE, dontwait with MSG_DONTWAIT); it prints
+// waits for them all, waitforone with MSG_WAITFORONE, dontwait with MSG_DONTWAIT; with "+short"
+// each message has a buffer of 20 bytes, with "+split" two, of 10 bytes and the rest); it prints
 // "got <up to 16 bytes> len <length> hash <fnv-1a> from <address>:<port>[ trunc]" for each and
 // "batch <count>" (or "batch -1 error <errno>"). sendmmsg-batch sends COUNT datagrams from one
 // UDP socket with sendmmsg, datagram n being "d<n>:" and then letters up to its size, the sizes
@@ -404,7 +405,9 @@ int main(int argc, char **argv)
             if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
                 fail(std::string("bad address ") + argv[i + 1]);
             const unsigned count = unsigned(std::atoi(argv[i + 3]));
-            const std::string how = argv[i + 4];
+            const std::string asked = argv[i + 4];
+            const std::string how = asked.substr(0, asked.find('+'));
+            const std::string layout = asked.find('+') == std::string::npos ? "" : asked.substr(asked.find('+') + 1);
             const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
             if (fd < 0 || ::sendto(fd, "hello", 5, 0, reinterpret_cast<sockaddr *>(&address), length) != 5)
                 fail(std::string("cannot send to ") + argv[i + 1]);
@@ -415,13 +418,17 @@ int main(int argc, char **argv)
                 return 0;
             constexpr std::size_t Room = 8192;
             std::vector<char> buffers(count * Room);
-            std::vector<iovec> parts(count);
+            std::vector<iovec> parts(2 * count);
             std::vector<sockaddr_storage> froms(count);
             std::vector<mmsghdr> messages(count);
             for (unsigned n = 0; n < count; ++n) {
-                parts[n] = {buffers.data() + n * Room, Room};
-                messages[n].msg_hdr.msg_iov = &parts[n];
-                messages[n].msg_hdr.msg_iovlen = 1;
+                // The two parts of a split buffer lie end to end, so that it reads as one below.
+                char *room = buffers.data() + n * Room;
+                iovec *part = &parts[2 * n];
+                part[0] = {room, layout == "short" ? 20 : layout == "split" ? 10 : Room};
+                part[1] = {room + 10, Room - 10};
+                messages[n].msg_hdr.msg_iov = part;
+                messages[n].msg_hdr.msg_iovlen = layout == "split" ? 2 : 1;
                 messages[n].msg_hdr.msg_name = &froms[n];
                 messages[n].msg_hdr.msg_namelen = sizeof froms[n];
             }

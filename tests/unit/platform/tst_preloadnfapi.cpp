@@ -788,6 +788,21 @@ private slots:
             << QList<QByteArray>{"echo hello", "keep-me 1", "rewritten", "grown:" + QByteArray(200, 'g'),
                                  "keep-me 2",  "shrunk"}
             << 1;
+        // A datagram's first 48 bytes land in front of the game's buffers and the rest in them.
+        // Ones longer than that, where they came and moved up to a dropped one's place, get what
+        // a receive of their own would have given: in one buffer each, in buffers shorter than
+        // that, and across two buffers each.
+        const QByteArray longer = "keep-me 2:" + QByteArray(60, 'k');
+        for (const char *layout : {"", "+short", "+split"}) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("longer than the start, in place and after a dropped one%1").arg(layout)))
+                << QStringLiteral("7777")
+                << QList<QByteArray>{"keep-me 1", longer, "drop-me", longer, "rewrite-me", grow} << false << 8
+                << QStringLiteral("dontwait") + QLatin1String(layout)
+                << QList<QByteArray>{"echo hello", "keep-me 1", longer,
+                                     longer,       "rewritten", "grown:" + QByteArray(200, 'g')}
+                << 1;
+        }
         QTest::newRow("a blocking call fills a dropped datagram's place")
             << QStringLiteral("7777") << QList<QByteArray>{"drop-me", "keep-me 1", "keep-me 2", "keep-me 3"} << false
             << 4 << QStringLiteral("all") << QList<QByteArray>{"echo hello", "keep-me 1", "keep-me 2", "keep-me 3"}
@@ -848,21 +863,17 @@ private slots:
             const bool delivery = payload == "echo hello";
             const QString from =
                 delivery ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("127.0.0.1:%1").arg(other.port);
-            QString line;
-            if (payload == "huge") {
-                // Cut to the game's buffer of 8192 bytes.
-                payload = ("huge:" + QByteArray(30000, 'h')).left(8192);
-                line = QStringLiteral("got %1 len 8192 hash %2 from %3 trunc")
-                           .arg(QString::fromLatin1(payload.left(16)))
-                           .arg(fnv(payload), 8, 16, QLatin1Char('0'))
-                           .arg(from);
-            } else {
-                line = QStringLiteral("got %1 len %2 hash %3 from %4")
-                           .arg(QString::fromLatin1(payload.left(16)))
-                           .arg(payload.size())
-                           .arg(fnv(payload), 8, 16, QLatin1Char('0'))
-                           .arg(from);
-            }
+            if (payload == "huge")
+                payload = "huge:" + QByteArray(30000, 'h');
+            // Cut to the game's buffers, 8192 bytes (20 when short).
+            const int room = how.endsWith(QStringLiteral("+short")) ? 20 : 8192;
+            const bool cut = payload.size() > room;
+            payload = payload.left(room);
+            const QString line = QStringLiteral("got %1 len %2 hash %3 from %4%5")
+                                     .arg(QString::fromLatin1(payload.left(16)))
+                                     .arg(payload.size())
+                                     .arg(fnv(payload), 8, 16, QLatin1Char('0'))
+                                     .arg(from, cut ? QStringLiteral(" trunc") : QString());
             QCOMPARE(got.at(n), line);
         }
         QVERIFY2(server.api.messageCount() - before <= std::uint64_t(messages),
