@@ -431,14 +431,15 @@ int receiveFigures(const std::string &prefix, bool only)
         }
         return best;
     };
-    // Bare and watched calls alternate one by one, ten of each making a block whose ratio is one
-    // sample, and the figure is the median of many: the machine's slow and fast moments (another
-    // program on a core, the hypervisor) then fall on both sides alike, and a block that an
-    // interruption spoiled moves the median little. Call by call rather than in runs, so that
-    // the client's thread is awake for a watched call as it is for a game that calls back to
-    // back (a run of bare calls longer than its look would put it to sleep first). The game's
-    // thread and the client's are kept on processors of their own, so that neither the distance
-    // between them nor a migration changes within a run.
+    // Runs of five bare calls and five watched ones alternate, and each pair of runs gives one
+    // ratio; the figure is the median of many: the machine's slow and fast moments (another
+    // program on a core, the hypervisor) then fall on both sides alike, and a pair that an
+    // interruption spoiled moves the median little. Each call's sixteen datagrams are sent just
+    // before it, as they always were. A run of bare calls lasts longer than the client's thread
+    // looks at the lane before it sleeps, so each run of watched calls starts with one that is
+    // not timed, which finds it awake or wakes it: the timed ones find it awake, as a game that
+    // receives back to back does. The game's thread and the client's are kept on processors of
+    // their own, so that neither the distance between them nor a migration changes within a run.
     static Batched bareSide;
     static Batched watchedSide;
     bareSide.aim(addressOf(unwatched));
@@ -456,46 +457,48 @@ int receiveFigures(const std::string &prefix, bool only)
         return monotonicNs() - start;
     };
     const Pinned pinned(gameCpu());
-    constexpr int Blocks = 600;
-    constexpr int PairsABlock = 10;
-    // Warm: the code, the lane's pages, the client's look after each message.
-    for (int i = 0; i < 300; ++i) {
-        receiveSixteen(bareSide, unwatched, bareRecvmmsg);
-        receiveSixteen(watchedSide, watched, ::recvmmsg);
-    }
-    std::vector<double> ratios, bareBlocks, watchedBlocks;
+    constexpr int Pairs = 1500;
+    constexpr int CallsARun = 5;
+    std::vector<double> ratios, bareRuns, watchedRuns;
     std::int64_t bareCpuTotal = 0, watchedCpuTotal = 0;
-    for (int block = 0; block < Blocks; ++block) {
+    // The first pairs warm the code, the lane and the client's look, and are not counted.
+    for (int pair = -100; pair < Pairs; ++pair) {
         std::int64_t bareTime = 0, watchedTime = 0;
-        for (int call = 0; call < PairsABlock; ++call) {
-            // Which goes first changes from call to call, so that neither always follows the other.
-            for (int order = 0; order < 2; ++order) {
-                const bool bareNow = (order == 0) == (call % 2 == 0);
-                const std::int64_t cpuStart = cpuNanoseconds();
+        // Which goes first changes from pair to pair, so that neither always follows the other.
+        for (int order = 0; order < 2; ++order) {
+            const bool bareNow = (order == 0) == (pair % 2 == 0);
+            if (!bareNow)
+                receiveSixteen(watchedSide, watched, ::recvmmsg);
+            const std::int64_t cpuStart = cpuNanoseconds();
+            for (int call = 0; call < CallsARun; ++call) {
                 if (bareNow)
                     bareTime += receiveSixteen(bareSide, unwatched, bareRecvmmsg);
                 else
                     watchedTime += receiveSixteen(watchedSide, watched, ::recvmmsg);
-                (bareNow ? bareCpuTotal : watchedCpuTotal) += cpuNanoseconds() - cpuStart;
             }
+            if (pair >= 0)
+                (bareNow ? bareCpuTotal : watchedCpuTotal) += cpuNanoseconds() - cpuStart;
         }
+        if (pair < 0)
+            continue;
         ratios.push_back(double(watchedTime) / double(bareTime));
-        bareBlocks.push_back(double(bareTime) / (PairsABlock * Batch));
-        watchedBlocks.push_back(double(watchedTime) / (PairsABlock * Batch));
+        bareRuns.push_back(double(bareTime) / (CallsARun * Batch));
+        watchedRuns.push_back(double(watchedTime) / (CallsARun * Batch));
     }
     const auto quantile = [](std::vector<double> values, double q) {
         std::sort(values.begin(), values.end());
         return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
     };
-    const double bareBatchNs = quantile(bareBlocks, 0.5);
-    const double watchedBatchNs = quantile(watchedBlocks, 0.5);
+    const double bareBatchNs = quantile(bareRuns, 0.5);
+    const double watchedBatchNs = quantile(watchedRuns, 0.5);
     const double batchRatio = quantile(ratios, 0.5);
-    const double bareBatchCpu = double(bareCpuTotal) / (Blocks * PairsABlock * Batch);
-    const double watchedBatchCpu = double(watchedCpuTotal) / (Blocks * PairsABlock * Batch);
-    std::printf("%srecvmmsg_bare: %.0f ns/datagram, 16 a call (median of %d blocks)\n", p, bareBatchNs, Blocks);
-    std::printf("%srecvmmsg_watched: %.0f ns/datagram, %.3fx bare (median of %d blocks, quartiles %.3f-%.3f; "
+    const double bareBatchCpu = double(bareCpuTotal) / (Pairs * CallsARun * Batch);
+    const double watchedBatchCpu = double(watchedCpuTotal) / (Pairs * CallsARun * Batch);
+    std::printf("%srecvmmsg_bare: %.0f ns/datagram, 16 a call (median of %d runs of %d calls)\n", p, bareBatchNs, Pairs,
+                CallsARun);
+    std::printf("%srecvmmsg_watched: %.0f ns/datagram, %.3fx bare (median of %d pairs of runs, quartiles %.3f-%.3f; "
                 "%s)\n",
-                p, watchedBatchNs, batchRatio, Blocks, quantile(ratios, 0.25), quantile(ratios, 0.75),
+                p, watchedBatchNs, batchRatio, Pairs, quantile(ratios, 0.25), quantile(ratios, 0.75),
                 pinned.cpu() >= 0 ? ("the game's thread on processor " + std::to_string(pinned.cpu())).c_str()
                                   : "not pinned");
     if (prefix.empty())

@@ -510,6 +510,24 @@ std::int64_t steadyNs()
 
 } // namespace
 
+namespace {
+
+// A message of the game that the client answers (or ends the link over).
+bool answeredType(std::uint32_t type)
+{
+    switch (type) {
+    case nfpreload::Connect:
+    case nfpreload::UdpSend:
+    case nfpreload::UdpReceive:
+    case nfpreload::UdpReceiveBatch:
+    case nfpreload::UdpSendBatch:
+    case nfpreload::VerdictsNext: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
 {
     nfpreload::Lane &lane = *peer.lane;
@@ -571,9 +589,15 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
         // Read in place: the game writes the next message only once this one is taken.
         const bool decoded = nfpreload::decode(header, lane.request + sizeof header, header.length, message);
         taken = posted;
-        shared(lane.taken).store(taken, std::memory_order_seq_cst);
-        if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
-            ring(peer.fd);
+        if (answeredType(header.type)) {
+            // The game waits for the answer, whose post rings it if it sleeps; the mark is for
+            // a game that gave up waiting and would post something else.
+            shared(lane.taken).store(taken, std::memory_order_release);
+        } else {
+            shared(lane.taken).store(taken, std::memory_order_seq_cst);
+            if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
+                ring(peer.fd);
+        }
         if (!decoded) {
             logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer.pid), header.type);
             return;

@@ -1027,10 +1027,13 @@ bool laneReady()
 enum class BatchAsk { Answered, Late };
 
 // The lane's request lines that the thread's last batch wrote: before its next batch, the
-// thread claims them back from the client's core, which read them last (claimLines).
+// thread claims them back from the client's core, which read them last (claimLines). And the
+// line of the client's flags, which the post reads: fetched then too, it is at hand when the
+// batch is posted (the client writes it only when it takes a message or sleeps).
 struct BatchLines {
     const std::uint8_t *start = nullptr;
     std::size_t bytes = 0;
+    const void *clientFlags = nullptr;
 };
 thread_local BatchLines lastBatch;
 
@@ -1055,7 +1058,7 @@ BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32
     const std::size_t written = writer.finish();
     // The first line is left out: it holds the flag the client looks at while it waits.
     const std::size_t firstLine = 64 - offsetof(nfpreload::Lane, request) % 64;
-    lastBatch = {l.lane->request + firstLine, written > firstLine ? written - firstLine : 0};
+    lastBatch = {l.lane->request + firstLine, written > firstLine ? written - firstLine : 0, &l.lane->taken};
     lanePost(l, sequence);
     meanwhile();
     return awaitAnswer(l, sequence, answerType, answer) ? BatchAsk::Answered : BatchAsk::Late;
@@ -1220,6 +1223,8 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
     // While the kernel's call runs, the lines this batch will be written to come back from the
     // client's core.
     nfpreload::claimLines(lastBatch.start, lastBatch.bytes);
+    if (lastBatch.clientFlags)
+        __builtin_prefetch(lastBatch.clientFlags, 0);
     const int got = realRecvmmsg(fd, room.reals, want, flags, timeout);
     if (got < 0)
         return -1;

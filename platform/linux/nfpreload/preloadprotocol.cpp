@@ -419,22 +419,37 @@ void appendSendVerdict(std::string &payload, std::uint32_t verdict, std::uint32_
 }
 
 BatchWriter::BatchWriter(std::uint8_t *out, std::uint32_t type, std::uint64_t sequence, std::uint64_t id)
-    : out_(out), header_{type, 0, sequence}, size_(HeaderSize + BatchHeadSize)
+    : out_(out), headSize_(64 - reinterpret_cast<std::uintptr_t>(out) % 64), header_{type, 0, sequence},
+      size_(HeaderSize + BatchHeadSize)
 {
-    std::memcpy(out_ + HeaderSize, &id, sizeof id);
+    put(HeaderSize, &id, sizeof id);
+}
+
+void BatchWriter::put(std::size_t at, const void *data, std::size_t length)
+{
+    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    if (at < headSize_) {
+        const std::size_t n = std::min(length, headSize_ - at);
+        std::memcpy(head_ + at, bytes, n);
+        at += n;
+        bytes += n;
+        length -= n;
+    }
+    if (length > 0)
+        std::memcpy(out_ + at, bytes, length);
 }
 
 bool BatchWriter::add(const std::uint8_t *remote, const iovec *parts, std::size_t partCount, std::size_t length)
 {
     if (size_ + BatchEntryOverhead + length > LaneMessageSize)
         return false;
-    std::memcpy(out_ + size_, remote, AddressSize);
+    put(size_, remote, AddressSize);
     const std::uint32_t size = static_cast<std::uint32_t>(length);
-    std::memcpy(out_ + size_ + AddressSize, &size, sizeof size);
+    put(size_ + AddressSize, &size, sizeof size);
     std::size_t at = size_ + BatchEntryOverhead;
     for (std::size_t i = 0; i < partCount && at < size_ + BatchEntryOverhead + length; ++i) {
         const std::size_t n = std::min(parts[i].iov_len, size_ + BatchEntryOverhead + length - at);
-        std::memcpy(out_ + at, parts[i].iov_base, n);
+        put(at, parts[i].iov_base, n);
         at += n;
     }
     size_ += BatchEntryOverhead + length;
@@ -445,8 +460,9 @@ bool BatchWriter::add(const std::uint8_t *remote, const iovec *parts, std::size_
 std::size_t BatchWriter::finish()
 {
     header_.length = static_cast<std::uint32_t>(size_ - HeaderSize);
-    std::memcpy(out_, &header_, sizeof header_);
-    std::memcpy(out_ + HeaderSize + 8, &count_, sizeof count_);
+    put(0, &header_, sizeof header_);
+    put(HeaderSize + 8, &count_, sizeof count_);
+    std::memcpy(out_, head_, std::min(headSize_, size_));
     return size_;
 }
 

@@ -165,7 +165,10 @@ void appendReceiveVerdict(std::string &payload, std::uint32_t verdict, const cha
 void appendSendVerdict(std::string &payload, std::uint32_t verdict, std::uint32_t flags, std::uint32_t flow);
 
 // Writes a batch request into `out` (a lane's request, of LaneMessageSize bytes) entry by entry,
-// without a copy of the datagrams in between.
+// without a copy of the datagrams in between. What falls in the cache line `out` starts in is
+// kept aside until finish() and written there in one go: in a lane that line also holds the flag
+// the client looks at while it waits, and each write to it between two of the client's looks
+// would fetch it back from the client's core.
 class BatchWriter {
 public:
     BatchWriter(std::uint8_t *out, std::uint32_t type, std::uint64_t sequence, std::uint64_t id);
@@ -176,7 +179,12 @@ public:
     std::size_t finish();
 
 private:
+    void put(std::size_t at, const void *data, std::size_t length);
+
     std::uint8_t *out_;
+    // The bytes of out_ up to the end of its first cache line, until finish().
+    std::size_t headSize_;
+    std::uint8_t head_[64];
     Header header_;
     std::size_t size_;
     std::uint32_t count_ = 0;
