@@ -512,6 +512,9 @@ std::int64_t steadyNs()
 
 namespace {
 
+// The room for the verdicts of one answer (after its count).
+constexpr std::size_t VerdictsRoom = nfpreload::MaxBody - 4;
+
 // A message of the game that the client answers (or ends the link over).
 bool answeredType(std::uint32_t type)
 {
@@ -686,7 +689,7 @@ bool PreloadNfApi::replyVerdicts(Peer &peer, std::uint64_t sequence)
     answer.header = {nfpreload::ReceiveVerdicts, 0, sequence};
     answer.count = 0;
     answer.payload.clear();
-    constexpr std::size_t Room = nfpreload::MaxBody - 4;
+    constexpr std::size_t Room = VerdictsRoom;
     while (peer.verdictsSent < peer.verdicts.size()) {
         const auto &[verdict, rewritten] = peer.verdicts[peer.verdictsSent];
         if (answer.count > 0 && answer.payload.size() + 8 + rewritten.size() > Room)
@@ -796,14 +799,34 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
     case nfpreload::UdpReceiveBatch: {
         peer.verdicts.clear();
         peer.verdictsSent = 0;
+        // The verdicts go straight into the answer while they fit in one message, as they
+        // usually do; once one does not, all are kept and answered in parts (replyVerdicts).
+        thread_local nfpreload::Message answer;
+        answer.header = {nfpreload::ReceiveVerdicts, 0, header.sequence};
+        answer.count = 0;
+        answer.payload.clear();
+        bool inParts = false;
         std::size_t offset = 0;
         nfpreload::BatchEntry entry;
         while (nfpreload::nextEntry(message, offset, entry)) {
             std::uint32_t verdict = 0;
             const std::string *rewritten = judgeReceive(id, entry.remote, entry.data, entry.length, verdict);
-            peer.verdicts.emplace_back(verdict, rewritten ? *rewritten : std::string());
+            const std::size_t length = rewritten ? rewritten->size() : 0;
+            if (!inParts && answer.payload.size() + 8 + length > VerdictsRoom) {
+                inParts = true;
+                std::size_t at = 0;
+                nfpreload::BatchEntry given;
+                while (nfpreload::nextEntry(answer, at, given))
+                    peer.verdicts.emplace_back(given.verdict, std::string(given.data, given.length));
+            }
+            if (inParts) {
+                peer.verdicts.emplace_back(verdict, rewritten ? *rewritten : std::string());
+            } else {
+                nfpreload::appendReceiveVerdict(answer.payload, verdict, rewritten ? rewritten->data() : "", length);
+                ++answer.count;
+            }
         }
-        return replyVerdicts(peer, header.sequence);
+        return inParts ? replyVerdicts(peer, header.sequence) : reply(peer, answer);
     }
     case nfpreload::VerdictsNext:
         if (peer.verdictsSent == peer.verdicts.size()) {

@@ -1132,8 +1132,12 @@ void judgeReceived(int fd, const mmsghdr *messages, ReceiveRoom &room, unsigned 
             Received &item = room.items[i];
             if (item.kind != Received::Shown)
                 continue;
-            std::uint8_t remote[nfpreload::AddressSize];
-            copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), room.reals[i].msg_hdr.msg_namelen, remote);
+            // As copyAddress, with sizes known here: the usual IPv4 sender costs no call.
+            std::uint8_t remote[nfpreload::AddressSize] = {};
+            if (room.reals[i].msg_hdr.msg_namelen == sizeof(sockaddr_in))
+                std::memcpy(remote, &room.froms[i], sizeof(sockaddr_in));
+            else
+                copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), room.reals[i].msg_hdr.msg_namelen, remote);
             iovec parts[2];
             if (!writer.add(remote, parts, datagramParts(room, messages, i, parts), item.length))
                 break;

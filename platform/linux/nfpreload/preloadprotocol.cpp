@@ -443,9 +443,12 @@ bool BatchWriter::add(const std::uint8_t *remote, const iovec *parts, std::size_
 {
     if (size_ + BatchEntryOverhead + length > LaneMessageSize)
         return false;
-    put(size_, remote, AddressSize);
+    // The entry's head in one piece: copies of a size known here cost no call.
+    std::uint8_t head[BatchEntryOverhead];
+    std::memcpy(head, remote, AddressSize);
     const std::uint32_t size = static_cast<std::uint32_t>(length);
-    put(size_ + AddressSize, &size, sizeof size);
+    std::memcpy(head + AddressSize, &size, sizeof size);
+    put(size_, head, sizeof head);
     std::size_t at = size_ + BatchEntryOverhead;
     for (std::size_t i = 0; i < partCount && at < size_ + BatchEntryOverhead + length; ++i) {
         const std::size_t n = std::min(parts[i].iov_len, size_ + BatchEntryOverhead + length - at);
