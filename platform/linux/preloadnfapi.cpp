@@ -508,10 +508,6 @@ std::int64_t steadyNs()
         .count();
 }
 
-} // namespace
-
-namespace {
-
 // The room for the verdicts of one answer (after its count).
 constexpr std::size_t VerdictsRoom = nfpreload::MaxBody - 4;
 
