@@ -152,7 +152,10 @@ WindowTestCase {
     // Mirrored, the bar is the left-to-right one turned over: the switch stands as far from the
     // bar's right as it stands from its left in English, and the search column as far from the
     // window buttons' side, its box at the column's start.
-    function test_mirroredBarTurnsOver() {
+    function test_mirroredBarTurnsOver_data() {
+        return [{tag: "large", ratio: 1}, {tag: "compact", ratio: 0.75}]
+    }
+    function test_mirroredBarTurnsOver(data) {
         const sides = {}
         const before = Qt.uiLanguage
         try {
@@ -160,10 +163,13 @@ WindowTestCase {
                 verify(languageSwitch.use(language))
                 Qt.uiLanguage = language
                 const m = makeBar()
-                m.window.width = 1440
-                m.window.height = 810
+                m.window.resizeAspectRatio = data.ratio
+                m.window.width = 1440 * data.ratio
+                m.window.height = 810 * data.ratio
                 m.window.show()
                 const rows = [m.toggle.parent, m.toggle.parent.parent]
+                // The window's scale eases to its new value.
+                tryCompare(m.window, "resizeAspectRatio", data.ratio)
                 tryVerify(() => rows.every(row => !isPolishScheduled(row)) && m.field.width > 0)
                 const mirrored = language === "ar_SA"
                 compare(m.window.LayoutMirroring.enabled, mirrored)
@@ -174,7 +180,8 @@ WindowTestCase {
                 }
                 // The search box at its column's start, the column's end off the window buttons.
                 const column = from(m.field.parent), field = from(m.field)
-                sides[language] = {toggle: from(m.toggle), column: column, field: field.start - column.start}
+                sides[language] = {toggle: from(m.toggle), column: column, field: field.start - column.start,
+                                   box: field.start}
                 m.window.destroy()
             }
         } finally {
@@ -182,9 +189,13 @@ WindowTestCase {
             languageSwitch.reset()
         }
         const en = sides["en_US"], ar = sides["ar_SA"]
+
         compare(ar.toggle.start, en.toggle.start, "the switch from the bar's start")
         compare(ar.column.end, en.column.end, "the search column from the window buttons' side")
         compare(ar.field, en.field, "the search box at its column's start")
+        // The Arabic switch's words are longer than the English ones: the box still stands as
+        // far from the switch's end of the bar.
+        compare(ar.box, en.box, "the search box from the bar's start, Arabic against English")
     }
 
     // Leaving unapplied route settings through a result asks the bar's own confirmation first.
