@@ -15,6 +15,9 @@ WindowTestCase {
         resetWindowStandIns()
     }
 
+    // The Arabic face the window loads: the switch's Arabic words take its widths.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+
     function makeBar() {
         const window = createTemporaryObject(mainComponent, testCase)
         verify(window)
@@ -156,6 +159,7 @@ WindowTestCase {
         return [{tag: "large", ratio: 1}, {tag: "compact", ratio: 0.75}]
     }
     function test_mirroredBarTurnsOver(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
         const sides = {}
         const before = Qt.uiLanguage
         try {
@@ -168,9 +172,10 @@ WindowTestCase {
                 m.window.height = 810 * data.ratio
                 m.window.show()
                 const rows = [m.toggle.parent, m.toggle.parent.parent]
-                // The window's scale eases to its new value.
+                // The window's scale eases to its new value, and the search box to its width.
                 tryCompare(m.window, "resizeAspectRatio", data.ratio)
-                tryVerify(() => rows.every(row => !isPolishScheduled(row)) && m.field.width > 0)
+                tryCompare(m.field, "width", 300 * data.ratio)
+                tryVerify(() => rows.every(row => !isPolishScheduled(row)))
                 const mirrored = language === "ar_SA"
                 compare(m.window.LayoutMirroring.enabled, mirrored)
                 const from = (item) => {
@@ -196,6 +201,56 @@ WindowTestCase {
         // The Arabic switch's words are longer than the English ones: the box still stands as
         // far from the switch's end of the bar.
         compare(ar.box, en.box, "the search box from the bar's start, Arabic against English")
+    }
+
+    // A language list in the compact window, with the seven and the system's German: it opens
+    // below its box or above it, as far as the window lets it, and never over the top bar or the
+    // box itself; cut to its room, it scrolls. The general settings' box stands where the list
+    // fits on neither side, the introduction's where it fits below.
+    function test_languageListKeepsOffTheBar_data() {
+        return [{tag: "general settings", introduction: false}, {tag: "introduction", introduction: true}]
+    }
+    function test_languageListKeepsOffTheBar(data) {
+        AppController.applicationLanguage = "de_DE"
+        if (data.introduction)
+            AppController.generalOnboardingState = Main.OnboardingState.NotShown
+        const m = makeBar()
+        m.window.resizeAspectRatio = 0.75
+        m.window.width = 1080
+        m.window.height = 608
+        m.window.show()
+        tryCompare(m.window, "resizeAspectRatio", 0.75)
+        let box
+        if (data.introduction) {
+            const intro = findChild(m.window, "modalGeneralOnboarding")
+            tryCompare(intro, "status", Loader.Ready)
+            box = findChild(intro.item, "languageComboBox")
+        } else {
+            m.pages.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings")
+            tryCompare(m.pages, "currentPage", "GeneralSettings")
+            tryVerify(() => findChild(m.pages.item, "languageComboBox") !== null)
+            box = findChild(m.pages.item, "languageComboBox")
+        }
+        verify(box, "the language box")
+        waitForRendering(box)
+        compare(box.count, 8, "the seven and German")
+        box.popup.open()
+        tryCompare(box.popup, "opened", true)
+        const list = box.popup.contentItem
+        tryCompare(list, "count", 8)
+        const boxTop = box.mapToItem(null, 0, 0).y, boxBottom = boxTop + box.height
+        const listTop = box.popup.background.mapToItem(null, 0, 0).y, listBottom = listTop + box.popup.height
+        const barBottom = data.introduction ? 0 : m.bar.mapToItem(null, 0, m.bar.height).y
+        const where = "the list " + listTop + " to " + listBottom + ", the box " + boxTop + " to " + boxBottom
+                    + ", the bar's bottom " + barBottom + ", the window " + m.window.height
+        verify(listTop >= barBottom, "below the top bar: " + where)
+        verify(listBottom <= m.window.height, "inside the window: " + where)
+        verify(listTop >= boxBottom - 1 || listBottom <= boxTop + 1, "the box stays in view: " + where)
+        if (data.introduction)
+            verify(listTop >= boxBottom - 1 && box.popup.height === list.contentHeight, "whole, below the box: " + where)
+        else
+            verify(box.popup.height >= list.contentHeight || list.interactive, "cut, it scrolls: " + where)
+        box.popup.close()
     }
 
     // Leaving unapplied route settings through a result asks the bar's own confirmation first.

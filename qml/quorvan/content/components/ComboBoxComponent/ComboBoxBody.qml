@@ -65,16 +65,48 @@ ComboBox {
         }
     }
 
+    // Where the list may open: inside the window and below its top bar, which holds the window's
+    // own buttons. The bar is the main window's (none in a window without it).
+    function listBounds() {
+        const margin = 6
+        let top = 0
+        if (typeof navbarLoader !== "undefined" && navbarLoader && navbarLoader.visible)
+            top = navbarLoader.mapToItem(null, 0, navbarLoader.height).y
+        const bottom = root.Window.window ? root.Window.height : Infinity
+        return {top: top + margin, bottom: bottom - margin}
+    }
+
+    // The list opens under the box; above it when there is no room below but room above; when
+    // neither side holds it whole, on the side with more room, as high as that room, and scrolls.
     popup: Popup {
-        y: root.height + root.popupOffset
+        id: list
+        // The box's top in the window and the bounds, taken as the list opens.
+        property real boxTop: 0
+        property real boundsTop: 0
+        property real boundsBottom: Infinity
+        readonly property real wanted: contentItem.implicitHeight
+        readonly property real roomBelow: boundsBottom - (boxTop + root.height + root.popupOffset)
+        readonly property real roomAbove: boxTop - root.popupOffset - boundsTop
+        readonly property bool below: wanted <= roomBelow || (wanted > roomAbove && roomBelow >= roomAbove)
+
+        y: below ? root.height + root.popupOffset : -root.popupOffset - height
         width: root.width
+        height: Math.max(0, Math.min(wanted, below ? roomBelow : roomAbove))
         padding: 0
-        implicitHeight: contentItem.implicitHeight
+
+        onAboutToShow: {
+            const bounds = root.listBounds()
+            boundsTop = bounds.top
+            boundsBottom = bounds.bottom
+            boxTop = root.mapToItem(null, 0, 0).y
+        }
+        onOpened: contentItem.positionViewAtIndex(Math.max(root.currentIndex, 0), ListView.Contain)
 
         contentItem: ListView {
             implicitHeight: contentHeight
             clip: true
-            interactive: false
+            // Only a list cut to its room scrolls.
+            interactive: height < contentHeight
             // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
             // qmllint disable type
             model: root.popup.visible ? root.delegateModel : null
