@@ -2,8 +2,15 @@
 """Draws, as SVG, the scanner selection page's banner in the ten languages (268 x 460): a gauge
 and four result bars over a dark red ground, and the page's two-line caption under them. The
 build renders them to PNG (quorvan_svgtopng). makescannerbanners.py OUT_DIR; rerun after
-changing the drawing or a caption; the SVG files are kept in the repository."""
+changing the drawing or a caption; the SVG files are kept in the repository. The Han and Hangul
+letters are spaced by their drawn ink, which the build's renderer measures: QUORVAN_SVGTOPNG
+names it (build/qml/quorvan/quorvan_svgtopng by default)."""
+import os
+import struct
+import subprocess
 import sys
+import tempfile
+import zlib
 from pathlib import Path
 from xml.sax.saxutils import escape
 
@@ -59,25 +66,100 @@ def line(words: str, y: int, family: str) -> str:
             f'fill="{LIGHT}" text-anchor="middle">{escape(words)}</text>')
 
 
-def han_line(words: str, y: int) -> str:
-    """A Han or Hangul line, each letter centred in a cell of its own: the face's own advances
-    leave uneven gaps between Hangul syllables. The face has no bold cut and the renderer makes
-    none, so each letter is laid three times, a 48th of the size apart, as the demo banners'
-    titles are; a blank is a third of a cell."""
-    cell, blank, step = SIZE, SIZE / 3, round(SIZE / 48, 2)
-    widths = [blank if letter == " " else cell for letter in words]
-    left = W / 2 - sum(widths) / 2 - step
+def png_rows(path: Path) -> list:
+    """The rows of an 8-bit RGBA PNG as the renderer writes them, each a bytes of R, G, B, A."""
+    data = path.read_bytes()
+    width = height = 0
+    packed = b""
+    at = 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunk = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", chunk[:10])
+            if depth != 8 or colour != 6:
+                raise SystemExit(f"{path}: not an 8-bit RGBA picture")
+        elif kind == b"IDAT":
+            packed += chunk
+        at += 12 + length
+    raw = zlib.decompress(packed)
+    stride = width * 4
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 4] if x >= 4 else 0
+            up = previous[x]
+            corner = previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), left), (abs(guess - up), up), (abs(guess - corner), corner))[1]
+                line[x] = (line[x] + near) & 255
+        rows.append(bytes(line))
+        previous = line
+    return rows
+
+
+def ink_extents(letters: set) -> dict:
+    """Each letter's drawn ink, from its pen position, as the renderer draws it laid bold: (left,
+    right) in pixels."""
+    renderer = os.environ.get("QUORVAN_SVGTOPNG") or str(
+        Path(__file__).resolve().parent.parent / "build/qml/quorvan/quorvan_svgtopng")
+    if not Path(renderer).exists():
+        raise SystemExit(f"{renderer} is missing: build first (scripts/build.sh), or set QUORVAN_SVGTOPNG")
+    extents = {}
+    with tempfile.TemporaryDirectory() as folder:
+        names = []
+        for i, letter in enumerate(sorted(letters)):
+            name = f"letter{i}"
+            names.append((name, letter))
+            laid = "".join(f'<text x="{20 + j * STEP:g}" y="40" font-family="{HAN}" font-size="{SIZE}" '
+                           f'fill="#FFFFFF">{escape(letter)}</text>' for j in range(3))
+            Path(folder, name + ".svg").write_text(
+                f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="80" '
+                f'height="60" viewBox="0 0 80 60">{laid}</svg>', encoding="utf-8")
+        subprocess.run([renderer, "80", "60", folder, folder] + [name for name, _ in names], check=True,
+                       capture_output=True)
+        for name, letter in names:
+            rows = png_rows(Path(folder, name + ".png"))
+            columns = [x for x in range(80) if any(row[x * 4 + 3] > 60 for row in rows)]
+            extents[letter] = (columns[0] - 20, columns[-1] + 1 - 20)
+    return extents
+
+
+STEP = round(SIZE / 48, 2)
+
+
+def han_line(words: str, y: int, extents: dict) -> str:
+    """A Han or Hangul line, its letters a tenth of the size apart ink to ink: the face's own
+    advances leave uneven gaps between Hangul syllables. The face has no bold cut and the
+    renderer makes none, so each letter is laid three times, a 48th of the size apart, as the
+    demo banners' titles are; a blank adds a third of the size."""
+    gap, blank = SIZE / 10, SIZE / 3
+    placed, pen, ink_end = [], 0.0, None
+    for letter in words:
+        if letter == " ":
+            pen += blank
+            continue
+        left, right = extents[letter]
+        start = 0.0 if ink_end is None else ink_end + gap + pen
+        placed.append((letter, start - left))
+        ink_end, pen = start + (right - left), 0.0
+    shift = W / 2 - ink_end / 2
     out = []
-    for letter, width in zip(words, widths):
-        if letter != " ":
-            middle = left + width / 2
-            out.extend(f'<text x="{middle + i * step:g}" y="{y}" font-family="{HAN}" font-size="{SIZE}" '
-                       f'fill="{LIGHT}" text-anchor="middle">{escape(letter)}</text>' for i in range(3))
-        left += width
+    for letter, x in placed:
+        out.extend(f'<text x="{round(shift + x + i * STEP, 2):g}" y="{y}" font-family="{HAN}" font-size="{SIZE}" '
+                   f'fill="{LIGHT}">{escape(letter)}</text>' for i in range(3))
     return "<g>" + "".join(out) + "</g>"
 
 
-def banner(language: str) -> str:
+def banner(language: str, extents: dict) -> str:
     first, second = CAPTIONS[language]
     drawing = DRAWING
     if language == "ar_SA":
@@ -85,7 +167,7 @@ def banner(language: str) -> str:
         # right, as the analyzer introduction's pictures do there; the words stay as written.
         drawing = f'<g transform="matrix(-1 0 0 1 {W} 0)">\n{DRAWING}</g>\n'
     if language in HAN_LOCALES:
-        words = han_line(first, 404) + "\n" + han_line(second, 434)
+        words = han_line(first, 404, extents) + "\n" + han_line(second, 434, extents)
     else:
         words = line(first, 404, LATIN) + "\n" + line(second, 434, LATIN)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="{W}" height="{H}" '
@@ -95,8 +177,9 @@ def banner(language: str) -> str:
 def main() -> int:
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
+    extents = ink_extents({letter for language in HAN_LOCALES for letter in "".join(CAPTIONS[language])} - {" "})
     for language in CAPTIONS:
-        (out / f"bannerscanner_{language.lower()}.svg").write_text(banner(language), encoding="utf-8")
+        (out / f"bannerscanner_{language.lower()}.svg").write_text(banner(language, extents), encoding="utf-8")
     return 0
 
 
