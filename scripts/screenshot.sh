@@ -19,6 +19,8 @@
 #             and NAME-end.png scrolled to its end, in one run.
 # --click X,Y with --page: after the page shows, a click at that point of the window (in window
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
+#             Without --signed-in, --click, --type, --keys, --key, --hover and --wheel act on the
+#             introduction's first page (its language box, say).
 # --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
 #             keys go, then Return (a dialog's file name); repeatable.
 # --keys TEXT with --page: like --type, without the Return (a name left typed in its field).
@@ -285,6 +287,45 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
     sleep 1.5
   }
+  # The clicks, typed text, keys, pointer moves and wheel turns of the command line, in order.
+  act() {
+    for point in $QUORVAN_SHOT_CLICKS; do
+      if [ "${point#type:}" != "$point" ]; then
+        xdotool type --delay 50 "${point#type:}"
+        xdotool key Return
+        sleep 2
+        continue
+      fi
+      if [ "${point#keys:}" != "$point" ]; then
+        xdotool type --delay 50 "${point#keys:}"
+        sleep 2
+        continue
+      fi
+      if [ "${point#key:}" != "$point" ]; then
+        xdotool key "${point#key:}"
+        sleep 1
+        continue
+      fi
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      if [ "${point#hover:}" != "$point" ]; then
+        point="${point#hover:}"
+        xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
+        sleep 3
+        continue
+      fi
+      if [ "${point#wheel:}" != "$point" ]; then
+        turns="${point#wheel:}"
+        button=5
+        [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
+        xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
+        sleep 2
+        continue
+      fi
+      xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
+      xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+      sleep 2
+    done
+  }
   arguments=(--logging)
   services=""
   if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
@@ -346,42 +387,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi
-      for point in $QUORVAN_SHOT_CLICKS; do
-        if [ "${point#type:}" != "$point" ]; then
-          xdotool type --delay 50 "${point#type:}"
-          xdotool key Return
-          sleep 2
-          continue
-        fi
-        if [ "${point#keys:}" != "$point" ]; then
-          xdotool type --delay 50 "${point#keys:}"
-          sleep 2
-          continue
-        fi
-        if [ "${point#key:}" != "$point" ]; then
-          xdotool key "${point#key:}"
-          sleep 1
-          continue
-        fi
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        if [ "${point#hover:}" != "$point" ]; then
-          point="${point#hover:}"
-          xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
-          sleep 3
-          continue
-        fi
-        if [ "${point#wheel:}" != "$point" ]; then
-          turns="${point#wheel:}"
-          button=5
-          [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
-          xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
-          sleep 2
-          continue
-        fi
-        xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
-        xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
-        sleep 2
-      done
+      act
       sleep "$QUORVAN_SHOT_WAIT"
     fi
     if [ -n "$QUORVAN_SHOT_ALL" ]; then
@@ -395,6 +401,13 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
         index=$((index + 1))
       done
     fi
+  fi
+  if [ "$QUORVAN_SHOT_SIGNED_IN" != 1 ] && [ -z "$QUORVAN_SHOT_FIRST" ] && [ -n "$QUORVAN_SHOT_CLICKS" ]; then
+    # Without the sign-in they act on the introduction'"'"'s first page.
+    window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
+    sleep 2
+    act
+    sleep "$QUORVAN_SHOT_WAIT"
   fi
   grab "$QUORVAN_SHOT_OUT"
   kill -TERM "$client"
