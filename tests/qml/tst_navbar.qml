@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import quorvan
 
@@ -249,7 +250,8 @@ WindowTestCase {
         if (data.introduction)
             verify(listTop >= boxBottom - 1 && box.popup.height === list.contentHeight, "whole, below the box: " + where)
         else
-            verify(box.popup.height >= list.contentHeight || list.interactive, "cut, it scrolls: " + where)
+            verify(box.popup.height >= list.contentHeight || list.interactive && list.ScrollIndicator.vertical.active,
+                   "cut, it scrolls and shows so: " + where)
         box.popup.close()
     }
 

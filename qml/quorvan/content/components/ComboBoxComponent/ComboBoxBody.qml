@@ -112,7 +112,8 @@ ComboBox {
             model: root.popup.visible ? root.delegateModel : null
             // qmllint enable type
             currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
+            // Shown the whole time the list is cut, so that the rows out of view are seen to be there.
+            ScrollIndicator.vertical: ScrollIndicator { active: root.popup.contentItem.interactive }
         }
         background: Rectangle {
             color: root.listColor
