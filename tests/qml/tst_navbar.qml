@@ -252,6 +252,10 @@ WindowTestCase {
         else
             verify(box.popup.height >= list.contentHeight || list.interactive && list.ScrollIndicator.vertical.active,
                    "cut, it scrolls and shows so: " + where)
+        tryVerify(() => list.itemAtIndex(box.currentIndex) !== null)
+        const chosen = list.itemAtIndex(box.currentIndex)
+        verify(chosen && chosen.y >= list.contentY - 1 && chosen.y + chosen.height <= list.contentY + list.height + 1,
+               "German, the language in use, in view: " + where)
         box.popup.close()
     }
 

@@ -66,20 +66,18 @@ ComboBox {
     }
 
     // Where the list may open: inside the window and below its top bar, which holds the window's
-    // own buttons. The bar is the main window's (none in a window without it).
+    // own buttons.
     function listBounds() {
         const margin = 6
-        let top = 0
-        if (typeof navbarLoader !== "undefined" && navbarLoader && navbarLoader.visible)
-            top = navbarLoader.mapToItem(null, 0, navbarLoader.height).y
         const bottom = root.Window.window ? root.Window.height : Infinity
-        return {top: top + margin, bottom: bottom - margin}
+        return {top: Shell.topBarBottom + margin, bottom: bottom - margin}
     }
+    // The list is cut to its room: it scrolls, and shows so.
+    readonly property bool listCut: popup.height < popup.contentItem.implicitHeight
 
     // The list opens under the box; above it when there is no room below but room above; when
     // neither side holds it whole, on the side with more room, as high as that room, and scrolls.
     popup: Popup {
-        id: list
         // The box's top in the window and the bounds, taken as the list opens.
         property real boxTop: 0
         property real boundsTop: 0
@@ -100,20 +98,18 @@ ComboBox {
             boundsBottom = bounds.bottom
             boxTop = root.mapToItem(null, 0, 0).y
         }
-        onOpened: contentItem.positionViewAtIndex(Math.max(root.currentIndex, 0), ListView.Contain)
 
         contentItem: ListView {
             implicitHeight: contentHeight
             clip: true
-            // Only a list cut to its room scrolls.
-            interactive: height < contentHeight
+            interactive: root.listCut
             // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
             // qmllint disable type
             model: root.popup.visible ? root.delegateModel : null
             // qmllint enable type
             currentIndex: root.highlightedIndex
             // Shown the whole time the list is cut, so that the rows out of view are seen to be there.
-            ScrollIndicator.vertical: ScrollIndicator { active: root.popup.contentItem.interactive }
+            ScrollIndicator.vertical: ScrollIndicator { active: root.listCut }
         }
         background: Rectangle {
             color: root.listColor
