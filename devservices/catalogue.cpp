@@ -87,4 +87,30 @@ bool Catalogue::removeRegion(const QString &name)
     return removed;
 }
 
+bool Catalogue::removeFinalServers(const QString &game)
+{
+    QJsonObject document = root_.value("apps").toObject();
+    QJsonArray apps = document.value("apps").toArray();
+    bool found = false;
+    for (qsizetype i = 0; i < apps.size(); ++i) {
+        QJsonObject app = apps.at(i).toObject();
+        if (app.value("name").toString() != game && QString::number(app.value("id").toInt()) != game)
+            continue;
+        found = true;
+        app.insert("final_servers", QJsonArray());
+        QJsonArray regions = app.value("regions").toArray();
+        for (qsizetype r = 0; r < regions.size(); ++r) {
+            QJsonObject region = regions.at(r).toObject();
+            region.insert("final_servers", QJsonArray());
+            regions.replace(r, region);
+        }
+        if (app.contains("regions"))
+            app.insert("regions", regions);
+        apps.replace(i, app);
+    }
+    document.insert("apps", apps);
+    root_.insert("apps", document);
+    return found;
+}
+
 } // namespace devservices

@@ -34,6 +34,9 @@ public:
     // Takes the region of this name out of every game, as when the service drops a region a
     // user had chosen. False when no game has one.
     bool removeRegion(const QString &name);
+    // Takes every final server out of the game of this name or id (its own list and its
+    // regions'), so that it offers no manual server selection. False when no game has it.
+    bool removeFinalServers(const QString &game);
 
 private:
     QJsonObject root_;

@@ -65,6 +65,12 @@ int main(int argc, char **argv)
         QStringLiteral("Serve the games without their region of this name (Europe, North America, Asia, ...), as "
                        "when the service removes one that a user had chosen."),
         QStringLiteral("name"));
+    const QCommandLineOption withoutFinalServersOption(
+        QStringLiteral("without-final-servers"),
+        QStringLiteral("Serve the game of this name or id (\"Demo Arena\" or 1, ...) without its final servers, so "
+                       "that its route page offers no manual server selection."),
+        QStringLiteral("game"));
+    parser.addOption(withoutFinalServersOption);
     parser.addOption(bridgeThreadsOption);
     parser.addOption(showAlertsAgainOption);
     parser.addOption(offerTourOption);
@@ -120,6 +126,14 @@ int main(int argc, char **argv)
             return 2;
         }
         out << "Serving the games without their region " << region << Qt::endl;
+    }
+    if (parser.isSet(withoutFinalServersOption)) {
+        const QString game = parser.value(withoutFinalServersOption);
+        if (!services.catalogue().removeFinalServers(game)) {
+            err << "No game is named " << game << Qt::endl;
+            return 2;
+        }
+        out << "Serving " << game << " without its final servers" << Qt::endl;
     }
     if (parser.isSet(updateOption)) {
         const QString value = parser.value(updateOption);

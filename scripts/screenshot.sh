@@ -19,6 +19,8 @@
 #             and NAME-end.png scrolled to its end, in one run.
 # --click X,Y with --page: after the page shows, a click at that point of the window (in window
 #             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
+#             Without --signed-in, --click, --type, --keys, --key, --hover and --wheel act on the
+#             introduction's first page (its language box, say).
 # --type TEXT with --page: in the order given among the clicks, TEXT (no blanks) typed where the
 #             keys go, then Return (a dialog's file name); repeatable.
 # --keys TEXT with --page: like --type, without the Return (a name left typed in its field).
@@ -37,6 +39,11 @@
 #             (signed-in.png, the services' messages over it) and once they are closed (home.png).
 # --services ARG  with --signed-in: one more option of the local services (repeatable, no
 #             blanks), e.g. --services --offer-tour, or --services --remove-region --services Asia.
+# --demo-game with --signed-in: the services run their demo game servers and bridges, Pocket
+#             Tactics is enabled, and once signed in the stand-in game (scripts/demo-game.sh,
+#             without its window) plays, relayed by the client: the connections page lists its
+#             connection, whose details show its routes' ping chart. The run takes a network
+#             namespace of its own (the demo servers' loopback addresses are fixed).
 # --keep-alert  leaves the services' alert ("Maintenance") on screen: without it the toast is
 #             closed with its cross after the greeting messages, as a user closes it, so that it
 #             covers no page's title.
@@ -61,6 +68,7 @@ wait_more=0
 system_locale=""
 first_screens=""
 keep_alert=0
+demo_game=0
 services_args=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -68,6 +76,7 @@ while [ $# -gt 0 ]; do
     --screen=*) screen="${1#*=}"; shift ;;
     --signed-in) signed_in=1; shift ;;
     --keep-alert) keep_alert=1; shift ;;
+    --demo-game) demo_game=1; shift ;;
     --services) services_args="$services_args $2"; shift 2 ;;
     --language) language="$2"; shift 2 ;;
     --language=*) language="${1#*=}"; shift ;;
@@ -141,6 +150,15 @@ if [ -n "$first_screens" ]; then
   first_screens="$(realpath -m "$first_screens")"
   mkdir -p "$first_screens"
 fi
+if [ "$demo_game" = 1 ]; then
+  [ "$signed_in" = 1 ] || { echo "--demo-game needs --signed-in: the game is relayed once signed in" >&2; exit 2; }
+  # Pocket Tactics enabled, with an automatic final server, as a user who added it.
+  mkdir -p "$home/config/Quorvan"
+  python3 -c "import sqlite3, sys; db = sqlite3.connect(sys.argv[1])
+db.execute('CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)')
+db.execute('INSERT INTO apps VALUES (4, \'automatic_fs\', \'true\'), (4, \'enabled\', \'true\')'); db.commit()" \
+    "$home/config/Quorvan/storage.db"
+fi
 if [ "$signed_in" = 1 ] && [ -z "$first_screens" ]; then
   # A user who signs in has been through the first start's introduction (without --signed-in the
   # picture shows the introduction's first page).
@@ -197,6 +215,7 @@ if [ -n "$system_locale" ]; then
 fi
 export QUORVAN_SHOT_FIRST="$first_screens"
 export QUORVAN_SHOT_KEEP_ALERT="$keep_alert"
+export QUORVAN_SHOT_DEMO_GAME="$demo_game" QUORVAN_SHOT_GAME="$here/demo-game.sh" QUORVAN_BUILD_DIR="$dir"
 export QUORVAN_SHOT_SERVICES_ARGS="$services_args"
 export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
@@ -205,7 +224,15 @@ export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME
 export QUORVAN_LOCK_DIR="$home/lock" XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
+# The demo game servers listen on fixed loopback addresses: a run with them takes a network
+# namespace of its own, with only its loopback, so that another run or a client elsewhere keeps
+# them.
+namespace=()
+if [ "$demo_game" = 1 ]; then
+  if [ "$(id -u)" -eq 0 ]; then namespace=(unshare -n); else namespace=(unshare -rn); fi
+  namespace+=(sh -c 'ip link set lo up && exec "$@"' namespace)
+fi
+"${namespace[@]}" xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   set -euo pipefail
   wait_for_log() { # text, tenths of a second
     for _ in $(seq "$2"); do
@@ -285,6 +312,45 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
     sleep 1.5
   }
+  # The clicks, typed text, keys, pointer moves and wheel turns of the command line, in order.
+  act() {
+    for point in $QUORVAN_SHOT_CLICKS; do
+      if [ "${point#type:}" != "$point" ]; then
+        xdotool type --delay 50 "${point#type:}"
+        xdotool key Return
+        sleep 2
+        continue
+      fi
+      if [ "${point#keys:}" != "$point" ]; then
+        xdotool type --delay 50 "${point#keys:}"
+        sleep 2
+        continue
+      fi
+      if [ "${point#key:}" != "$point" ]; then
+        xdotool key "${point#key:}"
+        sleep 1
+        continue
+      fi
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      if [ "${point#hover:}" != "$point" ]; then
+        point="${point#hover:}"
+        xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
+        sleep 3
+        continue
+      fi
+      if [ "${point#wheel:}" != "$point" ]; then
+        turns="${point#wheel:}"
+        button=5
+        [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
+        xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
+        sleep 2
+        continue
+      fi
+      xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
+      xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+      sleep 2
+    done
+  }
   arguments=(--logging)
   services=""
   if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
@@ -292,14 +358,18 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     mkdir -p "$folder"
     # A free loopback port of its own, so that a devservices already running elsewhere stays.
     port=$(python3 -c "import socket; s=socket.socket(); s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])")
+    servers=--no-game-servers
+    [ "$QUORVAN_SHOT_DEMO_GAME" = 1 ] && servers=""
     # shellcheck disable=SC2086 # the options, one word each
-    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" --no-game-servers $QUORVAN_SHOT_SERVICES_ARGS \
+    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" $servers $QUORVAN_SHOT_SERVICES_ARGS \
       >"$folder/devservices.out" 2>&1 &
     services=$!
     for _ in $(seq 100); do [ -s "$folder/certificate.pem" ] && break; sleep 0.1; done
     address="127.0.0.1:$port"
     arguments+=(--dev --ws "$address" --eventservice "$address" --portalapi "$address" --trusted-certificate "$folder/certificate.pem"
                 --update-public-key "$folder/update-public-key.pem")
+    # The demo game servers stand on loopback addresses, which the client leaves alone unless told.
+    [ "$QUORVAN_SHOT_DEMO_GAME" = 1 ] && arguments+=(--dont-ignore-127)
   fi
   "$QUORVAN_SHOT_CLIENT" "${arguments[@]}" "$@" &
   client=$!
@@ -341,47 +411,19 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       grab "$QUORVAN_SHOT_FIRST/signed-in.png"
     fi
     read_messages
+    game=""
+    if [ "$QUORVAN_SHOT_DEMO_GAME" = 1 ]; then
+      QUORVAN_GAME_WINDOW=0 "$QUORVAN_SHOT_GAME" --interval-ms 250 >"$QUORVAN_SHOT_HOME/game.out" 2>&1 &
+      game=$!
+      wait_for_log "Running: Pocket Tactics" 300 || echo "the game was not relayed; the picture shows where it stands" >&2
+      sleep 3 # its first round trips
+    fi
     close_alert
     if [ -n "$QUORVAN_SHOT_FIRST" ]; then hold_banners; grab "$QUORVAN_SHOT_FIRST/home.png"; fi
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi
-      for point in $QUORVAN_SHOT_CLICKS; do
-        if [ "${point#type:}" != "$point" ]; then
-          xdotool type --delay 50 "${point#type:}"
-          xdotool key Return
-          sleep 2
-          continue
-        fi
-        if [ "${point#keys:}" != "$point" ]; then
-          xdotool type --delay 50 "${point#keys:}"
-          sleep 2
-          continue
-        fi
-        if [ "${point#key:}" != "$point" ]; then
-          xdotool key "${point#key:}"
-          sleep 1
-          continue
-        fi
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        if [ "${point#hover:}" != "$point" ]; then
-          point="${point#hover:}"
-          xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))"
-          sleep 3
-          continue
-        fi
-        if [ "${point#wheel:}" != "$point" ]; then
-          turns="${point#wheel:}"
-          button=5
-          [ "$turns" -lt 0 ] && button=4 && turns=$((-turns))
-          xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click --repeat "$turns" --delay 100 "$button"
-          sleep 2
-          continue
-        fi
-        xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
-        xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
-        sleep 2
-      done
+      act
       sleep "$QUORVAN_SHOT_WAIT"
     fi
     if [ -n "$QUORVAN_SHOT_ALL" ]; then
@@ -396,9 +438,17 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       done
     fi
   fi
+  if [ "$QUORVAN_SHOT_SIGNED_IN" != 1 ] && [ -z "$QUORVAN_SHOT_FIRST" ] && [ -n "$QUORVAN_SHOT_CLICKS" ]; then
+    # Without the sign-in they act on the introduction'"'"'s first page.
+    window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
+    sleep 2
+    act
+    sleep "$QUORVAN_SHOT_WAIT"
+  fi
   grab "$QUORVAN_SHOT_OUT"
   kill -TERM "$client"
   wait "$client" || true
+  if [ -n "${game:-}" ]; then kill -TERM "$game" 2>/dev/null || true; wait "$game" || true; fi
   if [ -n "$services" ]; then kill -TERM "$services"; wait "$services" || true; fi
 ' screenshot "$@"
 echo "$out"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import quorvan
 
@@ -14,6 +15,9 @@ WindowTestCase {
         failOnWarning(/^(?!This plugin does not support propagateSizeHints)/)
         resetWindowStandIns()
     }
+
+    // The Arabic face the window loads: the switch's Arabic words take its widths.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
 
     function makeBar() {
         const window = createTemporaryObject(mainComponent, testCase)
@@ -152,7 +156,11 @@ WindowTestCase {
     // Mirrored, the bar is the left-to-right one turned over: the switch stands as far from the
     // bar's right as it stands from its left in English, and the search column as far from the
     // window buttons' side, its box at the column's start.
-    function test_mirroredBarTurnsOver() {
+    function test_mirroredBarTurnsOver_data() {
+        return [{tag: "large", ratio: 1}, {tag: "compact", ratio: 0.75}]
+    }
+    function test_mirroredBarTurnsOver(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
         const sides = {}
         const before = Qt.uiLanguage
         try {
@@ -160,11 +168,15 @@ WindowTestCase {
                 verify(languageSwitch.use(language))
                 Qt.uiLanguage = language
                 const m = makeBar()
-                m.window.width = 1440
-                m.window.height = 810
+                m.window.resizeAspectRatio = data.ratio
+                m.window.width = 1440 * data.ratio
+                m.window.height = 810 * data.ratio
                 m.window.show()
                 const rows = [m.toggle.parent, m.toggle.parent.parent]
-                tryVerify(() => rows.every(row => !isPolishScheduled(row)) && m.field.width > 0)
+                // The window's scale eases to its new value, and the search box to its width.
+                tryCompare(m.window, "resizeAspectRatio", data.ratio)
+                tryCompare(m.field, "width", 300 * data.ratio)
+                tryVerify(() => rows.every(row => !isPolishScheduled(row)))
                 const mirrored = language === "ar_SA"
                 compare(m.window.LayoutMirroring.enabled, mirrored)
                 const from = (item) => {
@@ -174,7 +186,8 @@ WindowTestCase {
                 }
                 // The search box at its column's start, the column's end off the window buttons.
                 const column = from(m.field.parent), field = from(m.field)
-                sides[language] = {toggle: from(m.toggle), column: column, field: field.start - column.start}
+                sides[language] = {toggle: from(m.toggle), column: column, field: field.start - column.start,
+                                   box: field.start}
                 m.window.destroy()
             }
         } finally {
@@ -182,9 +195,68 @@ WindowTestCase {
             languageSwitch.reset()
         }
         const en = sides["en_US"], ar = sides["ar_SA"]
+
         compare(ar.toggle.start, en.toggle.start, "the switch from the bar's start")
         compare(ar.column.end, en.column.end, "the search column from the window buttons' side")
         compare(ar.field, en.field, "the search box at its column's start")
+        // The Arabic switch's words are longer than the English ones: the box still stands as
+        // far from the switch's end of the bar.
+        compare(ar.box, en.box, "the search box from the bar's start, Arabic against English")
+    }
+
+    // A language list in the compact window, with the seven and the system's German: it opens
+    // below its box or above it, as far as the window lets it, and never over the top bar or the
+    // box itself; cut to its room, it scrolls. The general settings' box stands where the list
+    // fits on neither side, the introduction's where it fits below.
+    function test_languageListKeepsOffTheBar_data() {
+        return [{tag: "general settings", introduction: false}, {tag: "introduction", introduction: true}]
+    }
+    function test_languageListKeepsOffTheBar(data) {
+        AppController.applicationLanguage = "de_DE"
+        if (data.introduction)
+            AppController.generalOnboardingState = Main.OnboardingState.NotShown
+        const m = makeBar()
+        m.window.resizeAspectRatio = 0.75
+        m.window.width = 1080
+        m.window.height = 608
+        m.window.show()
+        tryCompare(m.window, "resizeAspectRatio", 0.75)
+        let box
+        if (data.introduction) {
+            const intro = findChild(m.window, "modalGeneralOnboarding")
+            tryCompare(intro, "status", Loader.Ready)
+            box = findChild(intro.item, "languageComboBox")
+        } else {
+            m.pages.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings")
+            tryCompare(m.pages, "currentPage", "GeneralSettings")
+            tryVerify(() => findChild(m.pages.item, "languageComboBox") !== null)
+            box = findChild(m.pages.item, "languageComboBox")
+        }
+        verify(box, "the language box")
+        waitForRendering(box)
+        compare(box.count, 8, "the seven and German")
+        box.popup.open()
+        tryCompare(box.popup, "opened", true)
+        const list = box.popup.contentItem
+        tryCompare(list, "count", 8)
+        const boxTop = box.mapToItem(null, 0, 0).y, boxBottom = boxTop + box.height
+        const listTop = box.popup.background.mapToItem(null, 0, 0).y, listBottom = listTop + box.popup.height
+        const barBottom = data.introduction ? 0 : m.bar.mapToItem(null, 0, m.bar.height).y
+        const where = "the list " + listTop + " to " + listBottom + ", the box " + boxTop + " to " + boxBottom
+                    + ", the bar's bottom " + barBottom + ", the window " + m.window.height
+        verify(listTop >= barBottom, "below the top bar: " + where)
+        verify(listBottom <= m.window.height, "inside the window: " + where)
+        verify(listTop >= boxBottom - 1 || listBottom <= boxTop + 1, "the box stays in view: " + where)
+        if (data.introduction)
+            verify(listTop >= boxBottom - 1 && box.popup.height === list.contentHeight, "whole, below the box: " + where)
+        else
+            verify(box.popup.height >= list.contentHeight || list.interactive && list.ScrollIndicator.vertical.active,
+                   "cut, it scrolls and shows so: " + where)
+        tryVerify(() => list.itemAtIndex(box.currentIndex) !== null)
+        const chosen = list.itemAtIndex(box.currentIndex)
+        verify(chosen && chosen.y >= list.contentY - 1 && chosen.y + chosen.height <= list.contentY + list.height + 1,
+               "German, the language in use, in view: " + where)
+        box.popup.close()
     }
 
     // Leaving unapplied route settings through a result asks the bar's own confirmation first.

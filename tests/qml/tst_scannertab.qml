@@ -355,12 +355,47 @@ AnalyzerTestCase {
         return ["en_US", "es_ES", "pt_BR", "ru_RU", "vi_VN", "zh_CN", "zh_TW", "ko_KR", "de_DE", "ar_SA"]
             .map(l => ({"tag": l, "language": l}))
     }
-    function test_selection_banners(data) {
-        const url = "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/bannerScanner_" + data.language + ".png"
+    // A banner as drawn, and its caption's mean stroke: each pixel row's runs of light pixels.
+    function bannerImage(language) {
+        const url = "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/bannerScanner_" + language + ".png"
         verify(testHost.resourceExists(url), url)
         const picture = createTemporaryObject(imageComponent, testCase, {"source": url})
         tryCompare(picture, "status", Image.Ready)
         compare(picture.sourceSize, Qt.size(268, 460))
+        waitForRendering(picture)
+        return grabImage(picture)
+    }
+    function captionStroke(image) {
+        const light = (x, y) => { const p = image.pixel(x, y); return Math.min(p.r, p.g, p.b) > 0.55 }
+        let runs = 0, inked = 0
+        for (let y = 380; y < 445; ++y) {
+            let run = 0
+            for (let x = 0; x <= image.width; ++x) {
+                if (x < image.width && light(x, y)) {
+                    ++run
+                } else if (run > 0) {
+                    ++runs
+                    inked += run
+                    run = 0
+                }
+            }
+        }
+        verify(runs > 0, "the caption is drawn")
+        return inked / runs
+    }
+    function test_selection_banners(data) {
+        const image = bannerImage(data.language)
+        // The result bars fill from the reading direction's start: from the right in Arabic.
+        const red = (x, y) => { const p = image.pixel(x, y); return p.r > 0.45 && p.g < 0.35 }
+        for (const y of [257, 289, 321, 353]) {
+            compare(red(46, y), data.language !== "ar_SA", "the bar at " + y + ", its left end")
+            compare(red(222, y), data.language === "ar_SA", "the bar at " + y + ", its right end")
+        }
+        // The caption draws bold, as the Latin captions do (the Han and Hangul face has no bold
+        // cut, so these are laid thicker by hand): its strokes are about as thick as English's.
+        const stroke = captionStroke(image), english = captionStroke(bannerImage("en_US"))
+        verify(stroke >= 0.75 * english,
+               "strokes " + stroke.toFixed(2) + " px thick on average, English's " + english.toFixed(2))
     }
 
     function test_selection_back() {

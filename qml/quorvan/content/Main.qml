@@ -32,6 +32,11 @@ ApplicationWindow {
     Binding { target: Shell; property: "blur"; value: main.blur }
     Binding { target: Shell; property: "tutorialRunning"; value: main.isTutorialRunning }
     Binding { target: Shell; property: "visibility"; value: main.visibility }
+    Binding {
+        target: Shell
+        property: "topBarBottom"
+        value: navbarLoader.visible && navbarLoader.height > 0 ? navbarLoader.mapToItem(null, 0, navbarLoader.height).y : 0
+    }
     Connections {
         target: Shell
         // A pop-up that closes leaves the cover to a dimmed dialog still open (the removed

@@ -11,6 +11,7 @@ QtObject {
     property bool blur: false             // something covers the window under its blur
     property bool tutorialRunning: false  // the guided tour is on: messages stay, calls to action wait
     property int visibility: Window.Windowed
+    property real topBarBottom: 0         // where the top bar ends, down from the window's top: lists open below it
 
     // Requests
     signal overlayRequested(bool shown)   // a pop-up opened or closed: the window dims or not

@@ -65,22 +65,51 @@ ComboBox {
         }
     }
 
+    // Where the list may open: inside the window and below its top bar, which holds the window's
+    // own buttons.
+    function listBounds() {
+        const margin = 6
+        const bottom = root.Window.window ? root.Window.height : Infinity
+        return {top: Shell.topBarBottom + margin, bottom: bottom - margin}
+    }
+    // The list is cut to its room: it scrolls, and shows so.
+    readonly property bool listCut: popup.height < popup.contentItem.implicitHeight
+
+    // The list opens under the box; above it when there is no room below but room above; when
+    // neither side holds it whole, on the side with more room, as high as that room, and scrolls.
     popup: Popup {
-        y: root.height + root.popupOffset
+        // The box's top in the window and the bounds, taken as the list opens.
+        property real boxTop: 0
+        property real boundsTop: 0
+        property real boundsBottom: Infinity
+        readonly property real wanted: contentItem.implicitHeight
+        readonly property real roomBelow: boundsBottom - (boxTop + root.height + root.popupOffset)
+        readonly property real roomAbove: boxTop - root.popupOffset - boundsTop
+        readonly property bool below: wanted <= roomBelow || (wanted > roomAbove && roomBelow >= roomAbove)
+
+        y: below ? root.height + root.popupOffset : -root.popupOffset - height
         width: root.width
+        height: Math.max(0, Math.min(wanted, below ? roomBelow : roomAbove))
         padding: 0
-        implicitHeight: contentItem.implicitHeight
+
+        onAboutToShow: {
+            const bounds = root.listBounds()
+            boundsTop = bounds.top
+            boundsBottom = bounds.bottom
+            boxTop = root.mapToItem(null, 0, 0).y
+        }
 
         contentItem: ListView {
             implicitHeight: contentHeight
             clip: true
-            interactive: false
+            interactive: root.listCut
             // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
             // qmllint disable type
             model: root.popup.visible ? root.delegateModel : null
             // qmllint enable type
             currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
+            // Shown the whole time the list is cut, so that the rows out of view are seen to be there.
+            ScrollIndicator.vertical: ScrollIndicator { active: root.listCut }
         }
         background: Rectangle {
             color: root.listColor

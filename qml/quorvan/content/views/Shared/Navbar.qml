@@ -136,12 +136,18 @@ Rectangle {
                 Layout.leftMargin: 25
                 Layout.rightMargin: 25
                 disableAutoToggle: true
+                // Named, as the application's font is, so that its words are measured in the face
+                // that draws them.
+                font.family: Theme.fontFamily
                 isChecked: navbarComponent.isProxyRunning
                 message: checked ? onWord.text : offWord.text
-                // Room for the longer of its two words, whichever shows: the search box beside
-                // it stays put when the switch turns.
-                Layout.preferredWidth: implicitWidth + Math.max(onWord.advanceWidth, offWord.advanceWidth)
-                                       - (checked ? onWord.advanceWidth : offWord.advanceWidth)
+                // Room for the longer of its two words, whichever shows, and at least for eight
+                // and a half letters' widths, which hold the English and the Arabic words alike:
+                // the search box beside it stays put when the switch turns, and stands in the
+                // mirrored window where it stands in the left-to-right one.
+                readonly property real wordRoom: Math.max(onWord.advanceWidth, offWord.advanceWidth,
+                                                          8.5 * font.pixelSize)
+                Layout.preferredWidth: leftPadding + rightPadding + indicator.width + spacing + Math.ceil(wordRoom)
                 onChange: navbarComponent.onSwitchClicked()
 
                 TextMetrics {
