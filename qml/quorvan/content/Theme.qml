@@ -195,10 +195,11 @@ QtObject {
         const locale = Qt.locale(Qt.uiLanguage)
         return locale.zeroDigit === "0" ? text.replace(".", locale.decimalPoint) : text
     }
-    // Arabic has one face, of regular weight: asked for a display face or a light weight, the
-    // window finds a Latin face's light cut in its place, which draws the letters apart. These
-    // give the Arabic window its own face and at least the regular weight. A semi-bold, which
-    // the face lacks too, would draw regular: only from bold up are its letters emboldened.
+    // Arabic's face has a regular and a bold cut, nothing lighter: asked for a display face or a
+    // light weight, the window finds a Latin face's light cut in its place, which draws the
+    // letters apart. These give the Arabic window its own face and at least the regular weight,
+    // and a semi-bold its bold cut. The bold cut is what makes a bold text bold, its Latin
+    // letters too (the fallback face is asked at the weight of the cut that matched).
     function face(family) { return rightToLeft ? fontFamily : family }
     function weight(w) {
         if (!rightToLeft)
