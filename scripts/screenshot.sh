@@ -29,9 +29,10 @@
 #             (what shows on hover); repeatable.
 # --game      with --page: in the order given among the clicks, starts Pocket Tactics, the demo
 #             game (scripts/demo-game.sh, without its window), and waits until the client relays
-#             it ("Running: Pocket Tactics" in its log): its notice for the tray shows then. The
-#             run then starts the services' demo game servers and relays loopback: their
-#             addresses are fixed, so run it in a network namespace of its own (unshare -n).
+#             it (its first bridge in the log): its notice for the tray, "Running: Pocket Tactics
+#             (PID)", shows then. The run then starts the services' demo game servers and relays
+#             loopback: their addresses are fixed, so run it in a network namespace of its own
+#             (unshare -n). The game is relayed once it is enabled in the kept home (--keep).
 # --wheel N   with --page: in the order given among the clicks, N turns of the mouse wheel down
 #             over the window's middle (negative: up); repeatable.
 # --wait S    waits S seconds more before the picture (a chart filling, a test running).
@@ -411,7 +412,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
         if [ "$point" = game: ]; then
           QUORVAN_GAME_WINDOW=0 "$QUORVAN_SHOT_DEMO_GAME" --rounds 60 >"$QUORVAN_SHOT_HOME/game.out" 2>&1 &
           game=$!
-          wait_for_log "Running: " 300 || echo "the client did not relay the game; see $QUORVAN_SHOT_HOME/game.out" >&2
+          wait_for_log "Created the first bridge for process" 300 || echo "the client did not relay the game; see $QUORVAN_SHOT_HOME/game.out" >&2
           sleep 1.5
           continue
         fi
