@@ -10,6 +10,9 @@ QtObject {
     readonly property color input: "#191D24"          // fields, cards and pop-ups
     readonly property color highlight: "#242933"      // highlighted rows and rules
     readonly property color separator: "#242933"
+    // The bars' colour for a 1-px rule on a ground that changes under it (a hovered button), a
+    // hair short of opaque: the software renderer repaints a blended item with what lies under it.
+    readonly property color barRule: Qt.rgba(0x11 / 255, 0x13 / 255, 0x17 / 255, 254 / 255)
     readonly property color track: "#313741"          // slider and progress tracks
     readonly property color border: "#212630"         // window border, hovered rows
     readonly property color sidebarHover: "#1C2026"   // a side bar entry under the mouse

@@ -459,6 +459,8 @@ Item {
         if (!QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Ubuntu"))
             || QFileInfo::exists(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Bold.standin")))
             QSKIP("The Ubuntu Bold font was not fetched at set-up (scripts/fonts.sh)");
+        if (!QFileInfo::exists(QStringLiteral(":/qt/qml/quorvan/content/fonts/NotoSansArabic-Bold.ttf")))
+            QSKIP("The fonts predate Arabic's bold cut: run scripts/fonts.sh again");
 
         QTemporaryDir dir;
         QQmlEngine engine;

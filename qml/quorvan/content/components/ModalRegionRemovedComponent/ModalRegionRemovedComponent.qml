@@ -267,11 +267,11 @@ Dialog {
                 Rectangle {
                     id: lineSeparator
                     objectName: "lineSeparator"
-                    // Drawn as Theme.bar, a hair short of opaque. The software renderer repaints
-                    // an opaque item only where it changed itself and, at a fractional x (a label
-                    // that widened the button), lets it cover no whole pixel: the hovered ground
-                    // repainted over it. A blended item is repainted with what lies under it.
-                    color: Qt.rgba(Theme.bar.r, Theme.bar.g, Theme.bar.b, 254 / 255)
+                    // Theme.bar, a hair short of opaque. The software renderer repaints an opaque
+                    // item only where it changed itself and, at a fractional x (a label that
+                    // widened the button), lets it cover no whole pixel: the hovered ground was
+                    // repainted over it.
+                    color: Theme.barRule
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 44 * Theme.scale
                     Layout.alignment: Qt.AlignVCenter
