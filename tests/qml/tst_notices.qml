@@ -181,6 +181,21 @@ TestCase {
         compare(closes, 1)
     }
 
+    // Reached by the keyboard, the region-removed notice's button is pressed by it too.
+    function test_regionButtonPressedByTheKeyboard_data() {
+        return [{tag: "Return", key: Qt.Key_Return}, {tag: "Space", key: Qt.Key_Space}]
+    }
+    function test_regionButtonPressedByTheKeyboard(data) {
+        const modal = openOverAFocusedField(regionComponent, {appName: "Pocket Tactics", category: "Strategy", appId: 7,
+                                                              server: "Frankfurt"})
+        keyClick(Qt.Key_Tab)
+        keyClick(data.key)
+        tryCompare(modal, "opened", false)
+        compare(pagesLoader.navigations.length, 1)
+        compare(pagesLoader.navigations[0].name, "GamePage")
+        compare(JSON.parse(pagesLoader.navigations[0].data).appId, 7)
+    }
+
     function test_modalBodyBreaksALongAddress() {
         const address = "https://127.0.0.1:49433/knowledgebase?utm_source=Software_V5&utm_medium=General"
                         + "&utm_campaign=stay_in_blog_post&utm_content=alwayson"

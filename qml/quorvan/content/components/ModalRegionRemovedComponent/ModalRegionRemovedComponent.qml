@@ -30,9 +30,8 @@ Dialog {
                                   + footerRectangle.height + spacing)
     parent: Overlay.overlay
     anchors.centerIn: parent
-    // Escape only while the focus is inside, which Tab or Shift+Tab from the page brings to the
-    // button.
-    // A Dialog takes the focus by default; this one waits for the keyboard to bring it.
+    // A Dialog takes the focus by default; this one waits for Tab or Shift+Tab from the page to
+    // bring it to the button, and listens to Escape only then.
     focus: false
     closePolicy: keyboardReach.policy(Popup.CloseOnEscape)
 
