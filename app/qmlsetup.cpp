@@ -102,6 +102,12 @@ void installFontSubstitutions()
         if (QFontDatabase::addApplicationFont(path) < 0)
             qWarning("Cannot load the font %s", qPrintable(path));
     }
+    // Arabic's own bold cut. Without it a bold Arabic text matches the regular face, and the Latin
+    // letters among it (a game's name, an alert's title) come from the fallback face asked at that
+    // face's weight: Ubuntu Regular. A build whose fonts predate the cut goes without it.
+    const QString arabicBold = QStringLiteral(":/qt/qml/quorvan/content/fonts/NotoSansArabic-Bold.ttf");
+    if (QFileInfo::exists(arabicBold) && QFontDatabase::addApplicationFont(arabicBold) < 0)
+        qWarning("Cannot load the font %s", qPrintable(arabicBold));
     const QStringList faces{QStringLiteral("Ubuntu"),           QStringLiteral("Noto Sans"),
                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
                             QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans Arabic")};

@@ -11,7 +11,7 @@ out="${QUORVAN_FONTS_DIR:-$root/.fonts}"
 packages=(@fontsource/ubuntu@5.3.0 @fortawesome/fontawesome-free@6.7.2)
 stamp="$out/.packages"
 # The packages and what is made of them: a change of either makes the files again.
-made="${packages[*]} +regular-face +drawn-icons +noto +bold-face +icons-as-named +large-cross"
+made="${packages[*]} +regular-face +drawn-icons +noto +bold-face +icons-as-named +large-cross +arabic-bold"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made" ]; then
   exit 0
 fi
@@ -37,6 +37,7 @@ done
 mkdir -p "$out/noto"
 cp "$work/noto/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" \
   "$work/noto/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf" \
+  "$work/noto/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf" \
   "$work/noto/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf" "$out/noto/"
 for package in "${noto[@]}"; do
   cp "$work/noto/usr/share/doc/$package/copyright" "$out/noto/$package-LICENSE.txt"

@@ -2,7 +2,8 @@
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
 #   scripts/screenshot.sh [--screen WxH] [--language LOCALE] [--signed-in] [--page NAME] [--end]
-#                         [--all-pages DIR] [--services ARG] [--keep-alert] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
+#                         [--all-pages DIR] [--services ARG] [--keep-alert] [--discord] [--keep DIR] [--help] [OUT.png]
+#                         [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
@@ -47,6 +48,11 @@
 # --keep-alert  leaves the services' alert ("Maintenance") on screen: without it the toast is
 #             closed with its cross after the greeting messages, as a user closes it, so that it
 #             covers no page's title.
+# --discord   with --signed-in: signs in with "Sign in with Discord" instead of the form. Xvfb has
+#             no browser: a stand-in (an xdg-open first on the client's PATH) asks the local
+#             services' authorisation page for the address the client hands it, as a browser does,
+#             and follows their answer to the client's loopback callback, so the whole sign-in
+#             runs. With --services --discord-user --services ID, that Discord user signs in.
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
 # --help      prints this text.
@@ -69,6 +75,7 @@ system_locale=""
 first_screens=""
 keep_alert=0
 demo_game=0
+discord=0
 services_args=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -77,6 +84,7 @@ while [ $# -gt 0 ]; do
     --signed-in) signed_in=1; shift ;;
     --keep-alert) keep_alert=1; shift ;;
     --demo-game) demo_game=1; shift ;;
+    --discord) discord=1; shift ;;
     --services) services_args="$services_args $2"; shift 2 ;;
     --language) language="$2"; shift 2 ;;
     --language=*) language="${1#*=}"; shift ;;
@@ -116,6 +124,10 @@ if [ -n "$page" ]; then
   [ "$signed_in" = 1 ] || { echo "--page needs --signed-in: the side bar shows after the sign-in" >&2; exit 2; }
   for i in "${!pages[@]}"; do [ "${pages[$i]}" = "$page" ] && entry=$i; done
   [ "$entry" -ge 0 ] || { echo "--page takes one of: ${pages[*]}" >&2; exit 2; }
+fi
+if [ "$discord" = 1 ] && [ "$signed_in" != 1 ]; then
+  echo "--discord needs --signed-in: it signs in" >&2
+  exit 2
 fi
 if [ -n "$all_pages" ]; then
   [ "$signed_in" = 1 ] || { echo "--all-pages needs --signed-in: the side bar shows after the sign-in" >&2; exit 2; }
@@ -216,6 +228,24 @@ fi
 export QUORVAN_SHOT_FIRST="$first_screens"
 export QUORVAN_SHOT_KEEP_ALERT="$keep_alert"
 export QUORVAN_SHOT_DEMO_GAME="$demo_game" QUORVAN_SHOT_GAME="$here/demo-game.sh" QUORVAN_BUILD_DIR="$dir"
+export QUORVAN_SHOT_DISCORD="$discord"
+if [ "$discord" = 1 ]; then
+  # The stand-in browser: the local services' loopback addresses only, their own certificate
+  # checked; their answer sends it on to the client's callback, which it calls as a browser does.
+  mkdir -p "$home/browser"
+  cat >"$home/browser/xdg-open" <<'BROWSER'
+#!/bin/sh
+case "$1" in
+  https://127.0.0.1:*) ;;
+  *) echo "the stand-in browser opens the local services only, not $1" >&2; exit 1 ;;
+esac
+exec curl --silent --show-error --fail --location --max-redirs 2 --proto =http,https --proto-redir =http \
+  --cacert "$QUORVAN_SHOT_HOME/data/quorvan-devservices/certificate.pem" --output /dev/null "$1" \
+  >>"$QUORVAN_SHOT_HOME/browser/browser.log" 2>&1
+BROWSER
+  chmod +x "$home/browser/xdg-open"
+  export PATH="$home/browser:$PATH"
+fi
 export QUORVAN_SHOT_SERVICES_ARGS="$services_args"
 export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
@@ -400,10 +430,19 @@ fi
     # has given that field the focus: a first frame of the hardware renderer on a busy machine
     # takes seconds, and keys typed before it are lost.
     sleep 3
-    xdotool type --delay 20 "demo@quorvan.test"
-    xdotool key Tab
-    xdotool type --delay 20 "QuorvanDemo-2026"
-    xdotool key Return
+    if [ "$QUORVAN_SHOT_DISCORD" = 1 ]; then
+      # "Sign in with Discord" under the form: its middle at 0.8 of the window'"'"'s width (0.2 in
+      # a mirrored window) and 0.69 of its height, at either size.
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      read -r x y < <(awk -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v wh="$HEIGHT" -v rtl="$QUORVAN_SHOT_RTL" \
+        "BEGIN { x = ww * 0.8; if (rtl) x = ww - 1 - x; printf \"%d %d\n\", wx + x, wy + wh * 0.69 }")
+      xdotool mousemove "$x" "$y" click 1
+    else
+      xdotool type --delay 20 "demo@quorvan.test"
+      xdotool key Tab
+      xdotool type --delay 20 "QuorvanDemo-2026"
+      xdotool key Return
+    fi
     wait_for_log "User location: " 300 || echo "the sign-in did not finish; the picture shows where it stands" >&2
     sleep 3 # the network map and the first page after it
     if [ -n "$QUORVAN_SHOT_FIRST" ]; then
@@ -446,9 +485,9 @@ fi
     sleep "$QUORVAN_SHOT_WAIT"
   fi
   grab "$QUORVAN_SHOT_OUT"
+  if [ -n "${game:-}" ]; then kill -TERM "$game" 2>/dev/null || true; wait "$game" || true; fi
   kill -TERM "$client"
   wait "$client" || true
-  if [ -n "${game:-}" ]; then kill -TERM "$game" 2>/dev/null || true; wait "$game" || true; fi
   if [ -n "$services" ]; then kill -TERM "$services"; wait "$services" || true; fi
 ' screenshot "$@"
 echo "$out"

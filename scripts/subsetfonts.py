@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Makes the fonts that draw the languages Ubuntu has no letters for, cut down to what we show.
 
-subsetfonts.py OUT_DIR CATALOGUE_DIR SOURCE_ROOT NOTO_DIR
+subsetfonts.py OUT_DIR CATALOGUE_DIR SOURCE_ROOT NOTO_DIR [FACE...]
 
 From Debian's Noto fonts (fonts-noto-cjk and fonts-noto-core, which scripts/fonts.sh unpacks into
 NOTO_DIR): Noto Sans CJK SC, TC and KR for the two Chinese and the Korean interface, Noto Sans
-Arabic for Arabic and Noto Sans for Vietnamese, whose tone marks Ubuntu's published subsets lack.
+Arabic (its regular and its bold cut) for Arabic and Noto Sans for Vietnamese, whose tone marks
+Ubuntu's published subsets lack. Given FACE names, only those output files are made.
 Each keeps the letters its language's catalogue uses, every letter outside ASCII that the
 interface's own sources and the local services' demo content write (the language names of the
 language box, for one), and the punctuation and digits text around them needs. A whole CJK face
@@ -26,6 +27,7 @@ def span(first, last):
 
 PUNCTUATION = span(0x20, 0x7E) | span(0xA0, 0xFF) | span(0x2000, 0x206F) | {0x20AC, 0x2122}
 CJK_MARKS = span(0x3000, 0x303F) | span(0xFF00, 0xFFEF)
+ARABIC = span(0x0600, 0x06FF) | span(0xFE70, 0xFEFF)
 
 # Output file, source face (file, face name in a collection or None), catalogue, extra code points.
 FACES = [
@@ -33,8 +35,8 @@ FACES = [
     ("NotoSansCJKtc-Regular.otf", ("NotoSansCJK-Regular.ttc", "Noto Sans CJK TC"), "zh_TW", CJK_MARKS),
     ("NotoSansCJKkr-Regular.otf", ("NotoSansCJK-Regular.ttc", "Noto Sans CJK KR"), "ko_KR",
      CJK_MARKS | span(0x3130, 0x318F)),
-    ("NotoSansArabic-Regular.ttf", ("NotoSansArabic-Regular.ttf", None), "ar_SA",
-     span(0x0600, 0x06FF) | span(0xFE70, 0xFEFF)),
+    ("NotoSansArabic-Regular.ttf", ("NotoSansArabic-Regular.ttf", None), "ar_SA", ARABIC),
+    ("NotoSansArabic-Bold.ttf", ("NotoSansArabic-Bold.ttf", None), "ar_SA", ARABIC),
     ("NotoSans-Regular.ttf", ("NotoSans-Regular.ttf", None), "vi_VN",
      span(0x0100, 0x024F) | span(0x0300, 0x036F) | span(0x1E00, 0x1EFF)),
 ]
@@ -72,12 +74,15 @@ def open_face(noto: Path, source):
 
 
 def main() -> None:
-    if len(sys.argv) != 5:
+    if len(sys.argv) < 5:
         raise SystemExit(__doc__)
-    out, catalogues, root, noto = (Path(a) for a in sys.argv[1:])
+    out, catalogues, root, noto = (Path(a) for a in sys.argv[1:5])
+    chosen = set(sys.argv[5:])
     out.mkdir(parents=True, exist_ok=True)
     shared = source_letters(root)
     for file, source, locale, extra in FACES:
+        if chosen and file not in chosen:
+            continue
         font = open_face(noto, source)
         wanted = PUNCTUATION | extra | shared
         wanted.update(ord(c) for c in catalogue_text(catalogues / f"quorvan_{locale}.ts"))

@@ -104,18 +104,24 @@ TestCase {
         return [{tag: "Tab, right button chosen", key: Qt.Key_Tab, modifiers: Qt.NoModifier, left: false},
                 {tag: "Shift+Tab, left button chosen", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, left: true}]
     }
-    function test_modalReachedByTheKeyboard(data) {
+    // A dialog opened over a page whose field a click gave the focus; an Escape then leaves both.
+    function openOverAFocusedField(component, properties) {
         const field = createTemporaryObject(focusedField, testCase)
         mouseClick(field)
         verify(field.activeFocus, "a click gives the page's field the focus")
-        const modal = createTemporaryObject(modalComponent, testCase, {buttonLeftText: "Cancel", buttonRightText: "Yes",
-                                                                       isLeftButtonFocused: data.left})
+        const dialog = createTemporaryObject(component, testCase, properties)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Escape)
+        verify(dialog.opened, "an Escape before any focus leaves it open")
+        verify(field.activeFocus, "and the page's field keeps the focus")
+        return dialog
+    }
+    function test_modalReachedByTheKeyboard(data) {
+        const modal = openOverAFocusedField(modalComponent, {buttonLeftText: "Cancel", buttonRightText: "Yes",
+                                                             isLeftButtonFocused: data.left})
         let rejected = 0
         modal.rejected.connect(() => rejected++)
-        modal.open()
-        tryCompare(modal, "opened", true)
-        keyClick(Qt.Key_Escape)
-        verify(modal.opened, "an Escape before any focus leaves it open")
         keyClick(data.key, data.modifiers)
         const left = findChild(modal.footer, "modalLeftButton")
         const right = findChild(modal.footer, "modalRightButton")
@@ -127,6 +133,67 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(modal, "opened", false)
         compare(rejected, 1)
+    }
+
+    // The other dialogs follow the same rule, each with its own chosen control: the region-removed
+    // notice's button, the general dialog's button, the notice dialog's chosen footer button.
+    Component {
+        id: noticeComponent
+        NoticeDialog {
+            id: notice
+            implicitWidth: 400
+            implicitHeight: 380
+            title: "Title"
+            text: "Statement"
+            NoticeButton { objectName: "noticeLeft"; text: "Cancel"; focus: notice.isLeftButtonFocused }
+            NoticeButton { objectName: "noticeRight"; text: "Go"; primary: true; focus: !notice.isLeftButtonFocused }
+        }
+    }
+    function test_dialogReachedByTheKeyboard_data() {
+        const region = {appName: "Pocket Tactics", category: "Strategy", appId: 0, server: "Frankfurt"}
+        return [{tag: "region-removed notice, Tab", component: regionComponent, props: region, key: Qt.Key_Tab,
+                 modifiers: Qt.NoModifier, part: "footer", chosen: "routeSelection"},
+                {tag: "region-removed notice, Shift+Tab", component: regionComponent, props: region,
+                 key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, part: "footer", chosen: "routeSelection"},
+                {tag: "general dialog, Tab", component: generalModalComponent, props: {}, key: Qt.Key_Tab,
+                 modifiers: Qt.NoModifier, part: "contentItem", chosen: "generalModalButton"},
+                {tag: "notice dialog, Tab, right button chosen", component: noticeComponent, props: {},
+                 key: Qt.Key_Tab, modifiers: Qt.NoModifier, part: "footer", chosen: "noticeRight", other: "noticeLeft"},
+                {tag: "notice dialog, Shift+Tab, left button chosen", component: noticeComponent,
+                 props: {isLeftButtonFocused: true}, key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, part: "footer",
+                 chosen: "noticeLeft", other: "noticeRight"}]
+    }
+    function test_dialogReachedByTheKeyboard(data) {
+        const dialog = openOverAFocusedField(data.component, data.props)
+        let closes = 0
+        dialog.closed.connect(() => closes++)
+        keyClick(data.key, data.modifiers)
+        const chosen = findChild(dialog[data.part], data.chosen)
+        tryVerify(() => chosen.activeFocus, 2000, "the key brings the focus to " + data.chosen)
+        if (data.other) {
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => findChild(dialog[data.part], data.other).activeFocus, 2000, "Tab goes to the other button")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            tryVerify(() => chosen.activeFocus, 2000, "Shift+Tab comes back")
+        }
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "opened", false)
+        compare(closes, 1)
+    }
+
+    // Reached by the keyboard, the region-removed notice's button is pressed by it too.
+    function test_regionButtonPressedByTheKeyboard_data() {
+        return [{tag: "Return", key: Qt.Key_Return}, {tag: "Space", key: Qt.Key_Space}]
+    }
+    function test_regionButtonPressedByTheKeyboard(data) {
+        const modal = openOverAFocusedField(regionComponent, {appName: "Pocket Tactics", category: "Strategy", appId: 7,
+                                                              server: "Frankfurt"})
+        keyClick(Qt.Key_Tab)
+        keyClick(data.key)
+        tryCompare(modal, "opened", false)
+        compare(pagesLoader.navigations.length, 1)
+        compare(pagesLoader.navigations[0].name, "GamePage")
+        compare(JSON.parse(pagesLoader.navigations[0].data).appId, 7)
     }
 
     function test_modalBodyBreaksALongAddress() {
@@ -220,6 +287,38 @@ TestCase {
         if (data.cut)
             compare(tip.title, label.text)
         mouseMove(testCase, 1, 1)
+        modal.close()
+    }
+
+    // The button's separator stays drawn, dark on the button's ground, at rest and under the
+    // pointer: read where the window shows it, as the software renderer left its last frame. A
+    // longer label widens the button and puts the separator at a fractional x.
+    function test_regionButtonSeparator_data() {
+        return [{tag: "at rest", hover: false, label: ""}, {tag: "hovered", hover: true, label: ""},
+                {tag: "hovered, a longer language", hover: true, label: "Wähle eine Region oder einen Server"}]
+    }
+    function test_regionButtonSeparator(data) {
+        mouseMove(testCase, 1, 1)
+        const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics", category: "Strategy",
+                                                                         appId: 0, server: "Frankfurt", countryCode: ""})
+        modal.open()
+        tryCompare(modal, "opened", true)
+        const button = findChild(modal.footer, "routeSelection")
+        const separator = findChild(modal.footer, "lineSeparator")
+        const ground = data.hover ? Theme.border : Theme.input
+        if (data.label !== "")
+            findChild(modal.footer, "routesConfigLabelText").text = data.label
+        waitForItemPolished(separator.parent)
+        tryVerify(() => Qt.colorEqual(testHost.shownPixel(button, 3, button.height / 2), Theme.input), 3000,
+                  "the button shown at rest")
+        if (data.hover)
+            mouseMove(button, 3, button.height / 2)
+        // The frame that shows the button's ground in its state, then the separator on it.
+        tryVerify(() => Qt.colorEqual(testHost.shownPixel(button, 3, button.height / 2), ground), 3000,
+                  "the button's ground shown: " + testHost.shownPixel(button, 3, button.height / 2))
+        const shown = testHost.shownPixel(separator, separator.width / 2, separator.height / 2)
+        verify(Qt.colorEqual(shown, Theme.bar), "the separator shows " + shown + ", expected " + Theme.bar + " on "
+               + ground)
         modal.close()
     }
 

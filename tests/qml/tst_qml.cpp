@@ -15,12 +15,17 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
+
+#include <cmath>
 
 #include "capture/proxyconnowner.h"
 #include "models/gamerequestmodel.h"
@@ -244,6 +249,19 @@ public:
     Q_INVOKABLE bool resourceExists(const QString &url) const
     {
         return url.startsWith(QLatin1String("qrc:/")) && QFile::exists(url.mid(3));
+    }
+    // The colour of a point of an item as the window last showed it. The software renderer
+    // repaints only what changed since the frame before, where a grab of the item draws the whole
+    // scene afresh: what a repaint leaves out shows only here.
+    Q_INVOKABLE QString shownPixel(QQuickItem *item, qreal x, qreal y) const
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return QString();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QPointF scene = item->mapToScene({x, y}) * window->effectiveDevicePixelRatio();
+        const QPoint at(int(std::floor(scene.x())), int(std::floor(scene.y())));
+        return shown.valid(at) ? shown.pixelColor(at).name() : QString();
     }
     // A running process as the process picker's monitor adds it to its model; a product name
     // given here is the executable's version resource.

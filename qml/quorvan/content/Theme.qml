@@ -10,6 +10,9 @@ QtObject {
     readonly property color input: "#191D24"          // fields, cards and pop-ups
     readonly property color highlight: "#242933"      // highlighted rows and rules
     readonly property color separator: "#242933"
+    // The bars' colour for a 1-px rule on a ground that changes under it (a hovered button), a
+    // hair short of opaque: the software renderer repaints a blended item with what lies under it.
+    readonly property color barRule: Qt.rgba(0x11 / 255, 0x13 / 255, 0x17 / 255, 254 / 255)
     readonly property color track: "#313741"          // slider and progress tracks
     readonly property color border: "#212630"         // window border, hovered rows
     readonly property color sidebarHover: "#1C2026"   // a side bar entry under the mouse
@@ -195,10 +198,11 @@ QtObject {
         const locale = Qt.locale(Qt.uiLanguage)
         return locale.zeroDigit === "0" ? text.replace(".", locale.decimalPoint) : text
     }
-    // Arabic has one face, of regular weight: asked for a display face or a light weight, the
-    // window finds a Latin face's light cut in its place, which draws the letters apart. These
-    // give the Arabic window its own face and at least the regular weight. A semi-bold, which
-    // the face lacks too, would draw regular: only from bold up are its letters emboldened.
+    // Arabic's face has a regular and a bold cut, nothing lighter: asked for a display face or a
+    // light weight, the window finds a Latin face's light cut in its place, which draws the
+    // letters apart. These give the Arabic window its own face and at least the regular weight,
+    // and a semi-bold its bold cut. The bold cut is what makes a bold text bold, its Latin
+    // letters too (the fallback face is asked at the weight of the cut that matched).
     function face(family) { return rightToLeft ? fontFamily : family }
     function weight(w) {
         if (!rightToLeft)

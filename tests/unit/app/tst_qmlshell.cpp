@@ -18,8 +18,10 @@
 #include "webservice/mixpanelclient.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHttpServer>
@@ -423,6 +425,76 @@ Item {
             QCOMPARE(runs.constFirst().rawFont().familyName().toLower(), face.toLower());
         }
         QGuiApplication::setFont(before);
+    }
+
+    // The Arabic window's bold texts draw bold however a label asks for it (the bold style's name
+    // as the titles do, the bold flag, the semi-bold the theme raises): their Latin letters in
+    // Ubuntu Bold, not in the regular face that a one-face family hands its fallback, and the
+    // Arabic letters wider than the regular cut's, as the bold cut draws them.
+    void arabicBoldTextsDrawBold_data()
+    {
+        QTest::addColumn<QByteArray>("bold");
+        QTest::addColumn<QString>("text");
+        const QString latin = QStringLiteral("Maintenance");
+        const QString arabic = QString::fromUtf8("صيانة");
+        // clang-format off
+        QTest::newRow("style name, Latin") << QByteArray("font.styleName: \"Bold\"") << latin;
+        QTest::newRow("bold flag, Latin") << QByteArray("font.bold: true") << latin;
+        QTest::newRow("semi-bold, Latin") << QByteArray("font.weight: Theme.weight(Font.DemiBold)") << latin;
+        QTest::newRow("style name, Arabic") << QByteArray("font.styleName: \"Bold\"") << arabic;
+        QTest::newRow("bold flag, Arabic") << QByteArray("font.bold: true") << arabic;
+        // clang-format on
+    }
+    void arabicBoldTextsDrawBold()
+    {
+        QFETCH(QByteArray, bold);
+        QFETCH(QString, text);
+        installFontSubstitutions();
+        // Ubuntu's cuts as the window loads them: with its bold cut alone, any weight would find it.
+        for (const char *cut : {"Regular", "Light"})
+            QFontDatabase::addApplicationFont(
+                QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-%1.ttf").arg(QLatin1String(cut)));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Bold.ttf"));
+        if (!QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Ubuntu"))
+            || QFileInfo::exists(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Bold.standin")))
+            QSKIP("The Ubuntu Bold font was not fetched at set-up (scripts/fonts.sh)");
+        if (!QFileInfo::exists(QStringLiteral(":/qt/qml/quorvan/content/fonts/NotoSansArabic-Bold.ttf")))
+            QSKIP("The fonts predate Arabic's bold cut: run scripts/fonts.sh again");
+
+        QTemporaryDir dir;
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        engine.setUiLanguage(QStringLiteral("ar_SA"));
+        QQmlComponent component(&engine, writeQml(dir, QStringLiteral("Bold.qml"),
+                                                  R"(
+import QtQuick
+import quorvan
+Item {
+    property alias bold: bold
+    property alias regular: regular
+    Text { id: bold; font.family: Theme.fontFamily; font.pixelSize: 18; )"
+                                                      + bold + R"(; text: ")" + text.toUtf8() + R"(" }
+    Text { id: regular; font.family: Theme.fontFamily; font.pixelSize: 18; text: bold.text }
+})"));
+        const std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        const qreal drawn = root->property("bold").value<QObject *>()->property("contentWidth").toReal();
+        const qreal regular = root->property("regular").value<QObject *>()->property("contentWidth").toReal();
+        if (text.at(0).script() == QChar::Script_Latin) {
+            QFont ubuntuBold(QStringLiteral("Ubuntu"));
+            ubuntuBold.setPixelSize(18);
+            ubuntuBold.setWeight(QFont::Bold);
+            const qreal expected = QFontMetricsF(ubuntuBold).horizontalAdvance(text);
+            QVERIFY2(qAbs(drawn - expected) < 1,
+                     qPrintable(QStringLiteral("%1 px wide, Ubuntu Bold's %2, the regular's %3")
+                                    .arg(drawn)
+                                    .arg(expected)
+                                    .arg(regular)));
+        } else {
+            QVERIFY2(drawn > regular + 1,
+                     qPrintable(QStringLiteral("%1 px wide, the regular cut's %2").arg(drawn).arg(regular)));
+        }
     }
 
     void blurOverlayFollowsPostsFromAnyThread()

@@ -24,6 +24,17 @@ Dialog {
     height: 450 * r
     modal: false
     anchors.centerIn: parent
+    // A press outside closes it; Escape only once the focus is inside, which Tab or Shift+Tab
+    // from the page brings to its button.
+    // A Dialog takes the focus by default; this one waits for the keyboard to bring it.
+    focus: false
+    closePolicy: keyboardReach.policy(Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+
+    DialogKeyboardReach {
+        id: keyboardReach
+        dialog: generalModalComponent
+        target: button
+    }
 
     // The picture and texts lie in the content, over the whole dialog: a popup's background
     // takes no clicks, and the button must.
@@ -79,6 +90,7 @@ Dialog {
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Button {
+                    id: button
                     objectName: "generalModalButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredHeight: 35 * generalModalComponent.r

@@ -58,12 +58,11 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    // Qt's Escape shortcut reaches every visible popup, focused or not, and a Dialog takes the
-    // focus by default. A modal whose caller gave it no focus must not vanish under a key meant
-    // for the page: it listens to Escape only while it, or one of its buttons, holds the focus.
-    // A caller's NoAutoClose turns Escape off altogether.
+    // A Dialog takes the focus by default. A modal whose caller gave it no focus must not vanish
+    // under a key meant for the page: it listens to Escape only while it, or one of its buttons,
+    // holds the focus. A caller's NoAutoClose turns Escape off altogether.
     focus: false
-    closePolicy: activeFocus ? Popup.CloseOnEscape : Popup.NoAutoClose
+    closePolicy: keyboardReach.policy(Popup.CloseOnEscape)
     implicitWidth: dialogWidth !== 0 ? dialogWidth : Math.max(500, leftButton.implicitWidth + rightButton.implicitWidth + 50)
     implicitHeight: headerRectangle.height + columnDialogBody.height + footerRectangle.height
 
@@ -72,13 +71,9 @@ Dialog {
             (isLeftButtonFocused ? leftButton : rightButton).forceActiveFocus()
     }
 
-    // The page's focus chain never leads into the pop-up layer: Tab or Shift+Tab pressed while a
-    // modal is open and not yet focused brings the focus to its buttons, so that a keyboard user
-    // reaches them, and Escape, as a mouse user does.
-    Shortcut {
-        sequences: ["Tab", "Shift+Tab"]
-        enabled: dialog.opened && !dialog.activeFocus
-        onActivated: dialog.forceActiveFocus(Qt.TabFocusReason)
+    DialogKeyboardReach {
+        id: keyboardReach
+        dialog: dialog
     }
 
     background: Rectangle {

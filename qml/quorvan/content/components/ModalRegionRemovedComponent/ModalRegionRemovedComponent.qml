@@ -30,11 +30,24 @@ Dialog {
                                   + footerRectangle.height + spacing)
     parent: Overlay.overlay
     anchors.centerIn: parent
-    closePolicy: Popup.CloseOnEscape
+    // A Dialog takes the focus by default; this one waits for Tab or Shift+Tab from the page to
+    // bring it to the button, and listens to Escape only then.
+    focus: false
+    closePolicy: keyboardReach.policy(Popup.CloseOnEscape)
+
+    DialogKeyboardReach {
+        id: keyboardReach
+        dialog: dialog
+        target: routeSelection
+    }
 
     // The page that opens for the game: the game page's data keys, in its order.
     function pageData() {
         return {"appId": appId, "gameIcon": "image://appicon/" + appId, "gameName": appName, "category": category}
+    }
+    function chooseAnother() {
+        Shell.pageRequested("../content/views/GamePage/GamePage.qml", "GamePage", dialog.pageData())
+        dialog.close()
     }
 
     background: Rectangle {
@@ -203,7 +216,12 @@ Dialog {
             width: dialog.buttonWidth
             height: 44
             radius: Theme.radiusSmall
-            color: routeSelectionMouseArea.containsMouse ? Theme.border : Theme.input
+            // The keyboard's focus shows as the pointer's hover does; Return, Enter or Space press it.
+            color: routeSelectionMouseArea.containsMouse || activeFocus ? Theme.border : Theme.input
+            activeFocusOnTab: true
+            Keys.onReturnPressed: dialog.chooseAnother()
+            Keys.onEnterPressed: dialog.chooseAnother()
+            Keys.onSpacePressed: dialog.chooseAnother()
             anchors.top: parent.top
             anchors.topMargin: Theme.spaceSmall
             anchors.horizontalCenter: parent.horizontalCenter
@@ -247,7 +265,12 @@ Dialog {
                 }
                 Rectangle {
                     id: lineSeparator
-                    color: Theme.bar
+                    objectName: "lineSeparator"
+                    // Theme.bar, a hair short of opaque. The software renderer repaints an opaque
+                    // item only where it changed itself and, at a fractional x (a label that
+                    // widened the button), lets it cover no whole pixel: the hovered ground was
+                    // repainted over it.
+                    color: Theme.barRule
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 44 * Theme.scale
                     Layout.alignment: Qt.AlignVCenter
@@ -271,10 +294,7 @@ Dialog {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    Shell.pageRequested("../content/views/GamePage/GamePage.qml", "GamePage", dialog.pageData())
-                    dialog.close()
-                }
+                onClicked: dialog.chooseAnother()
             }
         }
     }

@@ -6,7 +6,8 @@ import quorvan
 
 // A notice centred over the window: its title above a rule, an animation that shows the way,
 // a bold statement and a dimmer explanation, and the host's buttons at the right of the footer,
-// below a rule. Escape closes it.
+// below a rule. Tab or Shift+Tab from the page brings the focus to the chosen button; Escape
+// closes it while the focus is inside.
 Dialog {
     id: dialog
 
@@ -28,8 +29,15 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    closePolicy: Popup.CloseOnEscape
+    // A Dialog takes the focus by default; this one waits for the keyboard to bring it.
+    focus: false
+    closePolicy: keyboardReach.policy(Popup.CloseOnEscape)
     padding: 0
+
+    DialogKeyboardReach {
+        id: keyboardReach
+        dialog: dialog
+    }
 
     background: Rectangle {
         color: Theme.bar
