@@ -7,8 +7,8 @@
 // with Pocket Tactics relayed, whose rows the page refreshes once a second: goal at most one frame
 // per refresh. The two invitations that move on purpose, the home page's glowing "Ready to
 // optimize?" before any game was played and the tour tab's blinking dot: goal at most their 15
-// steps a second. The processor time is the whole process's, the local services, their bridges
-// and the relay included.
+// steps a second, and the home page's invitation below 1 % of a core too. The processor time is
+// the whole process's, the local services, their bridges and the relay included.
 #include "bench/relayedwindow.h"
 
 #include "models/recentapps.h"
@@ -131,8 +131,10 @@ private Q_SLOTS:
         QVERIFY2(invitation, "the home page has no \"Ready to optimize?\" button");
         QTRY_VERIFY2(invitation->property("visible").toBool(), "the home page shows no invitation to add a game");
         const Rest invited = rest("home_first_game_invitation");
-        if (measured("home_first_game_invitation"))
+        if (measured("home_first_game_invitation")) {
             goal("idle_home_first_game_invitation_at_most_15_frames_per_s", invited.fps <= 15.0);
+            goal("idle_home_first_game_invitation_cpu_below_1_percent", invited.cpuPercent < 1.0);
+        }
 
         QVERIFY(session.startGame(1000));
         QVERIFY(session.window.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage"));
