@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -358,22 +359,27 @@ private Q_SLOTS:
         QCOMPARE(item("details", "legend")->property("seriesCount").toInt(), 1);
     }
 
-    // An Arabic system locale writes a connection's times in Arabic-Indic digits, which have no
-    // direction of their own. Read back from the time labels as the chart lays them out, glyph by
-    // glyph from the left, each reads its hours, then its minutes, then its seconds.
-    void aConnectionsTimesReadHoursFirstInArabicDigits()
+    // The window writes its figures in Latin digits in every language, and so do the charts, even
+    // where the system's locale (here Arabic, built under it) would write Arabic-Indic ones: one
+    // chart must not mix two kinds of digits. Read back from the time labels as the chart lays them
+    // out, glyph by glyph from the left, each reads its hours, then its minutes, then its seconds.
+    void aConnectionsTimesReadHoursFirstUnderAnArabicLocale()
     {
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::SaudiArabia));
+        cleanup();
+        init();
+        QVERIFY(rootObject);
         QObject *chartView =
             rootObject->property("details").value<QObject *>()->property("chartView").value<QObject *>();
         QVERIFY(chartView);
         RTT_SamplesGenerator route;
         fill(route, 20);
         call(rootObject, "addRoute", {"Route 1", object(&route)});
-        chartView->setProperty("locale", QLocale(QLocale::Arabic, QLocale::SaudiArabia));
         QGraphicsScene *scene = chartView->findChild<QGraphicsScene *>();
         QVERIFY2(scene, "the chart's scene, where its labels are drawn");
-        const QRegularExpression arabicTime(
-            QStringLiteral("^[\u0660-\u0669]{2}:[\u0660-\u0669]{2}::[\u0660-\u0669]{2}$"));
+        const QRegularExpression latinTime(QStringLiteral("^[0-9]{2}:[0-9]{2}::[0-9]{2}$"));
         // Each label's drawn letters, ordered by where their glyphs stand.
         const auto drawnLabels = [&] {
             QStringList read;
@@ -403,19 +409,13 @@ private Q_SLOTS:
             }
             return read;
         };
-        // The labels are written again in the new locale's digits on a later frame.
         QStringList labels;
-        const QRegularExpression arabicDigit(QStringLiteral("[\\x{0660}-\\x{0669}]"));
-        QTRY_VERIFY2_WITH_TIMEOUT(!(labels = drawnLabels()).isEmpty()
-                                      && labels.filter(arabicDigit).size() == labels.size(),
-                                  qPrintable(QStringLiteral("the time labels drawn in Arabic-Indic digits, seen: ")
-                                             + labels.join(QStringLiteral(", "))),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!(labels = drawnLabels()).isEmpty(), "the time labels drawn", 10000);
         for (const QString &label : labels) {
             const QString seen = label.section(QLatin1Char(' '), 0, 0);
             const QString written = label.section(QStringLiteral(" (written "), 1).chopped(1);
-            QVERIFY2(arabicTime.match(written).hasMatch(),
-                     qPrintable(QStringLiteral("an Arabic-Indic time: ") + label));
+            QVERIFY2(latinTime.match(written).hasMatch(),
+                     qPrintable(QStringLiteral("a time in Latin digits, as the window's other figures: ") + label));
             QVERIFY2(seen == written,
                      qPrintable(QStringLiteral("drawn left to right as hours, minutes, seconds: ") + label));
         }

@@ -17,9 +17,8 @@ RttChartBase {
     chartView.Layout.preferredHeight: 200
     chartView.backgroundColor: Theme.bar
     // Each time one left-to-right run (an isolate) in every window, with a left-to-right mark
-    // before each separator: between the Arabic-Indic digits of an Arabic system locale, which
-    // have no direction of their own, the double colon would otherwise take the right-to-left
-    // side and put the seconds first.
+    // before each separator: digits are weak in direction, and in a right-to-left label the
+    // double colon would otherwise take the right-to-left side and put the seconds first.
     chartView.timeAxis.format: "\u2066hh\u200e:mm\u200e::ss\u2069"
     // Times and figures in the Latin face in every language: the chart shows "..." for a label
     // taller than its room, and the Arabic face's lines are.

@@ -20,6 +20,10 @@ ChartView {
 
     antialiasing: true
     legend.visible: false
+    // The window writes its figures in Latin digits in every language; the time axis would
+    // otherwise take the system's digits (Arabic-Indic under an Arabic locale) beside the value
+    // axis's Latin ones.
+    locale: Qt.locale("C")
 
     DateTimeAxis {
         id: xAxis
