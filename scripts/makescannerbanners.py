@@ -119,8 +119,8 @@ def ink_extents(letters: set) -> dict:
         for i, letter in enumerate(sorted(letters)):
             name = f"letter{i}"
             names.append((name, letter))
-            laid = "".join(f'<text x="{20 + j * STEP:g}" y="40" font-family="{HAN}" font-size="{SIZE}" '
-                           f'fill="#FFFFFF">{escape(letter)}</text>' for j in range(3))
+            laid = "".join(f'<text x="{20 + dx:g}" y="{40 + dy:g}" font-family="{HAN}" font-size="{SIZE}" '
+                           f'fill="#FFFFFF">{escape(letter)}</text>' for dx, dy in LAYS)
             Path(folder, name + ".svg").write_text(
                 f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="80" '
                 f'height="60" viewBox="0 0 80 60">{laid}</svg>', encoding="utf-8")
@@ -133,14 +133,18 @@ def ink_extents(letters: set) -> dict:
     return extents
 
 
-STEP = round(SIZE / 48, 2)
+# Where each Han or Hangul letter is laid again to draw it bold: the face's strokes are about 2
+# px at this size, the Latin bold's 4 across and 3 down, so the copies reach 1.5 px to the right
+# and half a pixel down; each is half a pixel from the next, so no stroke shows doubled. Further
+# down, the dense Traditional letters (網, 線) clog.
+LAYS = [(dx * SIZE / 48, dy * SIZE / 48) for dy in range(2) for dx in range(4)]
 
 
 def han_line(words: str, y: int, extents: dict) -> str:
     """A Han or Hangul line, its letters a tenth of the size apart ink to ink: the face's own
     advances leave uneven gaps between Hangul syllables. The face has no bold cut and the
-    renderer makes none, so each letter is laid three times, a 48th of the size apart, as the
-    demo banners' titles are; a blank adds a third of the size."""
+    renderer makes none, so each letter is laid again at each of LAYS, across and down, as heavy
+    as the Latin captions' bold; a blank adds a third of the size."""
     gap, blank = SIZE / 10, SIZE / 3
     placed, pen, ink_end = [], 0.0, None
     for letter in words:
@@ -154,8 +158,8 @@ def han_line(words: str, y: int, extents: dict) -> str:
     shift = W / 2 - ink_end / 2
     out = []
     for letter, x in placed:
-        out.extend(f'<text x="{round(shift + x + i * STEP, 2):g}" y="{y}" font-family="{HAN}" font-size="{SIZE}" '
-                   f'fill="{LIGHT}">{escape(letter)}</text>' for i in range(3))
+        out.extend(f'<text x="{round(shift + x + dx, 2):g}" y="{y + dy:g}" font-family="{HAN}" font-size="{SIZE}" '
+                   f'fill="{LIGHT}">{escape(letter)}</text>' for dx, dy in LAYS)
     return "<g>" + "".join(out) + "</g>"
 
 

@@ -16,6 +16,9 @@ WindowTestCase {
         Main {}
     }
     ListModel { id: servers }
+    // The Arabic faces the window loads: their lines are taller than the Latin face's.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+    FontLoader { id: arabicBold; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Bold.ttf" }
 
     readonly property var parisAndTokyo: [
         {"id": 11, "name": "Paris", "continent": "EU"},
@@ -352,6 +355,59 @@ WindowTestCase {
                 verify(glyphX + glyph.width <= wordsX, "the glyph at " + glyphX + " left of the words at " + wordsX)
             else
                 verify(glyphX >= wordsX + words.width, "the glyph at " + glyphX + " right of the words ending " + (wordsX + words.width))
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
+    // The small window's question glyph stands level with the words beside it as they are drawn,
+    // in Arabic's taller face as in the Latin one: the middle of its ink within 3 px of theirs.
+    function test_smallWindowDifferenceGlyphLevel_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_smallWindowDifferenceGlyphLevel(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
+        tryCompare(arabicBold, "status", FontLoader.Ready)
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            AppController.applicationWindowSize = 1
+            const m = open({continentSelectionAvailable: true})
+            const button = findChild(m.page, "whatsDifferenceButton")
+            tryVerify(() => button.width > 40)
+            // The window shrinks to its small size in steps, and the page slides in: looked at
+            // once both are drawn where they stand.
+            tryCompare(m.window, "resizeAspectRatio", 0.75)
+            const root = m.window.contentItem
+            let image = null
+            // The first and last pixel rows inside the item's box that hold light ink.
+            const ink = item => {
+                const box = item.mapToItem(root, 0, 0, item.width, item.height)
+                const left = Math.max(0, Math.floor(box.x)), right = Math.min(image.width, Math.ceil(box.x + box.width))
+                let top = -1, bottom = -1
+                for (let y = Math.max(0, Math.floor(box.y)); y < Math.min(image.height, Math.ceil(box.y + box.height)); ++y) {
+                    for (let x = left; x < right; ++x) {
+                        const p = image.pixel(x, y)
+                        if (Math.min(p.r, p.g, p.b) > 0.5) {
+                            if (top < 0)
+                                top = y
+                            bottom = y
+                            break
+                        }
+                    }
+                }
+                return {"top": top, "bottom": bottom, "middle": (top + bottom) / 2}
+            }
+            const glyphItem = findChild(button, "whatsDifferenceGlyph"), wordsItem = findChild(button, "whatsDifferenceWords")
+            let glyph = null, words = null
+            tryVerify(() => {
+                image = grabImage(root)
+                glyph = ink(glyphItem)
+                words = ink(wordsItem)
+                return glyph.top >= 0 && words.top >= 0
+            }, 5000, "the glyph and the words drawn")
+            verify(Math.abs(glyph.middle - words.middle) <= 3,
+                   "the glyph's ink " + glyph.top + "-" + glyph.bottom + ", the words' " + words.top + "-" + words.bottom)
         } finally {
             Qt.uiLanguage = before
         }

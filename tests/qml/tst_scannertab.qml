@@ -355,7 +355,8 @@ AnalyzerTestCase {
         return ["en_US", "es_ES", "pt_BR", "ru_RU", "vi_VN", "zh_CN", "zh_TW", "ko_KR", "de_DE", "ar_SA"]
             .map(l => ({"tag": l, "language": l}))
     }
-    // A banner as drawn, and its caption's mean stroke: each pixel row's runs of light pixels.
+    // A banner as drawn, and its caption's strokes: the thickness most of them have, across (each
+    // pixel row's runs of light pixels) and down (each column's).
     function bannerImage(language) {
         const url = "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/bannerScanner_" + language + ".png"
         verify(testHost.resourceExists(url), url)
@@ -365,23 +366,28 @@ AnalyzerTestCase {
         waitForRendering(picture)
         return grabImage(picture)
     }
-    function captionStroke(image) {
+    function captionStrokes(image) {
         const light = (x, y) => { const p = image.pixel(x, y); return Math.min(p.r, p.g, p.b) > 0.55 }
-        let runs = 0, inked = 0
-        for (let y = 380; y < 445; ++y) {
+        const top = 380, bottom = 445
+        const counts = [{}, {}]
+        const count = (table, run) => { if (run > 0) table[run] = (table[run] || 0) + 1 }
+        for (let y = top; y < bottom; ++y) {
             let run = 0
-            for (let x = 0; x <= image.width; ++x) {
-                if (x < image.width && light(x, y)) {
-                    ++run
-                } else if (run > 0) {
-                    ++runs
-                    inked += run
-                    run = 0
-                }
+            for (let x = 0; x < image.width; ++x) {
+                if (light(x, y)) { ++run } else { count(counts[0], run); run = 0 }
             }
+            count(counts[0], run)
         }
-        verify(runs > 0, "the caption is drawn")
-        return inked / runs
+        for (let x = 0; x < image.width; ++x) {
+            let run = 0
+            for (let y = top; y < bottom; ++y) {
+                if (light(x, y)) { ++run } else { count(counts[1], run); run = 0 }
+            }
+            count(counts[1], run)
+        }
+        const commonest = table => Object.keys(table).reduce((a, b) => table[b] > table[a] ? b : a, Object.keys(table)[0])
+        verify(Object.keys(counts[0]).length > 0, "the caption is drawn")
+        return {"across": Number(commonest(counts[0])), "down": Number(commonest(counts[1]))}
     }
     function test_selection_banners(data) {
         const image = bannerImage(data.language)
@@ -392,10 +398,12 @@ AnalyzerTestCase {
             compare(red(222, y), data.language === "ar_SA", "the bar at " + y + ", its right end")
         }
         // The caption draws bold, as the Latin captions do (the Han and Hangul face has no bold
-        // cut, so these are laid thicker by hand): its strokes are about as thick as English's.
-        const stroke = captionStroke(image), english = captionStroke(bannerImage("en_US"))
-        verify(stroke >= 0.75 * english,
-               "strokes " + stroke.toFixed(2) + " px thick on average, English's " + english.toFixed(2))
+        // cut, so these are laid thicker by hand): its usual stroke is as thick as English's, the
+        // upright ones across and the level ones down.
+        const strokes = captionStrokes(image), english = captionStrokes(bannerImage("en_US"))
+        verify(strokes.across >= english.across && strokes.down >= english.down,
+               "strokes mostly " + strokes.across + " px across and " + strokes.down + " px down, English's "
+               + english.across + " and " + english.down)
     }
 
     function test_selection_back() {

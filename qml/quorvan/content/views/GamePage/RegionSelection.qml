@@ -234,11 +234,19 @@ Quorvan_Page {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("What's the difference?")
         }
+        FontMetrics {
+            id: latinWords
+            font.family: "Ubuntu"
+            font.pixelSize: whatsDifferenceLabel.font.pixelSize
+            font.weight: whatsDifferenceLabel.font.weight
+        }
         Text {
             objectName: "whatsDifferenceGlyph"
             // After the words in their reading direction: at their left in a mirrored window.
             x: Theme.rightToLeft ? whatsDifferenceLabel.x - width - 10 : whatsDifferenceLabel.x + whatsDifferenceLabel.width + 10
-            y: 4
+            // 4 below the top beside the Latin words. A taller face (Arabic's) sets its words'
+            // baseline lower in their line; the glyph goes down as far, to stay level with them.
+            y: 4 + whatsDifferenceLabel.baselineOffset - latinWords.ascent
             text: "\uf059"
             font.family: main.fontAwesome
             font.pixelSize: Theme.fontBody
