@@ -413,6 +413,38 @@ AnalyzerTestCase {
         compare(pagesLoader.navigations.length, 0, "no scan starts")
     }
 
+    Component {
+        id: mirroredHost
+        Item {
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+    // Each card's link stands at its reading start, as the title and description above it: at the
+    // card's right in the mirrored window.
+    function test_selection_learn_more_side_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_selection_learn_more_side(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            const mirrored = data.language === "ar_SA"
+            const host = mirrored ? createTemporaryObject(mirroredHost, testCase) : testCase
+            page = createTemporaryObject(selectionComponent, host)
+            verify(page, "the selection page loads")
+            waitForRendering(page)
+            for (const name of ["dnsTestCard", "pingTestCard", "speedTestCard", "mtrTestCard"]) {
+                const link = item("learnMore", item(name))
+                compare(link.effectiveHorizontalAlignment, mirrored ? Text.AlignRight : Text.AlignLeft,
+                        name + "'s link at its reading start (" + link.text + ")")
+            }
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_selection_learn_more_colours() {
         openSelection()
         checkLinkColours(item("learnMore", item("pingTestCard")))

@@ -135,6 +135,9 @@ Rectangle {
             font.weight: 700
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.WordWrap
+            // Set, so that the mirrored window turns it: a styled text's own direction is taken
+            // from its markup, which reads left to right, and would leave the link on the left.
+            horizontalAlignment: Text.AlignLeft
             Layout.preferredWidth: column.width
 
             HoverHandler { cursorShape: Qt.PointingHandCursor }
