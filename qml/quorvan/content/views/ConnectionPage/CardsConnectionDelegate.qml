@@ -250,8 +250,14 @@ Rectangle {
                     }
                     Text {
                         objectName: "routeText"
-                        Layout.preferredWidth: Math.max(0, toggleSwitchSetting.x
-                                                        - (iconContainer.x + iconContainer.width * 0.9))
+                        // From 0.9 of the icon's width to the switch, both measured from the card's
+                        // start: in the mirrored card the switch's x less the icon's came out below
+                        // zero and elided the text away. The icon's place is its margin, not its x,
+                        // which the mirrored row moves with this column's width.
+                        Layout.preferredWidth: Math.max(0, (contentRow.LayoutMirroring.enabled
+                                                            ? contentRow.width - toggleSwitchSetting.x - toggleSwitchSetting.width
+                                                            : toggleSwitchSetting.x)
+                                                        - (iconContainer.Layout.leftMargin + iconContainer.width * 0.9))
                         Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                         Layout.leftMargin: 7
                         font.family: Theme.fontFamily
