@@ -266,6 +266,9 @@ PageTestCase {
         verify(toggleStart < iconStart, "mirrored: the switch at " + toggleStart + " left of the icon at " + iconStart)
         fuzzyCompare(shown.width, width, 0.5)
         verify(!shown.truncated, "\"" + shown.text + "\" whole in the mirrored card")
+        // The Latin name and the route text under it both start by the icon, on the right.
+        for (const text of [findChild(c, "cardName"), shown])
+            compare(text.effectiveHorizontalAlignment, Text.AlignRight, text.objectName + "'s alignment")
         const start = shown.mapToItem(c, 0, 0).x
         verify(start >= toggleStart + toggle.width / 2 && start + shown.width <= iconStart,
                "the text runs " + start + " to " + (start + shown.width) + " between the switch and the icon")

@@ -237,6 +237,9 @@ Rectangle {
                         color: Theme.textBright
                         // A game's name is the catalogue's text, never markup.
                         textFormat: Text.PlainText
+                        // Set, so that the mirrored card turns it: a Latin name starts by the
+                        // icon as the route text under it does.
+                        horizontalAlignment: Text.AlignLeft
                         text: listViewDelegate.plain(listViewDelegate.entry.name)
                         wrapMode: Text.WordWrap
                         elide: Text.ElideRight
@@ -265,6 +268,7 @@ Rectangle {
                         font.weight: 400
                         color: Theme.textMuted
                         text: listViewDelegate.plain(listViewDelegate.routeType[listViewDelegate.entry.routeSelection])
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }

@@ -364,9 +364,9 @@ SignInPanel {
                         // Set explicitly, so that the mirrored window turns it: left to itself the
                         // text would take its side from its first letter, the markup's Latin "b".
                         horizontalAlignment: Text.AlignLeft
-                        // The Arabic face's own line is already half again as tall as the Latin
-                        // one's at 1.3, its leading built in above and below its letters; a
-                        // further 1.3 of it pushed the two lines out of the box.
+                        // The Arabic face's own line is already taller than the Latin face's at
+                        // 1.3, its leading built in above and below its letters; a further 1.3 of
+                        // it pushed the two lines out of the box.
                         lineHeight: Theme.rightToLeft ? 1 : 1.3
                         // Styled, not rich: a rich text's link keeps the browser's blue whatever
                         // linkColor says.
