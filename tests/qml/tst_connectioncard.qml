@@ -28,6 +28,14 @@ PageTestCase {
     }
     DisconnectionWarningStandIn { id: modalDisconnectionWarningDialog }
 
+    // Where a bar reads from right to left, as in the Arabic window.
+    Item {
+        id: mirroredHost
+        width: testCase.width
+        height: testCase.height
+        LayoutMirroring.enabled: true
+        LayoutMirroring.childrenInherit: true
+    }
     Component {
         id: barComponent
         ConnectionBar { width: 1500 }
@@ -226,11 +234,44 @@ PageTestCase {
             {tag: "none", route: "", text: ""},
             {tag: "unknown", route: "other", text: ""},
             {tag: "null", route: null, text: ""},
+            {tag: "auto, mirrored", route: "auto", text: "Automatic", mirrored: true},
+            {tag: "community, mirrored", route: "community_server", text: "Community Server", mirrored: true},
         ]
     }
+    // The mirrored card gives its route text the room the other gives it, between its icon and
+    // its switch, and shows it whole.
     function test_routeTexts(data) {
-        const bar = makeBar([game(7, {"routeSelection": data.route})])
-        compare(findChild(card(bar, 7), "routeText").text, data.text)
+        const bar = makeBar([game(7, {"routeSelection": data.route}), game(8)])
+        const route = findChild(card(bar, 7), "routeText")
+        compare(route.text, data.text)
+        if (!data.mirrored)
+            return
+        waitForItemPolished(route.parent)
+        const width = route.width
+        verify(width > 0 && !route.truncated, "\"" + route.text + "\" whole in a width of " + width)
+        // Turned at once, as a change of language turns the window, and made so from the start.
+        bar.LayoutMirroring.enabled = true
+        bar.LayoutMirroring.childrenInherit = true
+        waitForItemPolished(route.parent)
+        fuzzyCompare(route.width, width, 0.5)
+        const mirrored = createTemporaryObject(barComponent, mirroredHost)
+        waitForRendering(mirrored)
+        const c = card(mirrored, 7)
+        const shown = findChild(c, "routeText")
+        waitForItemPolished(shown.parent)
+        const icon = findChild(c, "cardIcon").parent
+        const toggle = findChild(c, "toggleSwitchSetting")
+        const iconStart = icon.mapToItem(c, 0, 0).x
+        const toggleStart = toggle.mapToItem(c, 0, 0).x
+        verify(toggleStart < iconStart, "mirrored: the switch at " + toggleStart + " left of the icon at " + iconStart)
+        fuzzyCompare(shown.width, width, 0.5)
+        verify(!shown.truncated, "\"" + shown.text + "\" whole in the mirrored card")
+        // The Latin name and the route text under it both start by the icon, on the right.
+        for (const text of [findChild(c, "cardName"), shown])
+            compare(text.effectiveHorizontalAlignment, Text.AlignRight, text.objectName + "'s alignment")
+        const start = shown.mapToItem(c, 0, 0).x
+        verify(start >= toggleStart + toggle.width / 2 && start + shown.width <= iconStart,
+               "the text runs " + start + " to " + (start + shown.width) + " between the switch and the icon")
     }
 
     function test_missingFields() {

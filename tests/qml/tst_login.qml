@@ -216,9 +216,30 @@ PageTestCase {
         verify(!discordBox.visible)
     }
 
+    // The columns of `target` that hold ink in `colour` between the rows `top` and `bottom` of
+    // it, as the window shows them: the first and the last, and how many pixels.
+    function inkSpan(target, colour, top, bottom) {
+        const image = grabImage(testCase)
+        const origin = target.mapToItem(testCase, 0, 0)
+        const wanted = Qt.color(colour)
+        const span = {first: -1, last: -1, count: 0}
+        for (let y = Math.ceil(top); y < bottom; ++y) {
+            for (let x = 0; x < target.width; ++x) {
+                const p = image.pixel(Math.round(origin.x + x), Math.round(origin.y + y))
+                if (Math.abs(p.r - wanted.r) > 0.2 || Math.abs(p.g - wanted.g) > 0.2 || Math.abs(p.b - wanted.b) > 0.2)
+                    continue
+                span.first = span.first < 0 ? x : Math.min(span.first, x)
+                span.last = Math.max(span.last, x)
+                ++span.count
+            }
+        }
+        return span
+    }
+
     // With the Discord notice the card grows rather than let its last rows out: the Discord
     // button and the registration row stay inside its padding, in the taller Arabic lines of the
-    // mirrored window as in English, at both scales.
+    // mirrored window as in English, at both scales. The notice keeps its own height with its two
+    // lines in either face, and each line starts by its icon.
     function test_discordNoticeFitsTheCard_data() {
         return [
             {tag: "English", language: "en_US", scale: 1},
@@ -252,6 +273,21 @@ PageTestCase {
             const text = item("infoDiscordLoginText", screen)
             const textBottom = text.mapToItem(notice, 0, text.height).y
             verify(textBottom <= notice.height, "the notice's words end at " + textBottom + " in its box of " + notice.height)
+            compare(notice.height, 72 * data.scale, "the notice keeps its height, its two lines in it")
+            // Each line starts on the icon's side: at the text's left edge, or at its right one in
+            // the mirrored window, give or take the ink's own side bearing.
+            const glyph = child(notice, "noticeGlyph")
+            const iconSide = glyph.mapToItem(notice, glyph.width / 2, 0).x < notice.width / 2 ? "left" : "right"
+            compare(iconSide, Theme.rightToLeft ? "right" : "left", "the icon's side")
+            compare(text.lineCount, 2)
+            for (let line = 0; line < text.lineCount; ++line) {
+                const span = inkSpan(text, Theme.infoFg, line * text.height / text.lineCount,
+                                     (line + 1) * text.height / text.lineCount)
+                verify(span.count > 10, "line " + (line + 1) + " shows ink")
+                const gap = iconSide === "left" ? span.first : text.width - 1 - span.last
+                verify(gap <= 3, "line " + (line + 1) + "'s ink runs " + span.first + " to " + span.last
+                       + " in a text of width " + text.width + ": it stands " + gap + " px from the icon's side")
+            }
             // The button's word is bold in either face: the Arabic one, which has no semi-bold,
             // is emboldened from bold up.
             const word = item("buttonLogin", screen).contentItem

@@ -224,6 +224,8 @@ TestCase {
         verify(modal.opened, "a link leaves the modal open")
     }
 
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+
     Component {
         id: regionComponent
         ModalRegionRemovedComponent {}
@@ -255,16 +257,21 @@ TestCase {
     // cuts widens the button and the dialog, as far as the window has room; one longer still is
     // cut at its end, and the pointer over the button (whose mouse area lies over the label)
     // shows it whole.
+    // In the mirrored window the label starts at the button's right end, its padding on that side.
     function test_regionButtonLabel_data() {
         return [{tag: "as shipped", text: "", wider: false, cut: false},
                 {tag: "a longer language", text: "Wählen Sie eine Region oder einen Server für dieses Spiel",
                  wider: true, cut: false},
                 {tag: "longer than the window", text: "Wählen Sie eine Region oder einen Server ".repeat(5),
-                 wider: true, cut: true}]
+                 wider: true, cut: true},
+                {tag: "mirrored, Arabic", text: "اختر منطقة أو خادمًا", wider: false, cut: false, mirrored: true}]
     }
     function test_regionButtonLabel(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
         const modal = createTemporaryObject(regionComponent, testCase, {appName: "Pocket Tactics", category: "Strategy",
                                                                          appId: 0, server: "Frankfurt", countryCode: ""})
+        modal.footer.parent.LayoutMirroring.enabled = data.mirrored === true
+        modal.footer.parent.LayoutMirroring.childrenInherit = true
         modal.open()
         tryCompare(modal, "opened", true)
         const label = findChild(modal.footer, "routesConfigLabelText")
@@ -274,13 +281,33 @@ TestCase {
         waitForItemPolished(label.parent)
         compare(label.lineCount, 1)
         fuzzyCompare(label.width, 0.82 * button.width, 0.5)
-        compare(label.leftPadding, 10)
+        // The label's ink as the window shows it: as far in from the button's edge on the side it
+        // starts in either direction.
+        waitForRendering(label)
+        const image = grabImage(testCase)
+        const origin = button.mapToItem(testCase, 0, 0)
+        let first = -1
+        let last = -1
+        for (let y = Math.ceil(label.y); y < label.y + label.height; ++y) {
+            for (let x = 0; x < button.width; ++x) {
+                const p = image.pixel(Math.round(origin.x + x), Math.round(origin.y + y))
+                if (p.r + p.g + p.b < 1.5)
+                    continue
+                first = first < 0 ? x : Math.min(first, x)
+                last = Math.max(last, x)
+            }
+        }
+        verify(first >= 0, "the label shows ink")
+        const inset = data.mirrored ? button.width - 1 - last : first
+        verify(inset >= 9, "the label's ink runs " + first + " to " + last + " in a button of width " + button.width
+               + ": " + inset + " px from its " + (data.mirrored ? "right" : "left") + " edge")
         compare(button.width > 260, data.wider, "the button is " + button.width + " wide")
         verify(modal.width >= button.width + 52, "the dialog holds the button")
         verify(modal.width <= testCase.width, "the dialog stays in the window")
         compare(label.truncated, data.cut)
         const separator = label.parent.children[1]
-        fuzzyCompare(separator.x - (label.x + label.width), 12, 1)
+        fuzzyCompare(data.mirrored ? label.x - (separator.x + separator.width) : separator.x - (label.x + label.width),
+                     12, 1)
         const tip = findChild(modal.footer, "routesConfigLabelToolTip")
         mouseMove(label, label.width / 2, label.height / 2)
         tryCompare(tip, "visible", data.cut, 2000, "the whole label on hover, where it is cut")

@@ -242,7 +242,12 @@ Dialog {
                     font.bold: true
                     font.pixelSize: Theme.fontLarge
                     color: Theme.textSoft
-                    leftPadding: 10
+                    // On the side the label starts: the mirrored window's label ends at the
+                    // button's right edge, where its Arabic words begin. Set, the alignment
+                    // turns with the window whatever the words' script.
+                    horizontalAlignment: Text.AlignLeft
+                    leftPadding: LayoutMirroring.enabled ? 0 : 10
+                    rightPadding: LayoutMirroring.enabled ? 10 : 0
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.round(0.75 * Theme.fontLarge)

@@ -237,6 +237,9 @@ Rectangle {
                         color: Theme.textBright
                         // A game's name is the catalogue's text, never markup.
                         textFormat: Text.PlainText
+                        // Set, so that the mirrored card turns it: a Latin name starts by the
+                        // icon as the route text under it does.
+                        horizontalAlignment: Text.AlignLeft
                         text: listViewDelegate.plain(listViewDelegate.entry.name)
                         wrapMode: Text.WordWrap
                         elide: Text.ElideRight
@@ -250,8 +253,14 @@ Rectangle {
                     }
                     Text {
                         objectName: "routeText"
-                        Layout.preferredWidth: Math.max(0, toggleSwitchSetting.x
-                                                        - (iconContainer.x + iconContainer.width * 0.9))
+                        // From 0.9 of the icon's width to the switch, both measured from the card's
+                        // start: in the mirrored card the switch's x less the icon's came out below
+                        // zero and elided the text away. The icon's place is its margin, not its x,
+                        // which the mirrored row moves with this column's width.
+                        Layout.preferredWidth: Math.max(0, (contentRow.LayoutMirroring.enabled
+                                                            ? contentRow.width - toggleSwitchSetting.x - toggleSwitchSetting.width
+                                                            : toggleSwitchSetting.x)
+                                                        - (iconContainer.Layout.leftMargin + iconContainer.width * 0.9))
                         Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                         Layout.leftMargin: 7
                         font.family: Theme.fontFamily
@@ -259,6 +268,7 @@ Rectangle {
                         font.weight: 400
                         color: Theme.textMuted
                         text: listViewDelegate.plain(listViewDelegate.routeType[listViewDelegate.entry.routeSelection])
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }

@@ -333,6 +333,8 @@ SignInPanel {
                         width: parent.width
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
+                        // The mirrored window turns it: a Latin message starts by the icon too.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.white
                         opacity: buttonLogin.enabled ? 1 : 0.4
                         font.family: Theme.fontFamily
@@ -349,12 +351,23 @@ SignInPanel {
                     glyph: "\uf05a"
                     glyphColor: Theme.infoFg
 
+                    // Each line as laid out, less its letters' own height.
+                    messageLeading: infoDiscordLoginText.lineCount < 1 ? 0
+                            : Math.max(0, infoDiscordLoginText.contentHeight / infoDiscordLoginText.lineCount
+                                       - discordTextMetrics.tightBoundingRect(discordTextMetrics.text).height)
+
                     Text {
                         id: infoDiscordLoginText
                         objectName: "infoDiscordLoginText"
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        lineHeight: 1.3
+                        // Set explicitly, so that the mirrored window turns it: left to itself the
+                        // text would take its side from its first letter, the markup's Latin "b".
+                        horizontalAlignment: Text.AlignLeft
+                        // The Arabic face's own line is already taller than the Latin face's at
+                        // 1.3, its leading built in above and below its letters; a further 1.3 of
+                        // it pushed the two lines out of the box.
+                        lineHeight: Theme.rightToLeft ? 1 : 1.3
                         // Styled, not rich: a rich text's link keeps the browser's blue whatever
                         // linkColor says.
                         textFormat: Text.StyledText
@@ -367,6 +380,11 @@ SignInPanel {
                               + "</a>"
                         onLinkActivated: function(link) { AppController.openUrl(link) }
 
+                        FontMetrics {
+                            id: discordTextMetrics
+                            font: infoDiscordLoginText.font
+                            readonly property string text: infoDiscordLoginText.text.replace(/<[^>]*>/g, "")
+                        }
                         MouseArea {
                             anchors.fill: parent
                             acceptedButtons: Qt.NoButton
@@ -615,10 +633,14 @@ SignInPanel {
         property alias glyphColor: glyphText.color
         default property alias message: messageSlot.data
         property real baseHeight
+        // The room the message's face keeps empty in its line above and below its letters: the
+        // margin is measured to the letters, so that room counts towards it.
+        property real messageLeading: 0
 
         // Its usual height, or the message's with a margin above and below where the message
         // needs more (the taller Arabic lines of three wrapped lines do).
-        Layout.preferredHeight: Math.max(baseHeight, messageSlot.height + 2 * Theme.spaceCompact * formRectangle.r)
+        Layout.preferredHeight: Math.max(baseHeight, messageSlot.height
+                                         + Math.max(0, 2 * Theme.spaceCompact * formRectangle.r - messageLeading))
         Layout.fillWidth: true
         Layout.topMargin: Theme.spaceWide * formRectangle.r
         visible: false
@@ -627,6 +649,7 @@ SignInPanel {
 
         Text {
             id: glyphText
+            objectName: "noticeGlyph"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spaceWide * formRectangle.r
             anchors.verticalCenter: parent.verticalCenter
