@@ -77,6 +77,17 @@ WindowTestCase {
         rows[index].clicked(null)
     }
 
+    // Runs body with the window's language set to language, and sets it back however body ends.
+    function inLanguage(language, body) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = language
+        try {
+            body()
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_initialWays_data() {
         return [
             {tag: "automatic with continents", values: {continentSelectionAvailable: true},
@@ -286,9 +297,7 @@ WindowTestCase {
         return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
     }
     function test_attentionBannerTurnsWithTheWindow(data) {
-        const before = Qt.uiLanguage
-        Qt.uiLanguage = data.language
-        try {
+        inLanguage(data.language, () => {
             AppController.applicationWindowSize = 0
             const m = open({continentSelectionAvailable: true})
             m.page.setTabSelected("manual", true)
@@ -302,9 +311,7 @@ WindowTestCase {
             const farRoom = mirrored ? textLeft : banner.width - textRight
             verify(farRoom >= 15.5, "the text's far end stands " + farRoom + " px from the banner's edge")
             compare(label.effectiveHorizontalAlignment, mirrored ? Text.AlignRight : Text.AlignLeft)
-        } finally {
-            Qt.uiLanguage = before
-        }
+        })
     }
 
     // The large window's page is narrower than the three columns: the lists give way, and the FAQ
@@ -314,9 +321,7 @@ WindowTestCase {
         return [{tag: "left to right", language: "en_US"}, {tag: "right to left", language: "ar_SA"}]
     }
     function test_faqPanelStaysInsideThePage(data) {
-        const before = Qt.uiLanguage
-        Qt.uiLanguage = data.language
-        try {
+        inLanguage(data.language, () => {
             AppController.applicationWindowSize = 0
             const m = open({continentSelectionAvailable: true})
             const column = findChild(m.page, "pageColumn")
@@ -330,9 +335,7 @@ WindowTestCase {
                 verify(box.x >= 0 && box.x + box.width <= column.width + 0.5,
                        part.objectName + " spans " + box.x + " to " + (box.x + box.width) + " of " + column.width)
             }
-        } finally {
-            Qt.uiLanguage = before
-        }
+        })
     }
 
     // Mirrored, the small window's "What's the difference?" keeps its question glyph after its
@@ -341,9 +344,7 @@ WindowTestCase {
         return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
     }
     function test_smallWindowDifferenceGlyphMirrors(data) {
-        const before = Qt.uiLanguage
-        Qt.uiLanguage = data.language
-        try {
+        inLanguage(data.language, () => {
             AppController.applicationWindowSize = 1
             const m = open({continentSelectionAvailable: true})
             const button = findChild(m.page, "whatsDifferenceButton")
@@ -355,9 +356,7 @@ WindowTestCase {
                 verify(glyphX + glyph.width <= wordsX, "the glyph at " + glyphX + " left of the words at " + wordsX)
             else
                 verify(glyphX >= wordsX + words.width, "the glyph at " + glyphX + " right of the words ending " + (wordsX + words.width))
-        } finally {
-            Qt.uiLanguage = before
-        }
+        })
     }
 
     // The small window's question glyph stands level with the words beside it as they are drawn,
@@ -368,9 +367,7 @@ WindowTestCase {
     function test_smallWindowDifferenceGlyphLevel(data) {
         tryCompare(arabicFace, "status", FontLoader.Ready)
         tryCompare(arabicBold, "status", FontLoader.Ready)
-        const before = Qt.uiLanguage
-        Qt.uiLanguage = data.language
-        try {
+        inLanguage(data.language, () => {
             AppController.applicationWindowSize = 1
             const m = open({continentSelectionAvailable: true})
             const button = findChild(m.page, "whatsDifferenceButton")
@@ -408,9 +405,7 @@ WindowTestCase {
             }, 5000, "the glyph and the words drawn")
             verify(Math.abs(glyph.middle - words.middle) <= 3,
                    "the glyph's ink " + glyph.top + "-" + glyph.bottom + ", the words' " + words.top + "-" + words.bottom)
-        } finally {
-            Qt.uiLanguage = before
-        }
+        })
     }
 
     function test_smallWindowOffersTheDialog() {
