@@ -454,7 +454,7 @@ fi
     if [ "$QUORVAN_SHOT_DEMO_GAME" = 1 ]; then
       QUORVAN_GAME_WINDOW=0 "$QUORVAN_SHOT_GAME" --interval-ms 250 >"$QUORVAN_SHOT_HOME/game.out" 2>&1 &
       game=$!
-      wait_for_log "Running: Pocket Tactics" 300 || echo "the game was not relayed; the picture shows where it stands" >&2
+      wait_for_log "Created the first bridge for process" 300 || echo "the client did not relay the game (see $QUORVAN_SHOT_HOME/game.out); the picture shows where it stands" >&2
       sleep 3 # its first round trips
     fi
     close_alert
