@@ -569,8 +569,20 @@ private:
         }
 
         // Back: the game is relayed again, the client untouched; through the same bridges, or
-        // through those that moved once the client found them.
-        QVERIFY2(services.start(&error), qPrintable(error));
+        // through those that moved once the client found them. The services come back on the
+        // port the client knows, which a client's port in passing (another program's, on a busy
+        // machine) can hold for a while: then they wait for it and try again.
+        const auto startAgain = [&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!services.start(&error)) {
+                if (!error.contains(QLatin1String("already in use")) || waited.elapsed() > 15000)
+                    return false;
+                QTest::qWaitFor([&] { return bindable(services.port()); }, 5000);
+            }
+            return true;
+        };
+        QVERIFY2(startAgain(), qPrintable(error));
         QVERIFY2(!services.output().contains(QLatin1String("Bridge not started")), qPrintable(services.output()));
         if (meanwhile.isEmpty() || meanwhile == QLatin1String("squatter on the services' port")) {
             round = play(gameEnvironment, 3);
