@@ -732,6 +732,9 @@ bool QuorvanApp::applySignIn(const InitialData &initialData)
         account->origin =
             user.value(QLatin1String("subscription")).toObject().value(QLatin1String("origin")).toString();
         account->productName = user.value(QLatin1String("productName")).toString();
+        // The analytics' plan and subscription figures.
+        account->productType = user.value(QLatin1String("productType")).toString();
+        account->billingCycle = user.value(QLatin1String("billingCycle")).toString();
     }
 
     update_isp_contract(initialData, *account);

@@ -138,6 +138,9 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
                      {"affiliateId", account->value("affiliateId").toInt()},
                      {"clientId", account->value("clientId").toInt()},
                      {"productName", account->value("productName").toString()}};
+    for (const char *key : {"productType", "billingCycle"})
+        if (const QString value = account->value(QLatin1String(key)).toString(); !value.isEmpty())
+            user.insert(QLatin1String(key), value);
     if (const QJsonObject subscription = account->value("subscription").toObject(); !subscription.isEmpty())
         user.insert("subscription", subscription);
     else if (const QString origin = account->value("origin").toString(); !origin.isEmpty())

@@ -847,7 +847,10 @@ private Q_SLOTS:
         QCOMPARE(keys, (QStringList{"asn", "billing_cycle", "city", "country_code", "email", "isp", "isp_contract",
                                     "product_name"}));
         QCOMPARE(reported.value("email").toString(), DemoEmail);
-        QCOMPARE(reported.value("billing_cycle").toString(), account->billingCycle);
+        // The demo account's plan, as the services' sign-in record gives it.
+        QCOMPARE(account->productType, QStringLiteral("subscription"));
+        QCOMPARE(account->billingCycle, QStringLiteral("monthly"));
+        QCOMPARE(reported.value("billing_cycle").toString(), QStringLiteral("monthly"));
         QCOMPARE(reported.value("product_name").toString(), account->productName);
         QCOMPARE(reported.value("isp_contract").toString(), QString());
     }
