@@ -475,10 +475,31 @@ PageTestCase {
             compare(main.toasts, [])
             compare(rows.count, 2)
         } else {
-            compare(main.toasts, [["Allow list updated!", "success", 5, true, "", "&lt;b&gt;Alpha&lt;/b&gt; was removed."]])
+            compare(main.toasts, [["Allow list updated!", "success", 5, true, "", "<b>Alpha</b> was removed."]])
             compare(rows.count, 1)
             compare(item("rowPath", rows.itemAt(0)).text, "/opt/b/b.exe")
         }
+    }
+
+    // A mirrored window: the RAM bar fills from the right, its colours turned with it, and the
+    // allow list's Latin names and folders stand on the right, by their icon and heading.
+    function test_mirroredRamTab() {
+        RamOptimizer.ramUsed = 4000
+        RamOptimizer.ramTotal = 16000
+        RamOptimizer.exceptions = [RamOptimizer.entry("/opt/a/a.exe", "Alpha")]
+        const page = openPage(allTweaks(false))
+        page.LayoutMirroring.enabled = true
+        page.LayoutMirroring.childrenInherit = true
+        showRamTab(page)
+        const bar = item("progressBar", item("ramStatusCard", page))
+        tryVerify(() => Math.abs(bar.width - bar.parent.width / 4) < 0.5, 2000, "the bar glides to its share")
+        verify(Math.abs(bar.x + bar.width - bar.parent.width) < 0.5,
+               "the bar ends at " + (bar.x + bar.width) + ", the track's right end at " + bar.parent.width)
+        compare(String(bar.gradient.stops[0].color), String(Theme.memoryBarStart))
+        compare(bar.gradient.stops[0].position, 1, "the bar's first colour at its start, on the right")
+        const rows = findChild(page, "allowListRows")
+        compare(item("rowName", rows.itemAt(0)).effectiveHorizontalAlignment, Text.AlignRight)
+        compare(item("rowPath", rows.itemAt(0)).effectiveHorizontalAlignment, Text.AlignRight)
     }
 
     function test_blockedCleaner() {

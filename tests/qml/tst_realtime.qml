@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The network analyzer's real-time monitoring tab on the page that hosts it, against the
 // recording stand-ins and the real chart over its recording controller: the switch and its
@@ -703,6 +704,36 @@ AnalyzerTestCase {
         }, 3000, "the newest line on top")
         const live = rows()
         compare(item("serverNameText", live[live.length - 1]).text, "Gateway")
+    }
+
+    // The server's chip keeps its 8 px before the name on the side it starts, the right in a
+    // mirrored window.
+    function test_logChipStartPadding_data() {
+        return [{tag: "left to right", language: "en_US", mirrored: false},
+                {tag: "mirrored, Arabic", language: "ar_SA", mirrored: true}]
+    }
+    function test_logChipStartPadding(data) {
+        const language = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            DiagnosticsController.log = [{"time": "t2", "server": "127.0.2.1", "message": "Spike"}]
+            open()
+            switchOn()
+            mouseClick(item("viewLogsButton"))
+            const popup = item("logsPopup")
+            tryVerify(() => popup.item && popup.item.opened)
+            const list = item("statisticsListView", popup.item)
+            list.LayoutMirroring.enabled = data.mirrored
+            list.LayoutMirroring.childrenInherit = true
+            const named = () => Descendants.named(list.contentItem, "serverNameText").find(n => n.text === "Amazon AWS")
+            tryVerify(() => named() !== undefined, 3000, "a line with the server's chip")
+            const name = named()
+            const chip = name.parent.parent
+            const start = data.mirrored ? chip.width - (name.x + name.width - name.rightPadding) : name.x + name.leftPadding
+            compare(start, 8, "the name's distance from the chip's start edge")
+        } finally {
+            Qt.uiLanguage = language
+        }
     }
 
     function test_logs_keep_the_newest_lines() {

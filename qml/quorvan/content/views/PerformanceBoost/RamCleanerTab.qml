@@ -29,6 +29,8 @@ Item {
     // A cell of the allow list: the file's own text, cut at its end.
     component CellText: Text {
         textFormat: Text.PlainText
+        // Set, so that the mirrored row turns it: a Latin name stays by its icon in Arabic.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
@@ -55,16 +57,13 @@ Item {
         Layout.fillHeight: true
     }
 
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
-
     // Runs here rather than in the row: the row goes with the list it shows, so the message's
     // name is taken before the removal and the notice shown only for a removal that happened.
+    // The notice draws its second line as plain text: the name goes in as the file gives it.
     function removeEntry(name, path) {
         if (RamOptimizer.removeExceptions([path]))
             main.showToast(qsTr("Allow list updated!"), "success", 5, true, "",
-                           qsTr("%1 was removed.").arg(escaped(name)))
+                           qsTr("%1 was removed.").arg(name))
     }
 
     Component.onCompleted: {

@@ -206,6 +206,8 @@ Rectangle {
                         width = usageTrack.width * RamOptimizer.ramUsed / RamOptimizer.ramTotal
                 }
                 width: 0
+                // From the track's start, the right in a mirrored window, and its colours with it.
+                anchors.left: parent.left
                 Component.onCompleted: follow()
 
                 Connections {
@@ -222,9 +224,10 @@ Rectangle {
                 clip: true
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Theme.memoryBarStart }
-                    GradientStop { position: 1; color: Theme.memoryBarEnd }
+                    GradientStop { position: progressBar.mirrored ? 1 : 0; color: Theme.memoryBarStart }
+                    GradientStop { position: progressBar.mirrored ? 0 : 1; color: Theme.memoryBarEnd }
                 }
+                readonly property bool mirrored: LayoutMirroring.enabled
 
                 Behavior on width {
                     NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
@@ -242,9 +245,10 @@ Rectangle {
                         GradientStop { position: 1; color: Theme.transparent }
                     }
 
+                    // Towards the bar's start.
                     NumberAnimation on x {
-                        from: progressBar.width
-                        to: -progressBar.width / 3
+                        from: progressBar.mirrored ? -progressBar.width / 3 : progressBar.width
+                        to: progressBar.mirrored ? progressBar.width : -progressBar.width / 3
                         duration: 1000
                         loops: Animation.Infinite
                         running: isCleaning

@@ -149,7 +149,9 @@ SidePanel {
                                 id: serverNameText
                                 objectName: "serverNameText"
                                 anchors.verticalCenter: parent.verticalCenter
-                                leftPadding: 8
+                                // On the chip's start side, which the mirrored row turns over.
+                                leftPadding: Theme.rightToLeft ? 0 : 8
+                                rightPadding: Theme.rightToLeft ? 8 : 0
                                 text: logRow.serverName
                                 textFormat: Text.PlainText
                                 color: Theme.textLight
