@@ -1037,11 +1037,12 @@ struct BatchLines {
 };
 thread_local BatchLines lastBatch;
 
-// Writes a batch with `fill` (given the writer), posts it and waits for its answer of
-// `answerType`. Late: no answer in time, or no link: the game goes on as it asked.
-template <class Fill>
+// Writes a batch with `fill` (given the writer), posts it, runs `meanwhile` (work that needs no
+// verdict, done while the client judges) and waits for its answer of `answerType`. Late: no
+// answer in time, or no link: the game goes on as it asked.
+template <class Fill, class Meanwhile>
 BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32_t answerType,
-                  nfpreload::Message &answer)
+                  nfpreload::Message &answer, Meanwhile &&meanwhile)
 {
     Link &l = link();
     if (l.failed)
@@ -1059,6 +1060,7 @@ BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32
     const std::size_t firstLine = 64 - offsetof(nfpreload::Lane, request) % 64;
     lastBatch = {l.lane->request + firstLine, written > firstLine ? written - firstLine : 0, &l.lane->taken};
     lanePost(l, sequence);
+    meanwhile();
     return awaitAnswer(l, sequence, answerType, answer) ? BatchAsk::Answered : BatchAsk::Late;
 }
 
@@ -1084,6 +1086,15 @@ struct ReceiveRoom {
     nfpreload::Tag tags[nfpreload::MaxBatch];
     sockaddr_storage froms[nfpreload::MaxBatch];
     Received items[nfpreload::MaxBatch];
+    // The fields of the game's messages as the game gave them, while they hold what the game
+    // gets when the client lets every datagram pass (given ahead, as the client judges).
+    struct Given {
+        unsigned length;
+        int flags;
+        socklen_t nameLength;
+        std::size_t controlLength;
+    } asGiven[nfpreload::MaxBatch];
+    bool givenAhead = false;
     std::vector<iovec> parts;
     std::string store;
     std::string moved;
@@ -1125,11 +1136,14 @@ void unwrap(const msghdr &real, const msghdr &game, std::size_t length, std::str
 }
 
 // Verdicts for the round's shown datagrams from `next` on, as many as one exchange holds
-// (the rest in the next); `next` moves past those answered or given up on.
-void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
+// (the rest in the next); `next` moves past those answered or given up on. `meanwhile` runs
+// while the client judges, when the exchange holds all of them.
+template <class Meanwhile>
+void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next, Meanwhile &&meanwhile)
 {
     unsigned asked[nfpreload::MaxBatch];
     unsigned count = 0;
+    bool all = true;
     const auto fill = [&](nfpreload::BatchWriter &writer) {
         for (unsigned i = next; i < received; ++i) {
             Received &item = room.items[i];
@@ -1143,8 +1157,10 @@ void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
             else
                 copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), real.msg_namelen, remote);
             // Written from where the kernel put it.
-            if (!writer.add(remote, real.msg_iov, real.msg_iovlen, item.length))
+            if (!writer.add(remote, real.msg_iov, real.msg_iovlen, item.length)) {
+                all = false;
                 break;
+            }
             asked[count++] = i;
         }
     };
@@ -1152,7 +1168,10 @@ void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next)
     Link &l = link();
     std::unique_lock lock(l.mutex);
     const BatchAsk result =
-        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer);
+        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer, [&] {
+            if (all && next == 0)
+                meanwhile();
+        });
     unsigned answered = 0;
     while (result == BatchAsk::Answered) {
         std::size_t offset = 0;
@@ -1190,6 +1209,53 @@ std::size_t moveData(const msghdr &from, std::size_t length, const msghdr &to, s
     between.clear();
     gather(from, 0, length, between);
     return scatter(to, between.data(), between.size());
+}
+
+// Gives the game the round's datagram `i` (not dropped) in messages[given], given <= i.
+void giveDatagram(mmsghdr *messages, ReceiveRoom &room, unsigned i, unsigned given, int flags)
+{
+    const Received &item = room.items[i];
+    msghdr &game = messages[given].msg_hdr;
+    const msghdr &real = room.reals[i].msg_hdr;
+    // The control data too, when the datagram moves to an earlier message.
+    std::size_t control = real.msg_controllen;
+    int moved = 0;
+    if (given != i && control > 0) {
+        const std::size_t fits = std::min(control, game.msg_controllen);
+        std::memcpy(game.msg_control, messages[i].msg_hdr.msg_control, fits);
+        moved = fits < control ? MSG_CTRUNC : 0;
+        control = fits;
+    }
+    game.msg_controllen = control;
+    game.msg_flags = real.msg_flags | moved;
+    if (item.kind == Received::Delivery) {
+        std::size_t length = item.length;
+        if (given != i) {
+            length = moveData(messages[i].msg_hdr, item.length, game, room.moved);
+            if (length < item.length)
+                game.msg_flags |= MSG_TRUNC;
+        }
+        giveAddress(game, room.tags[i].remote);
+        messages[given].msg_len = unsigned((flags & MSG_TRUNC) || given == i ? item.reported : length);
+    } else {
+        std::size_t length = 0;
+        if (item.rewritten)
+            length = scatter(game, room.store.data() + item.offset, item.length);
+        else if (given == i)
+            length = std::min(item.length, capacityOf(game));
+        else // to an earlier message's buffers, which need not be apart from this one's
+            length = moveData(real, item.length, game, room.moved);
+        if (length < item.length)
+            game.msg_flags |= MSG_TRUNC;
+        else
+            game.msg_flags &= ~MSG_TRUNC;
+        if (game.msg_name) {
+            const socklen_t size = std::min<socklen_t>(real.msg_namelen, sizeof(sockaddr_storage));
+            std::memcpy(game.msg_name, &room.froms[i], std::min<socklen_t>(game.msg_namelen, size));
+            game.msg_namelen = size;
+        }
+        messages[given].msg_len = unsigned((flags & MSG_TRUNC) ? item.reported : length);
+    }
 }
 
 // One round of a batch receive into messages[0, want): the kernel's datagrams, judged, and
@@ -1231,6 +1297,7 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
     received = unsigned(got);
     room.store.clear();
     bool shown = false;
+    bool dropped = false;
     for (unsigned i = 0; i < received; ++i) {
         const msghdr &game = messages[i].msg_hdr;
         const msghdr &real = room.reals[i].msg_hdr;
@@ -1259,6 +1326,7 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
         }
         if (refusedByConnection(fd, room.froms[i])) {
             item.kind = Received::Dropped;
+            dropped = true;
             continue;
         }
         item.length = stored;
@@ -1268,54 +1336,42 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
                         : Received::Unshown;
         shown = shown || item.kind == Received::Shown;
     }
+    room.givenAhead = false;
+    // While the client judges, the game's messages get what they hold when it lets every
+    // datagram pass, as it usually does; they are set back when it does not.
+    const auto giveAhead = [&] {
+        if (dropped)
+            return;
+        for (unsigned i = 0; i < received; ++i) {
+            mmsghdr &message = messages[i];
+            room.asGiven[i] = {message.msg_len, message.msg_hdr.msg_flags, message.msg_hdr.msg_namelen,
+                               message.msg_hdr.msg_controllen};
+            giveDatagram(messages, room, i, i, flags);
+        }
+        room.givenAhead = true;
+    };
     for (unsigned next = 0; shown && next < received;)
-        judgeReceived(fd, room, received, next);
+        judgeReceived(fd, room, received, next, giveAhead);
+    if (room.givenAhead) {
+        bool passed = true;
+        for (unsigned i = 0; i < received && passed; ++i)
+            passed = room.items[i].verdict == nfpreload::Pass && !room.items[i].rewritten;
+        if (passed)
+            return int(received);
+        for (unsigned i = 0; i < received; ++i) {
+            const ReceiveRoom::Given &was = room.asGiven[i];
+            messages[i].msg_len = was.length;
+            messages[i].msg_hdr.msg_flags = was.flags;
+            messages[i].msg_hdr.msg_namelen = was.nameLength;
+            messages[i].msg_hdr.msg_controllen = was.controlLength;
+        }
+    }
     unsigned given = 0;
     for (unsigned i = 0; i < received; ++i) {
         const Received &item = room.items[i];
         if (item.kind == Received::Dropped || item.verdict == nfpreload::Block)
             continue;
-        msghdr &game = messages[given].msg_hdr;
-        const msghdr &real = room.reals[i].msg_hdr;
-        // The control data too, when the datagram moves to an earlier message.
-        std::size_t control = real.msg_controllen;
-        int moved = 0;
-        if (given != i && control > 0) {
-            const std::size_t fits = std::min(control, game.msg_controllen);
-            std::memcpy(game.msg_control, messages[i].msg_hdr.msg_control, fits);
-            moved = fits < control ? MSG_CTRUNC : 0;
-            control = fits;
-        }
-        game.msg_controllen = control;
-        game.msg_flags = real.msg_flags | moved;
-        if (item.kind == Received::Delivery) {
-            std::size_t length = item.length;
-            if (given != i) {
-                length = moveData(messages[i].msg_hdr, item.length, game, room.moved);
-                if (length < item.length)
-                    game.msg_flags |= MSG_TRUNC;
-            }
-            giveAddress(game, room.tags[i].remote);
-            messages[given].msg_len = unsigned((flags & MSG_TRUNC) || given == i ? item.reported : length);
-        } else {
-            std::size_t length = 0;
-            if (item.rewritten)
-                length = scatter(game, room.store.data() + item.offset, item.length);
-            else if (given == i)
-                length = std::min(item.length, capacityOf(game));
-            else // to an earlier message's buffers, which need not be apart from this one's
-                length = moveData(real, item.length, game, room.moved);
-            if (length < item.length)
-                game.msg_flags |= MSG_TRUNC;
-            else
-                game.msg_flags &= ~MSG_TRUNC;
-            if (game.msg_name) {
-                const socklen_t size = std::min<socklen_t>(real.msg_namelen, sizeof(sockaddr_storage));
-                std::memcpy(game.msg_name, &room.froms[i], std::min<socklen_t>(game.msg_namelen, size));
-                game.msg_namelen = size;
-            }
-            messages[given].msg_len = unsigned((flags & MSG_TRUNC) ? item.reported : length);
-        }
+        giveDatagram(messages, room, i, given, flags);
         ++given;
     }
     return int(given);
@@ -1430,7 +1486,7 @@ int sendBatch(int fd, mmsghdr *messages, unsigned run, int flags)
                 writer.add(remote, message.msg_iov, message.msg_iovlen, capacityOf(message));
             }
         };
-        asked = askBatch(nfpreload::UdpSendBatch, endpointOf(fd), fill, nfpreload::SendVerdicts, answer);
+        asked = askBatch(nfpreload::UdpSendBatch, endpointOf(fd), fill, nfpreload::SendVerdicts, answer, [] {});
         if (asked == BatchAsk::Answered && answer.count != run)
             asked = BatchAsk::Late;
     }
