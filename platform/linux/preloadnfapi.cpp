@@ -576,6 +576,10 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
             shared(lane.clientAsleep).store(0, std::memory_order_relaxed);
             continue;
         }
+        // The line of `taken`, which the game read when it posted, is claimed back while the
+        // request is copied: the mark's store then waits for no other core, and neither does
+        // the handler's first lock, which waits for the stores before it.
+        nfpreload::claimLines(&lane.taken, sizeof lane.taken);
         schedule.arrived(steadyNs(), idleSince, slept);
         slept = false;
         const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
