@@ -576,15 +576,18 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
             shared(lane.clientAsleep).store(0, std::memory_order_relaxed);
             continue;
         }
-        // The line of `taken`, which the game read when it posted, is claimed back while the
-        // request is copied: the mark's store then waits for no other core, and neither does
-        // the handler's first lock, which waits for the stores before it.
-        nfpreload::claimLines(&lane.taken, sizeof lane.taken);
         schedule.arrived(steadyNs(), idleSince, slept);
         slept = false;
         const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
         nfpreload::Header header;
         std::memcpy(&header, lane.request, sizeof header);
+        // A batch's copy is long enough to claim back the line of `taken` meanwhile, which the
+        // game read when it posted: the mark's store then waits for no other core, and neither
+        // does the handler's first lock, which waits for the stores before it. The game, busy
+        // with its batch's datagrams after the post, no longer looks at that line; after a
+        // single datagram it still does, and taking the line from it then would only delay it.
+        if (header.type == nfpreload::UdpReceiveBatch || header.type == nfpreload::UdpSendBatch)
+            nfpreload::claimLines(&lane.taken, sizeof lane.taken);
         if (header.length > nfpreload::MaxBody || header.sequence != posted) {
             logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer.pid), header.type);
             return;
