@@ -581,11 +581,10 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
         const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
         nfpreload::Header header;
         std::memcpy(&header, lane.request, sizeof header);
-        // A batch's copy is long enough to claim back the line of `taken` meanwhile, which the
+        // A batch's copy is long enough to claim back, meanwhile, the line of `taken`, which the
         // game read when it posted: the mark's store then waits for no other core, and neither
-        // does the handler's first lock, which waits for the stores before it. The game, busy
-        // with its batch's datagrams after the post, no longer looks at that line; after a
-        // single datagram it still does, and taking the line from it then would only delay it.
+        // does the handler's first lock, which waits for the stores before it. A single
+        // datagram's copy is too short to hide the move.
         if (header.type == nfpreload::UdpReceiveBatch || header.type == nfpreload::UdpSendBatch)
             nfpreload::claimLines(&lane.taken, sizeof lane.taken);
         if (header.length > nfpreload::MaxBody || header.sequence != posted) {
