@@ -30,12 +30,14 @@ public:
         // One shorter pause does not shorten the look at once, and a message that came soon
         // after the thread gave up lengthens it, up to the longest look: otherwise a game whose
         // pauses vary pays a wake-up for every pause a little longer than the one before.
+        // A pause longer still is the game resting between two bursts of calls: it tells
+        // nothing of the pauses within the next burst, so the look learned from the last one
+        // stays. Were it to start afresh, the first pause of every burst that is a little
+        // longer than the shortest look would cost the game a wake-up.
         if (pause <= longest_)
             look_ = std::clamp(std::max(pause + pause / 2, look_ - look_ / 8), shortest_, longest_);
         else if (slept && pause <= 2 * longest_ && look_ < longest_)
             look_ = std::min(2 * look_, longest_);
-        else
-            look_ = shortest_;
         // A tick: the first message, and the first after a pause longer than any look.
         if (lastMessage_ < 0) {
             lastTick_ = now;

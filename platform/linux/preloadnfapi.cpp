@@ -581,6 +581,12 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
         const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
         nfpreload::Header header;
         std::memcpy(&header, lane.request, sizeof header);
+        // A batch's copy is long enough to claim back, meanwhile, the line of `taken`, which the
+        // game read when it posted: the mark's store then waits for no other core, and neither
+        // does the handler's first lock, which waits for the stores before it. A single
+        // datagram's copy is too short to hide the move.
+        if (header.type == nfpreload::UdpReceiveBatch || header.type == nfpreload::UdpSendBatch)
+            nfpreload::claimLines(&lane.taken, sizeof lane.taken);
         if (header.length > nfpreload::MaxBody || header.sequence != posted) {
             logBadPeer("pid %d sent a malformed message of type %u; its link is closed", int(peer.pid), header.type);
             return;

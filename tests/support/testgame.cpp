@@ -425,7 +425,7 @@ int main(int argc, char **argv)
                 // The two parts of a split buffer lie end to end, so that it reads as one below.
                 char *room = buffers.data() + n * Room;
                 iovec *part = &parts[2 * n];
-                part[0] = {room, layout == "short" ? 20 : layout == "split" ? 10 : Room};
+                part[0] = {room, layout == "short" ? 20 : layout == "tight" ? 50 : layout == "split" ? 10 : Room};
                 part[1] = {room + 10, Room - 10};
                 messages[n].msg_hdr.msg_iov = part;
                 messages[n].msg_hdr.msg_iovlen = layout == "split" ? 2 : 1;

@@ -1068,13 +1068,10 @@ BatchAsk askBatch(std::uint32_t type, std::uint64_t id, Fill &&fill, std::uint32
 struct Received {
     enum Kind : std::uint8_t { Delivery, Dropped, Shown, Unshown } kind = Unshown;
     std::uint32_t verdict = nfpreload::Pass;
-    // Not a delivery, read into one buffer: its bytes are where the kernel put them, its start in
-    // the tag and the rest in the game's buffer, rather than in the round's store.
-    bool inPlace = false;
-    // In place and then moved up in its buffer (unfold), `length` bytes cut to what it holds.
-    bool unfolded = false;
-    std::size_t unfoldedLength = 0;
-    std::size_t offset = 0; // of its bytes in the round's store (not a delivery's, nor one in place)
+    // Not a delivery and not rewritten: its bytes are where the kernel put them, in the game's
+    // buffers and, past their end, the round's spare. Rewritten: in the round's store.
+    bool rewritten = false;
+    std::size_t offset = 0; // of a rewritten datagram's bytes in the round's store
     std::size_t length = 0;
     std::size_t reported = 0; // its whole length, for MSG_TRUNC
 };
@@ -1082,51 +1079,71 @@ struct Received {
 // The room a receive round needs, kept from one call of the thread to the next.
 struct ReceiveRoom {
     mmsghdr reals[nfpreload::MaxBatch];
+    // Behind each message's own buffers, so that a delivery's payload fits the game's buffers
+    // as it would without its tag: the kernel fills it only for a datagram that needs it.
+    nfpreload::Tag spares[nfpreload::MaxBatch];
+    // A delivery's tag, taken out of the datagram's start.
     nfpreload::Tag tags[nfpreload::MaxBatch];
     sockaddr_storage froms[nfpreload::MaxBatch];
     Received items[nfpreload::MaxBatch];
+    // The fields of the game's messages as the game gave them, while they hold what the game
+    // gets when the client lets every datagram pass (given ahead, as the client judges).
+    struct Given {
+        unsigned length;
+        int flags;
+        socklen_t nameLength;
+        std::size_t controlLength;
+    } asGiven[nfpreload::MaxBatch];
+    bool givenAhead = false;
     std::vector<iovec> parts;
     std::string store;
     std::string moved;
 };
 
-// Where the bytes of the round's datagram `i` (not a delivery) are: up to two parts, how many.
-std::size_t datagramParts(const ReceiveRoom &room, const mmsghdr *messages, unsigned i, iovec (&parts)[2])
+// Appends `length` bytes of what `from`'s buffers hold, from byte `skip` on, to `into`.
+void gather(const msghdr &from, std::size_t skip, std::size_t length, std::string &into)
 {
-    const Received &item = room.items[i];
-    if (!item.inPlace) {
-        parts[0] = {const_cast<char *>(room.store.data()) + item.offset, item.length};
-        return 1;
+    for (std::size_t i = 0; i < from.msg_iovlen && length > 0; ++i) {
+        const iovec &part = from.msg_iov[i];
+        if (skip >= part.iov_len) {
+            skip -= part.iov_len;
+            continue;
+        }
+        const std::size_t n = std::min(part.iov_len - skip, length);
+        into.append(static_cast<const char *>(part.iov_base) + skip, n);
+        skip = 0;
+        length -= n;
     }
-    const std::size_t head = std::min(item.length, sizeof room.tags[i]);
-    parts[0] = {const_cast<nfpreload::Tag *>(&room.tags[i]), head};
-    if (item.length == head)
-        return 1;
-    parts[1] = {messages[i].msg_hdr.msg_iov[0].iov_base, item.length - head};
-    return 2;
 }
 
-// Gives the game a datagram read in place into its one buffer: the rest moves up behind the
-// start, which the tag holds. The bytes given.
-std::size_t unfold(const msghdr &game, const nfpreload::Tag &tag, std::size_t length)
+// Moves a delivery's payload (`length` bytes, behind its tag in what the kernel filled:
+// `real`, the game's buffers and the spare) to the start of the game's buffers.
+void unwrap(const msghdr &real, const msghdr &game, std::size_t length, std::string &between)
 {
-    const std::size_t given = std::min(length, game.msg_iovlen > 0 ? game.msg_iov[0].iov_len : 0);
-    if (given == 0)
-        return 0;
-    char *buffer = static_cast<char *>(game.msg_iov[0].iov_base);
-    const std::size_t head = std::min(given, sizeof tag);
-    if (given > head)
-        std::memmove(buffer + head, buffer, given - head);
-    std::memcpy(buffer, &tag, head);
-    return given;
+    constexpr std::size_t TagSize = sizeof(nfpreload::Tag);
+    if (game.msg_iovlen == 1 && game.msg_iov[0].iov_len >= TagSize) {
+        // One buffer, as a game's usually are: the payload moves down over the tag, and what
+        // the spare holds of its end follows it.
+        char *buffer = static_cast<char *>(game.msg_iov[0].iov_base);
+        const std::size_t inBuffer = std::min(length, game.msg_iov[0].iov_len - TagSize);
+        std::memmove(buffer, buffer + TagSize, inBuffer);
+        std::memcpy(buffer + inBuffer, real.msg_iov[real.msg_iovlen - 1].iov_base, length - inBuffer);
+        return;
+    }
+    between.clear();
+    gather(real, TagSize, length, between);
+    scatter(game, between.data(), between.size());
 }
 
 // Verdicts for the round's shown datagrams from `next` on, as many as one exchange holds
-// (the rest in the next); `next` moves past those answered or given up on.
-void judgeReceived(int fd, const mmsghdr *messages, ReceiveRoom &room, unsigned received, unsigned &next)
+// (the rest in the next); `next` moves past those answered or given up on. `meanwhile` runs
+// while the client judges, when the exchange holds all of them.
+template <class Meanwhile>
+void judgeReceived(int fd, ReceiveRoom &room, unsigned received, unsigned &next, Meanwhile &&meanwhile)
 {
     unsigned asked[nfpreload::MaxBatch];
     unsigned count = 0;
+    bool all = true;
     const auto fill = [&](nfpreload::BatchWriter &writer) {
         for (unsigned i = next; i < received; ++i) {
             Received &item = room.items[i];
@@ -1134,32 +1151,27 @@ void judgeReceived(int fd, const mmsghdr *messages, ReceiveRoom &room, unsigned 
                 continue;
             // As copyAddress, with sizes known here: the usual IPv4 sender costs no call.
             std::uint8_t remote[nfpreload::AddressSize] = {};
-            if (room.reals[i].msg_hdr.msg_namelen == sizeof(sockaddr_in))
+            const msghdr &real = room.reals[i].msg_hdr;
+            if (real.msg_namelen == sizeof(sockaddr_in))
                 std::memcpy(remote, &room.froms[i], sizeof(sockaddr_in));
             else
-                copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), room.reals[i].msg_hdr.msg_namelen, remote);
-            iovec parts[2];
-            if (!writer.add(remote, parts, datagramParts(room, messages, i, parts), item.length))
+                copyAddress(reinterpret_cast<sockaddr *>(&room.froms[i]), real.msg_namelen, remote);
+            // Written from where the kernel put it.
+            if (!writer.add(remote, real.msg_iov, real.msg_iovlen, item.length)) {
+                all = false;
                 break;
+            }
             asked[count++] = i;
         }
     };
     thread_local nfpreload::Message answer;
     Link &l = link();
     std::unique_lock lock(l.mutex);
-    // Once the lane holds them, those in place are moved up in their buffers while the client
-    // judges: only their verdicts are left for after.
-    const auto unfoldAsked = [&] {
-        for (unsigned k = 0; k < count; ++k) {
-            Received &item = room.items[asked[k]];
-            if (item.inPlace) {
-                item.unfoldedLength = unfold(messages[asked[k]].msg_hdr, room.tags[asked[k]], item.length);
-                item.unfolded = true;
-            }
-        }
-    };
     const BatchAsk result =
-        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer, unfoldAsked);
+        askBatch(nfpreload::UdpReceiveBatch, endpointOf(fd), fill, nfpreload::ReceiveVerdicts, answer, [&] {
+            if (all && next == 0)
+                meanwhile();
+        });
     unsigned answered = 0;
     while (result == BatchAsk::Answered) {
         std::size_t offset = 0;
@@ -1168,7 +1180,7 @@ void judgeReceived(int fd, const mmsghdr *messages, ReceiveRoom &room, unsigned 
             Received &item = room.items[asked[answered++]];
             item.verdict = entry.verdict;
             if (entry.verdict == nfpreload::Rewrite) {
-                item.inPlace = false;
+                item.rewritten = true;
                 item.offset = room.store.size();
                 item.length = entry.length;
                 item.reported = entry.length;
@@ -1195,10 +1207,55 @@ void judgeReceived(int fd, const mmsghdr *messages, ReceiveRoom &room, unsigned 
 std::size_t moveData(const msghdr &from, std::size_t length, const msghdr &to, std::string &between)
 {
     between.clear();
-    for (std::size_t i = 0; i < from.msg_iovlen && between.size() < length; ++i)
-        between.append(static_cast<const char *>(from.msg_iov[i].iov_base),
-                       std::min(from.msg_iov[i].iov_len, length - between.size()));
+    gather(from, 0, length, between);
     return scatter(to, between.data(), between.size());
+}
+
+// Gives the game the round's datagram `i` (not dropped) in messages[given], given <= i.
+void giveDatagram(mmsghdr *messages, ReceiveRoom &room, unsigned i, unsigned given, int flags)
+{
+    const Received &item = room.items[i];
+    msghdr &game = messages[given].msg_hdr;
+    const msghdr &real = room.reals[i].msg_hdr;
+    // The control data too, when the datagram moves to an earlier message.
+    std::size_t control = real.msg_controllen;
+    int moved = 0;
+    if (given != i && control > 0) {
+        const std::size_t fits = std::min(control, game.msg_controllen);
+        std::memcpy(game.msg_control, messages[i].msg_hdr.msg_control, fits);
+        moved = fits < control ? MSG_CTRUNC : 0;
+        control = fits;
+    }
+    game.msg_controllen = control;
+    game.msg_flags = real.msg_flags | moved;
+    if (item.kind == Received::Delivery) {
+        std::size_t length = item.length;
+        if (given != i) {
+            length = moveData(messages[i].msg_hdr, item.length, game, room.moved);
+            if (length < item.length)
+                game.msg_flags |= MSG_TRUNC;
+        }
+        giveAddress(game, room.tags[i].remote);
+        messages[given].msg_len = unsigned((flags & MSG_TRUNC) || given == i ? item.reported : length);
+    } else {
+        std::size_t length = 0;
+        if (item.rewritten)
+            length = scatter(game, room.store.data() + item.offset, item.length);
+        else if (given == i)
+            length = std::min(item.length, capacityOf(game));
+        else // to an earlier message's buffers, which need not be apart from this one's
+            length = moveData(real, item.length, game, room.moved);
+        if (length < item.length)
+            game.msg_flags |= MSG_TRUNC;
+        else
+            game.msg_flags &= ~MSG_TRUNC;
+        if (game.msg_name) {
+            const socklen_t size = std::min<socklen_t>(real.msg_namelen, sizeof(sockaddr_storage));
+            std::memcpy(game.msg_name, &room.froms[i], std::min<socklen_t>(game.msg_namelen, size));
+            game.msg_namelen = size;
+        }
+        messages[given].msg_len = unsigned((flags & MSG_TRUNC) ? item.reported : length);
+    }
 }
 
 // One round of a batch receive into messages[0, want): the kernel's datagrams, judged, and
@@ -1211,10 +1268,15 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
         needed += messages[i].msg_hdr.msg_iovlen + 1;
     if (room.parts.size() < needed)
         room.parts.resize(needed);
+    // Each datagram lands in the game's buffers as it would without the library, and only a
+    // datagram longer than they are reaches the spare behind them: a part of its own ahead of
+    // them, for the tag of a delivery, would cost the kernel's copy of every datagram a part
+    // more (about 45 ns a datagram), and moving each one that is not a delivery into place.
     for (unsigned i = 0, at = 0; i < want; ++i) {
         const msghdr &game = messages[i].msg_hdr;
-        room.parts[at] = {&room.tags[i], sizeof room.tags[i]};
-        std::copy(game.msg_iov, game.msg_iov + game.msg_iovlen, room.parts.begin() + at + 1);
+        if (game.msg_iovlen > 0)
+            std::copy(game.msg_iov, game.msg_iov + game.msg_iovlen, room.parts.begin() + at);
+        room.parts[at + game.msg_iovlen] = {&room.spares[i], sizeof room.spares[i]};
         msghdr &real = room.reals[i].msg_hdr;
         real = game;
         real.msg_iov = &room.parts[at];
@@ -1235,100 +1297,81 @@ int receiveRound(int fd, mmsghdr *messages, unsigned want, int flags, timespec *
     received = unsigned(got);
     room.store.clear();
     bool shown = false;
+    bool dropped = false;
     for (unsigned i = 0; i < received; ++i) {
-        const nfpreload::Tag &tag = room.tags[i];
         const msghdr &game = messages[i].msg_hdr;
+        const msghdr &real = room.reals[i].msg_hdr;
         const std::size_t n = room.reals[i].msg_len;
+        const std::size_t capacity = capacityOf(game);
+        // What the kernel wrote of it: the game's buffers and the spare.
+        const std::size_t stored = std::min(n, sizeof(nfpreload::Tag) + capacity);
         Received &item = room.items[i];
         item = Received();
-        if (n >= sizeof tag && tag.magic == nfpreload::TagMagic && fromInjector(room.froms[i])
-            && tag.token == injector.token) {
-            item.kind = Received::Delivery;
-            item.length = std::min(n - sizeof tag, capacityOf(game));
-            item.reported = n - sizeof tag;
-            continue;
+        if (n >= sizeof(nfpreload::Tag) && fromInjector(room.froms[i])) {
+            nfpreload::Tag &tag = room.tags[i];
+            if (game.msg_iovlen > 0 && game.msg_iov[0].iov_len >= sizeof tag) {
+                std::memcpy(&tag, game.msg_iov[0].iov_base, sizeof tag);
+            } else {
+                room.moved.clear();
+                gather(real, 0, sizeof tag, room.moved);
+                std::memcpy(&tag, room.moved.data(), sizeof tag);
+            }
+            if (tag.magic == nfpreload::TagMagic && tag.token == injector.token) {
+                item.kind = Received::Delivery;
+                item.length = std::min(n - sizeof tag, capacity);
+                item.reported = n - sizeof tag;
+                unwrap(real, game, item.length, room.moved);
+                continue;
+            }
         }
         if (refusedByConnection(fd, room.froms[i])) {
             item.kind = Received::Dropped;
+            dropped = true;
             continue;
         }
-        // Not a delivery: what landed in the tag is the datagram's start. In one buffer (as a
-        // game's usually are) it stays where it is until the game gets it; across several, where
-        // moving it up would cross from one to the next, it is copied out whole.
-        const std::size_t stored = std::min(n, sizeof tag + capacityOf(game));
         item.length = stored;
         item.reported = n;
-        item.inPlace = game.msg_iovlen <= 1;
-        if (!item.inPlace) {
-            item.offset = room.store.size();
-            room.store.append(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
-            for (std::size_t p = 0; p < game.msg_iovlen && room.store.size() < item.offset + stored; ++p)
-                room.store.append(static_cast<const char *>(game.msg_iov[p].iov_base),
-                                  std::min(game.msg_iov[p].iov_len, item.offset + stored - room.store.size()));
-        }
         item.kind = isInet(reinterpret_cast<sockaddr *>(&room.froms[i])) && stored <= nfpreload::MaxBody - 64
                         ? Received::Shown
                         : Received::Unshown;
         shown = shown || item.kind == Received::Shown;
     }
+    room.givenAhead = false;
+    // While the client judges, the game's messages get what they hold when it lets every
+    // datagram pass, as it usually does; they are set back when it does not.
+    const auto giveAhead = [&] {
+        if (dropped)
+            return;
+        for (unsigned i = 0; i < received; ++i) {
+            mmsghdr &message = messages[i];
+            room.asGiven[i] = {message.msg_len, message.msg_hdr.msg_flags, message.msg_hdr.msg_namelen,
+                               message.msg_hdr.msg_controllen};
+            giveDatagram(messages, room, i, i, flags);
+        }
+        room.givenAhead = true;
+    };
     for (unsigned next = 0; shown && next < received;)
-        judgeReceived(fd, messages, room, received, next);
+        judgeReceived(fd, room, received, next, giveAhead);
+    if (room.givenAhead) {
+        bool passed = true;
+        for (unsigned i = 0; i < received && passed; ++i)
+            passed = room.items[i].verdict == nfpreload::Pass && !room.items[i].rewritten;
+        if (passed)
+            return int(received);
+        for (unsigned i = 0; i < received; ++i) {
+            const ReceiveRoom::Given &was = room.asGiven[i];
+            messages[i].msg_len = was.length;
+            messages[i].msg_hdr.msg_flags = was.flags;
+            messages[i].msg_hdr.msg_namelen = was.nameLength;
+            messages[i].msg_hdr.msg_controllen = was.controlLength;
+        }
+    }
     unsigned given = 0;
     for (unsigned i = 0; i < received; ++i) {
         const Received &item = room.items[i];
         if (item.kind == Received::Dropped || item.verdict == nfpreload::Block)
             continue;
-        msghdr &game = messages[given].msg_hdr;
-        const msghdr &real = room.reals[i].msg_hdr;
-        // The control data too, when the datagram moves to an earlier message.
-        std::size_t control = real.msg_controllen;
-        int moved = 0;
-        if (given != i && control > 0) {
-            const std::size_t fits = std::min(control, game.msg_controllen);
-            std::memcpy(game.msg_control, messages[i].msg_hdr.msg_control, fits);
-            moved = fits < control ? MSG_CTRUNC : 0;
-            control = fits;
-        }
-        game.msg_controllen = control;
-        game.msg_flags = real.msg_flags | moved;
-        if (item.kind == Received::Delivery) {
-            std::size_t length = item.length;
-            if (given != i) {
-                length = moveData(messages[i].msg_hdr, item.length, game, room.moved);
-                if (length < item.length)
-                    game.msg_flags |= MSG_TRUNC;
-            }
-            giveAddress(game, room.tags[i].remote);
-            messages[given].msg_len = unsigned((flags & MSG_TRUNC) || given == i ? item.reported : length);
-        } else {
-            std::size_t length = 0;
-            if (!item.inPlace) {
-                length = scatter(game, room.store.data() + item.offset, item.length);
-            } else if (item.unfolded) {
-                length = given == i ? item.unfoldedLength
-                                    : moveData(messages[i].msg_hdr, item.unfoldedLength, game, room.moved);
-            } else if (given == i) {
-                length = unfold(game, room.tags[i], item.length);
-            } else {
-                // To an earlier message's buffers, which need not be apart from this one's.
-                iovec parts[2];
-                const std::size_t count = datagramParts(room, messages, i, parts);
-                room.moved.clear();
-                for (std::size_t p = 0; p < count; ++p)
-                    room.moved.append(static_cast<const char *>(parts[p].iov_base), parts[p].iov_len);
-                length = scatter(game, room.moved.data(), room.moved.size());
-            }
-            if (length < item.length)
-                game.msg_flags |= MSG_TRUNC;
-            else
-                game.msg_flags &= ~MSG_TRUNC;
-            if (game.msg_name) {
-                const socklen_t size = std::min<socklen_t>(real.msg_namelen, sizeof(sockaddr_storage));
-                std::memcpy(game.msg_name, &room.froms[i], std::min<socklen_t>(game.msg_namelen, size));
-                game.msg_namelen = size;
-            }
-            messages[given].msg_len = unsigned((flags & MSG_TRUNC) ? item.reported : length);
-        }
+        giveDatagram(messages, room, i, given, flags);
         ++given;
     }
     return int(given);

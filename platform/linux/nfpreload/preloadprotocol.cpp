@@ -406,10 +406,15 @@ bool nextEntry(const Message &batch, std::size_t &offset, BatchEntry &entry)
 
 void appendReceiveVerdict(std::string &payload, std::uint32_t verdict, const char *data, std::size_t length)
 {
+    // The entry's head in one append: the client writes one for every datagram it is shown,
+    // and most have no bytes after it.
     const std::uint32_t size = static_cast<std::uint32_t>(length);
-    payload.append(reinterpret_cast<const char *>(&verdict), sizeof verdict);
-    payload.append(reinterpret_cast<const char *>(&size), sizeof size);
-    payload.append(data, length);
+    char head[8];
+    std::memcpy(head, &verdict, sizeof verdict);
+    std::memcpy(head + sizeof verdict, &size, sizeof size);
+    payload.append(head, sizeof head);
+    if (length > 0)
+        payload.append(data, length);
 }
 
 void appendSendVerdict(std::string &payload, std::uint32_t verdict, std::uint32_t flags, std::uint32_t flow)

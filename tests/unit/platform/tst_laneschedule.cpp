@@ -150,9 +150,41 @@ private slots:
         QVERIFY(pause(40 * Us) > 120 * Us);
         // A message soon after the thread slept lengthens the look, up to the longest.
         QCOMPARE(pause(250 * Us, true), Longest);
-        // One that comes later still, or after the longest look, starts afresh.
-        QCOMPARE(pause(300 * Us, true), Shortest);
-        QCOMPARE(pause(2 * Ms, true), Shortest);
+        // One that comes after the game rested leaves the look as the game's pauses made it.
+        QCOMPARE(pause(300 * Us, true), Longest);
+        QCOMPARE(pause(2 * Ms, true), Longest);
+    }
+
+    // A game that calls in bursts (a batch receive every 70 us, say) and rests between them
+    // finds the thread awake at every call of a burst once it has seen one: the rest does not
+    // shorten the look below the pauses of the burst.
+    void aBurstAfterARestFindsTheThreadAwake()
+    {
+        LaneSchedule schedule(Shortest, Longest);
+        std::int64_t at = 0;
+        std::int64_t idleSince = 0;
+        std::vector<int> asleep; // calls of each burst after the first that found it asleep
+        for (int burst = 0; burst < 6; ++burst) {
+            at += 700 * Us;
+            int missed = 0;
+            for (int call = 0; call < 6; ++call, at += 70 * Us) {
+                const bool slept = at - idleSince > schedule.look();
+                if (call > 0 && slept)
+                    ++missed;
+                schedule.arrived(at, idleSince, slept);
+                idleSince = at + 2 * Us;
+            }
+            if (burst > 0)
+                asleep.push_back(missed);
+        }
+        QVERIFY2(asleep == std::vector<int>(5, 0),
+                 qPrintable(QStringLiteral("calls asleep in bursts 2-6: %1, %2, %3, %4, %5; look now %6 us")
+                                .arg(asleep[0])
+                                .arg(asleep[1])
+                                .arg(asleep[2])
+                                .arg(asleep[3])
+                                .arg(asleep[4])
+                                .arg(schedule.look() / Us)));
     }
 };
 

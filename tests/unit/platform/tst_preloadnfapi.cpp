@@ -788,12 +788,13 @@ private slots:
             << QList<QByteArray>{"echo hello", "keep-me 1", "rewritten", "grown:" + QByteArray(200, 'g'),
                                  "keep-me 2",  "shrunk"}
             << 1;
-        // A datagram's first 48 bytes land in front of the game's buffers and the rest in them.
-        // Ones longer than that, where they came and moved up to a dropped one's place, get what
-        // a receive of their own would have given: in one buffer each, in buffers shorter than
-        // that, and across two buffers each.
+        // A datagram lands in the game's buffers and what is longer than they are in 48 bytes
+        // behind them, which a delivery's tag needs. Ones longer than a tag, where they came and
+        // moved up to a dropped one's place, get what a receive of their own would have given:
+        // in one buffer each, in buffers shorter than a tag, in one just longer than a tag (the
+        // delivery's payload then ends behind it), and across two buffers each.
         const QByteArray longer = "keep-me 2:" + QByteArray(60, 'k');
-        for (const char *layout : {"", "+short", "+split"}) {
+        for (const char *layout : {"", "+short", "+tight", "+split"}) {
             QTest::newRow(
                 qPrintable(QStringLiteral("longer than the start, in place and after a dropped one%1").arg(layout)))
                 << QStringLiteral("7777")
@@ -865,8 +866,10 @@ private slots:
                 delivery ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("127.0.0.1:%1").arg(other.port);
             if (payload == "huge")
                 payload = "huge:" + QByteArray(30000, 'h');
-            // Cut to the game's buffers, 8192 bytes (20 when short).
-            const int room = how.endsWith(QStringLiteral("+short")) ? 20 : 8192;
+            // Cut to the game's buffers, 8192 bytes (20 when short, 50 when tight).
+            const int room = how.endsWith(QStringLiteral("+short"))   ? 20
+                             : how.endsWith(QStringLiteral("+tight")) ? 50
+                                                                      : 8192;
             const bool cut = payload.size() > room;
             payload = payload.left(room);
             const QString line = QStringLiteral("got %1 len %2 hash %3 from %4%5")
