@@ -13,6 +13,8 @@ AnalyzerTestCase {
     width: 1600
     height: 1000
 
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+
     WindowStandIn {
         id: main
         property int currentTabIndexDiagnosticsPage: 1
@@ -707,16 +709,17 @@ AnalyzerTestCase {
     }
 
     // The server's chip keeps its 8 px before the name on the side it starts, the right in a
-    // mirrored window.
+    // mirrored window, and the line's texts stand level with it.
     function test_logChipStartPadding_data() {
         return [{tag: "left to right", language: "en_US", mirrored: false},
                 {tag: "mirrored, Arabic", language: "ar_SA", mirrored: true}]
     }
     function test_logChipStartPadding(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
         const language = Qt.uiLanguage
         Qt.uiLanguage = data.language
         try {
-            DiagnosticsController.log = [{"time": "t2", "server": "127.0.2.1", "message": "Spike"}]
+            DiagnosticsController.log = [{"time": "t2", "server": "127.0.2.1", "message": data.mirrored ? "بدأت المراقبة" : "Spike"}]
             open()
             switchOn()
             mouseClick(item("viewLogsButton"))
@@ -731,6 +734,15 @@ AnalyzerTestCase {
             const chip = name.parent.parent
             const start = data.mirrored ? chip.width - (name.x + name.width - name.rightPadding) : name.x + name.leftPadding
             compare(start, 8, "the name's distance from the chip's start edge")
+            // The line's texts level with the chip: the Arabic face's line is taller than the row.
+            const row = chip.parent
+            for (const name of ["logTime", "logMessage"]) {
+                const text = item(name, row)
+                verify(Math.abs(text.y + text.height / 2 - row.height / 2) < 1 || (text.y === 0 && text.height <= row.height),
+                       name + " " + text.height + " high at " + text.y + " in a row " + row.height + " high")
+            }
+            if (data.mirrored)
+                verify(item("logMessage", row).height > row.height, "the Arabic face's line is taller than the row")
         } finally {
             Qt.uiLanguage = language
         }

@@ -142,15 +142,24 @@ TestCase {
         verify(Qt.colorEqual(action.background.border.color, Theme.white))
     }
 
-    function test_countdown() {
+    function test_countdown_data() {
+        return [{tag: "left to right", mirrored: false}, {tag: "mirrored", mirrored: true}]
+    }
+    function test_countdown(data) {
         const holder = createTemporaryObject(countdownComponent, testCase)
+        holder.LayoutMirroring.enabled = data.mirrored
+        holder.LayoutMirroring.childrenInherit = true
         const bar = holder.bar
         verify(bar.visible)
         compare(bar.to, 45, "nine steps a second")
         compare(bar.y + bar.height, holder.height, "along the bottom edge")
         bar.value = 15
-        compare(bar.contentItem.width, 100)
-        verify(Qt.colorEqual(bar.contentItem.color, Theme.green))
+        // A third of the time run: a third of the bar, from its start edge.
+        const fill = findChild(bar, "countdownFill")
+        const start = fill.mapToItem(bar, 0, 0).x
+        compare(fill.width, 100)
+        compare(data.mirrored ? bar.width - (start + fill.width) : start, 0, "the fill at the bar's start edge")
+        verify(Qt.colorEqual(fill.color, Theme.green))
         bar.seconds = 0
         verify(!bar.visible, "no bar without a countdown")
     }

@@ -18,11 +18,18 @@ ProgressBar {
     from: 0
     to: 9 * seconds
     value: 0
-    contentItem: Rectangle {
+    // Fills from its start, the right in a mirrored window: the fill follows the time run,
+    // where the control's mirrored visual position would run it backwards from the right.
+    contentItem: Item {
         implicitHeight: bar.height
-        width: bar.visualPosition * bar.width
-        radius: Theme.radiusRow
-        color: bar.fill
+        Rectangle {
+            objectName: "countdownFill"
+            anchors.left: parent.left
+            width: bar.position * parent.width
+            height: parent.height
+            radius: Theme.radiusRow
+            color: bar.fill
+        }
     }
     background: Rectangle {
         implicitWidth: bar.width

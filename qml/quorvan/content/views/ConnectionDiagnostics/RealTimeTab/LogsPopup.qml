@@ -126,6 +126,9 @@ SidePanel {
                         text: logRow.time
                         textFormat: Text.PlainText
                         padding: 5
+                        // A face whose line is taller than the row (Arabic's) stands on the row's
+                        // middle, level with the server's chip, rather than hanging below it.
+                        y: Math.min(0, (logRow.height - height) / 2)
                         color: Theme.cardKey
                         font.family: Theme.fontFamily
                         font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
@@ -175,6 +178,7 @@ SidePanel {
                         text: logRow.message
                         textFormat: Text.PlainText
                         padding: 5
+                        y: Math.min(0, (logRow.height - height) / 2)
                         wrapMode: Text.NoWrap
                         color: Theme.cardValue
                         font.family: Theme.fontFamily
