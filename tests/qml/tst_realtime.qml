@@ -711,13 +711,16 @@ AnalyzerTestCase {
     // The server's chip keeps its 8 px before the name on the side it starts, the right in a
     // mirrored window, and the line's texts stand level with it.
     function test_logChipStartPadding_data() {
-        return [{tag: "left to right", language: "en_US", mirrored: false},
-                {tag: "mirrored, Arabic", language: "ar_SA", mirrored: true}]
+        return [{tag: "left to right", language: "en_US", mirrored: false, scale: 1},
+                {tag: "left to right, compact", language: "en_US", mirrored: false, scale: 0.75},
+                {tag: "mirrored, Arabic", language: "ar_SA", mirrored: true, scale: 1},
+                {tag: "mirrored, Arabic, compact", language: "ar_SA", mirrored: true, scale: 0.75}]
     }
     function test_logChipStartPadding(data) {
         tryCompare(arabicFace, "status", FontLoader.Ready)
         const language = Qt.uiLanguage
         Qt.uiLanguage = data.language
+        main.resizeAspectRatio = data.scale
         try {
             DiagnosticsController.log = [{"time": "t2", "server": "127.0.2.1", "message": data.mirrored ? "بدأت المراقبة" : "Spike"}]
             open()
@@ -734,15 +737,19 @@ AnalyzerTestCase {
             const chip = name.parent.parent
             const start = data.mirrored ? chip.width - (name.x + name.width - name.rightPadding) : name.x + name.leftPadding
             compare(start, 8, "the name's distance from the chip's start edge")
-            // The line's texts level with the chip: the Arabic face's line is taller than the row.
+            // The line's texts at the row's top, and level with the chip where the face's line is
+            // taller than the row (Arabic's), rather than hanging below it.
             const row = chip.parent
             for (const name of ["logTime", "logMessage"]) {
                 const text = item(name, row)
-                verify(Math.abs(text.y + text.height / 2 - row.height / 2) < 1 || (text.y === 0 && text.height <= row.height),
-                       name + " " + text.height + " high at " + text.y + " in a row " + row.height + " high")
+                if (data.mirrored) {
+                    verify(text.contentHeight > row.height, "the Arabic face's line is taller than the row")
+                    verify(Math.abs(text.y + text.height / 2 - row.height / 2) < 1,
+                           name + " " + text.height + " high at " + text.y + " in a row " + row.height + " high")
+                } else {
+                    compare(text.y, 0, name + " at the row's top")
+                }
             }
-            if (data.mirrored)
-                verify(item("logMessage", row).height > row.height, "the Arabic face's line is taller than the row")
         } finally {
             Qt.uiLanguage = language
         }

@@ -128,7 +128,7 @@ SidePanel {
                         padding: 5
                         // A face whose line is taller than the row (Arabic's) stands on the row's
                         // middle, level with the server's chip, rather than hanging below it.
-                        y: Math.min(0, (logRow.height - height) / 2)
+                        y: contentHeight > logRow.height ? (logRow.height - height) / 2 : 0
                         color: Theme.cardKey
                         font.family: Theme.fontFamily
                         font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
@@ -178,7 +178,7 @@ SidePanel {
                         text: logRow.message
                         textFormat: Text.PlainText
                         padding: 5
-                        y: Math.min(0, (logRow.height - height) / 2)
+                        y: contentHeight > logRow.height ? (logRow.height - height) / 2 : 0
                         wrapMode: Text.NoWrap
                         color: Theme.cardValue
                         font.family: Theme.fontFamily
