@@ -687,8 +687,10 @@ AnalyzerTestCase {
         const first = rows()
         compare(first.map(r => r.message), ["Monitoring started", "Spike <b>detected</b>", "Packet loss",
                                             "Monitoring started"])
-        verify(!first[0].removed && !item("serverIndicator", first[0]).visible)
-        compare(item("logTime", first[0]).opacity, 1, "the controller's own line is not dimmed")
+        verify(!item("serverIndicator", first[0]).visible, "no chip on the controller's own line")
+        compare(item("logTime", first[0]).opacity, 0.5, "the controller's own line at half strength")
+        compare(item("logMessage", first[0]).opacity, 0.5)
+        compare(item("logTime", first[1]).opacity, 1, "a known server's line at full strength")
         compare(item("serverNameText", first[1]).text, "Amazon AWS")
         compare(String(item("serverDot", first[1]).color), String(Theme.seriesAws))
         compare(item("logMessage", first[1]).textFormat, Text.PlainText)

@@ -113,7 +113,9 @@ SidePanel {
                     required property string message
                     required property string server
                     readonly property var entry: findServer(logRow.server)
-                    readonly property bool removed: server !== "" && !(entry && entry.serverName)
+                    // The controller's own lines too ("Monitoring started"): no entry has their
+                    // empty server, so they stand back at half strength like a removed server's.
+                    readonly property bool removed: !(entry && entry.serverName)
                     readonly property string serverName: entry && entry.serverName ? entry.serverName
                                                                                    : qsTr("Server removed")
                     objectName: "logRow"
