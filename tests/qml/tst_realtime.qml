@@ -582,8 +582,8 @@ AnalyzerTestCase {
         compare(DiagnosticsController.awsEndpoint, "127.0.2.1", "an address the list lost")
     }
 
-    // Each row of the region list centres its flag and texts.
-    function test_region_rows_centred() {
+    // The page with monitoring on and the second card's region list open, its ten rows listed.
+    function openRegionList() {
         open()
         switchOn()
         const box = item("amazonServersCombobox", item("serverCard2"))
@@ -592,6 +592,19 @@ AnalyzerTestCase {
         tryVerify(() => box.popup.opened, 3000, "the list opens")
         const list = box.popup.contentItem
         tryVerify(() => list.count === 10, 3000, "the regions are listed")
+        return {box: box, list: list}
+    }
+    // The log pop-up opened by its button, and its list.
+    function openLogs() {
+        mouseClick(item("viewLogsButton"))
+        const popup = item("logsPopup")
+        tryVerify(() => popup.item && popup.item.opened)
+        return item("statisticsListView", popup.item)
+    }
+
+    // Each row of the region list centres its flag and texts.
+    function test_region_rows_centred() {
+        const {box, list} = openRegionList()
         list.forceLayout()
         tryVerify(() => list.itemAtIndex(9) !== null, 3000, "the rows are there")
         for (let index = 0; index < list.count; ++index) {
@@ -618,14 +631,7 @@ AnalyzerTestCase {
     // The open list hangs 5 px under its box, however low the box sits in the window: where
     // the room under it is short of the ten rows, the list takes that room and its rows scroll.
     function test_region_list_under_its_box() {
-        open()
-        switchOn()
-        const box = item("amazonServersCombobox", item("serverCard2"))
-        tryVerify(() => box.width > 0 && box.visible)
-        mouseClick(box)
-        tryVerify(() => box.popup.opened, 3000, "the list opens")
-        const list = box.popup.contentItem
-        tryVerify(() => list.count === 10, 3000, "the regions are listed")
+        const {box, list} = openRegionList()
         const boxBottom = box.mapToItem(null, 0, box.height).y
         const top = list.mapToItem(null, 0, 0).y
         const bottom = list.mapToItem(null, 0, list.height).y
@@ -727,10 +733,7 @@ AnalyzerTestCase {
             DiagnosticsController.log = [{"time": "t2", "server": "127.0.2.1", "message": data.mirrored ? "بدأت المراقبة" : "Spike"}]
             open()
             switchOn()
-            mouseClick(item("viewLogsButton"))
-            const popup = item("logsPopup")
-            tryVerify(() => popup.item && popup.item.opened)
-            const list = item("statisticsListView", popup.item)
+            const list = openLogs()
             list.LayoutMirroring.enabled = data.mirrored
             list.LayoutMirroring.childrenInherit = true
             const named = () => Descendants.named(list.contentItem, "serverNameText").find(n => n.text === "Amazon AWS")
