@@ -452,11 +452,17 @@ private Q_SLOTS:
         };
         QVERIFY2(volume > received * 0.7, qPrintable(volumes()));
         // Through a proxy the count is what the network stack took, up to a megabyte of which
-        // is still in its buffers when the phase ends on a busy machine: it reaches the sink as
-        // they drain.
-        if (proxied)
-            QTRY_VERIFY2_WITH_TIMEOUT(volume < double(sink.uploadReceived()) * 1.3, qPrintable(volumes()), 30000);
-        else
+        // is still in its buffers when the phase ends on a busy machine: most of it reaches the
+        // sink as they drain, but what the client's own sockets still held when the phase let
+        // its connections go never does. On a starved run that stays as bytes, not as a share
+        // (0.97 MB of 3.2 seen at 2.5 Mbit/s), where a count that took every byte twice is
+        // megabytes over on a phase of this length.
+        if (proxied) {
+            constexpr double buffered = 1.5 * 1024 * 1024;
+            QTRY_VERIFY2_WITH_TIMEOUT(volume < double(sink.uploadReceived()) * 1.3
+                                          || volume < double(sink.uploadReceived()) + buffered,
+                                      qPrintable(volumes()), 30000);
+        } else
             QVERIFY2(volume < received * 1.3, qPrintable(volumes()));
     }
 
