@@ -1,4 +1,5 @@
 #include "app/quorvanapp.h"
+#include "capture/packetredirectionmethod.h"
 #include "core/account.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
@@ -6,6 +7,7 @@
 #include "didezerura/didezerura.h"
 #include "didezerura/routeswitches.h"
 #include "didezerura/testing.h"
+#include "engine/networkmapcontroller.h"
 #include "engine/pingmonitor.h"
 #include "engine/pingrulemonitor.h"
 #include "models/networkinterfacesmodel.h"
@@ -26,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -470,6 +473,36 @@ private Q_SLOTS:
         ErrorInterface::instance()->dismissed();
         QTRY_VERIFY(!DeliveryOptimization::is_enabled());
         DeliveryOptimization::restore();
+    }
+
+    // Multi-internet needs the NetFilter driver: a change to the other one turns it off, once; the
+    // same driver again, or a change while it is off, leaves it as it is.
+    void aDriverChangeTurnsMultiInternetOff()
+    {
+        LogCapture log;
+        // Turning off pings the routes again over the default interface, through the map's
+        // controller.
+        NetworkMapController mapController;
+        const QVariant chosen = store->packet_redirection.method2.value();
+        const auto restore = qScopeGuard([&] { store->packet_redirection.method2.set_value(chosen); });
+        QVERIFY(store->packet_redirection.method2.set_value(QStringLiteral("nfsdk")));
+        QVERIFY2(app()->packetRedirectionMethod() == std::optional<int>(nfsdk),
+                 "the NetFilter driver is not available here");
+        QVERIFY2(static_cast<ControllerServices *>(app())->enableMultiInternet(true),
+                 qPrintable(log.texts().join('\n')));
+        QSignalSpy changed(app(), &QuorvanApp::enableMultiInternetChanged);
+        const QString line = QStringLiteral("Disabling multi-internet, as the driver changed");
+
+        Q_EMIT app()->divertDriverChanged(nfsdk);
+        QVERIFY(app()->multiInternetEnabled());
+        Q_EMIT app()->divertDriverChanged(winpkf);
+        QVERIFY2(!app()->multiInternetEnabled(), qPrintable(log.texts().join('\n')));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toBool(), false);
+        QVERIFY(!store->replication.is_enabled.value().toBool());
+        Q_EMIT app()->divertDriverChanged(winpkf);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(log.texts().filter(line).size(), 1);
     }
 
     // Without a started engine host there is nothing to log out of.

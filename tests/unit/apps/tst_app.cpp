@@ -495,8 +495,10 @@ private Q_SLOTS:
         clock.now += 90s;
         app.update_session_stats({30, 40, 50, 4, 40}, nullptr);
         app.update_session_stats({0, 0, 0, 0, 0}, nullptr);    // max 0: nothing
-        app.update_session_stats({0, 60, 70, 6, 60}, nullptr); // no min: the lowest stays
-        app.update_session_stats({25, 30, 35, 2, 30}, nullptr);
+        // No min: the lowest stays 30, also against the higher ones that follow (taken as a
+        // lowest of 0, it would give way to the next sample's 35).
+        app.update_session_stats({0, 60, 70, 6, 60}, nullptr);
+        app.update_session_stats({35, 40, 45, 2, 40}, nullptr);
         app.update_session_stats({40, 50, 60, 2, 50}, nullptr);
         app.remove_active_connection();
         app.remove_active_connection();
@@ -525,10 +527,10 @@ private Q_SLOTS:
         const SessionSummary &summary = sessions.front();
         QCOMPARE(summary.app_id, 1u);
         QCOMPARE(summary.duration, 5400);
-        QCOMPARE(summary.min_ping, 25);
+        QCOMPARE(summary.min_ping, 30);
         QCOMPARE(summary.max_ping, 70);
         QCOMPARE(summary.ping_sum.count, 4u);
-        QCOMPARE(summary.ping_sum.mean(), 45);
+        QCOMPARE(summary.ping_sum.mean(), 47);
         QCOMPARE(summary.jitter_sum.sum, 14);
     }
 

@@ -784,6 +784,45 @@ private Q_SLOTS:
         }
     }
 
+    // The servers the list's own pass found no ping for take their best route's ping once the
+    // network map completes; a server the pass measured keeps its own.
+    void theNetworkMapsCompletionGivesUnmeasuredServersTheirRoutePing()
+    {
+        Engine engine;
+        Fixture fixture;
+        fixture.mapController.analyzed_continents = 63;
+        App *game = fixture.addGame(7);
+        game->set_routes_for_tcp_connection(2, 0);
+        game->set_routes_for_udp_connection(0, 2);
+        GamePageController page;
+        // Nothing measured yet: the page's own pass finds no ping.
+        QVERIFY(open(page, 7));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Getting FSs pings took"), 10000);
+        drainPostedEvents();
+        FsListModel *list = page.fsSelectionController()->model();
+        QVERIFY(list);
+        const auto rows = [list] {
+            QStringList shown;
+            for (int row = 0; row < list->rowCount(); ++row) {
+                const QModelIndex index = list->index(row, 0);
+                shown << QStringLiteral("%1 %2")
+                             .arg(index.data().toString())
+                             .arg(index.data(FsListModel::RawPing).toInt());
+            }
+            return shown;
+        };
+        QCOMPARE(rows(), (QStringList{"Frankfurt 0", "Dallas 0"}));
+        list->updatePings({{didezerura::FinalServerID(20), 44}});
+
+        QVERIFY(engine.measure());
+        QSignalSpy reset(list, &QAbstractItemModel::modelReset);
+        Q_EMIT fixture.mapController.networkMapCompleted(true);
+        drainPostedEvents();
+        // Frankfurt's best route is over bridge 3: 15 + 4.
+        QCOMPARE(rows(), (QStringList{"Frankfurt 19", "Dallas 44"}));
+        QCOMPARE(reset.size(), 1);
+    }
+
     void ipv6Test_data()
     {
         QTest::addColumn<QString>("target");

@@ -110,18 +110,24 @@ private Q_SLOTS:
             }
             QCOMPARE(told.size(), damages.size());
             QStringList stamps;
+            QStringList names;
             for (qsizetype i = 0; i < damages.size(); ++i) {
                 const QRegularExpressionMatch match = keptAs.match(told[i]);
                 QVERIFY2(match.hasMatch(), qPrintable(told[i]));
                 stamps << match.captured(2);
+                names << match.captured(1);
                 QFile aside(match.captured(1));
                 QVERIFY2(aside.open(QIODevice::ReadOnly),
                          qPrintable(told[i] + QStringLiteral(": ") + aside.errorString()));
                 QCOMPARE(aside.readAll(), damages[i]);
             }
             QCOMPARE(QDir(dir.path()).entryList({"registry.json.damaged-*"}, QDir::Files).size(), damages.size());
-            if (stamps[0] == stamps[1])
+            if (stamps[0] == stamps[1]) {
+                // The names themselves: the first of a second as it is, the next with "-2".
+                const QString stem = file + QStringLiteral(".damaged-") + stamps[0];
+                QCOMPARE(names, (QStringList{stem, stem + QStringLiteral("-2")}));
                 return;
+            }
         }
         QFAIL("every pair of damages straddled a second");
     }

@@ -652,6 +652,37 @@ private Q_SLOTS:
         }
     }
 
+    // Each attempt answered late, with an error: the deadline counts over all the attempts of the
+    // picture, not anew for each, so the third one is cut short by it.
+    void aPictureAnsweredLateWithErrorsEndsByItsOneDeadline()
+    {
+        const QString path = "/cdn-banners/failing.png";
+        HostileServer::Response late;
+        late.status = 500;
+        late.body = QByteArray(15, 'e');
+        late.drip = 20ms; // about 300 ms an attempt
+        server->route(path, late);
+        CachedImageResponse::setDeadline(700ms);
+        CachedImageResponse::setRetryUnit(10ms);
+        const auto restore = qScopeGuard([] {
+            CachedImageResponse::setDeadline(30s);
+            CachedImageResponse::setRetryUnit(500ms);
+        });
+
+        CachedImageProvider provider(temp.filePath("images"));
+        std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(server->url(path).toString(), {}));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
+        QCOMPARE(response->errorString(), QString("Downloading the picture took longer than 700 ms"));
+        const qint64 answered = 3 * late.body.size();
+        QVERIFY2(server->bodyBytesSent(path) < answered,
+                 qPrintable(QStringLiteral("%1 attempts were answered whole (%2 of their %3 bytes sent)")
+                                .arg(server->requests(path).size())
+                                .arg(server->bodyBytesSent(path))
+                                .arg(answered)));
+        QCOMPARE(finished.size(), 1);
+    }
+
     void aSecretIsNeverRedirectedToAnotherOrigin_data()
     {
         QTest::addColumn<Kind>("kind");
