@@ -340,6 +340,8 @@ void MultiInternetController::renewIpAddresses()
     });
     whenFinished(this, future, [this](const RenewalResult &result) {
         renewalInProgress = false;
+        // A run that failed renewed nothing: the prompt to renew stays, or the user would take
+        // the old addresses for new ones.
         if (!result.ok) {
             log_error_fmt(boost::format("Renewing IP addresses failed: %1%") % result.failure);
             return;

@@ -33,6 +33,8 @@ void logDatabaseError(const QString &error)
 
 IconCache::IconCache(DiskStorage *storage, QObject *parent) : QObject(parent), storage_(storage) {}
 
+// On Windows the temporary folder is the user's own; here it is shared by every user, and a
+// fixed name in it could be taken by another one first, so the user's cache folder stands in.
 QDir IconCache::iconDirectory()
 {
     return QDir(applicationCacheDirectory().filePath(QStringLiteral("quorvan_client_base_icons")));
