@@ -87,6 +87,8 @@ IpInfoReplyReader::State IpInfoReplyReader::readHeader()
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
             continue;
+        // Header names are case-insensitive in HTTP: a server or a proxy on the way may write
+        // "content-length", and its reply is as sound as any other.
         const QByteArray name = line.left(colon).trimmed().toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (name == "content-length") {
