@@ -178,21 +178,28 @@ PageTestCase {
         }
     }
 
-    // The name row is 48 high whatever height the page has spare; in the compact window, short
-    // of room, it keeps at least its scaled 36.
+    // The name row is 48 high whatever height the page has spare; the compact window's page
+    // (576 high here, as in the window), short of room, gives it no less than its scaled 36,
+    // and the recording row above it its scaled 24.
     function test_name_row_height_data() {
         return [{tag: "large, spare room", ratio: 1, height: 1000, low: 48, high: 48},
                 {tag: "large", ratio: 1, height: 700, low: 48, high: 48},
                 {tag: "compact, spare room", ratio: 0.75, height: 800, low: 48, high: 48},
-                {tag: "compact, short of room", ratio: 0.75, height: 520, low: 36, high: 48}]
+                {tag: "compact", ratio: 0.75, height: 576, low: 36, high: 48}]
     }
     function test_name_row_height(data) {
         resizeAspectRatio = data.ratio
-        show(sizedPageComponent, {width: 1200 * data.ratio, height: data.height})
+        show(sizedPageComponent, {width: 1080 * data.ratio, height: data.height})
         const row = item("textFieldOfficialName").parent
-        tryVerify(() => row.height >= data.low && row.height <= data.high, 2000,
-                  "the name row is " + row.height + " high, expected " + data.low + " to " + data.high)
+        const recording = item("monitoringActivity").parent
+        tryVerify(() => row.height >= data.low && row.height <= data.high && recording.height === 32 * data.ratio, 2000,
+                  "the name row is " + row.height + " high (expected " + data.low + " to " + data.high
+                  + "), the recording row " + recording.height + " (expected " + 32 * data.ratio + ")")
         compare(item("textFieldOfficialName").height, row.height, "the field fills its row")
+        const table = item("taskTable")
+        verify(table.height >= 344 * data.ratio, "the table keeps its least height")
+        verify(table.y + table.height <= item("requestGamePage").height + 0.5,
+               "the table ends at " + (table.y + table.height) + ", inside the page's " + item("requestGamePage").height)
     }
 
     function test_table_rows_ticks_and_search() {

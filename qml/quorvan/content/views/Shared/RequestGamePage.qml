@@ -157,7 +157,10 @@ Quorvan_Page {
         RowLayout {
             id: itemsToggle
             Layout.fillWidth: true
+            // Its switch, 32 high with its padding, would hold the row at 32 in the compact
+            // window too, where the room it takes is the name row's.
             Layout.preferredHeight: 32 * main.resizeAspectRatio
+            Layout.maximumHeight: 32 * main.resizeAspectRatio
             spacing: 12 * main.resizeAspectRatio
 
             ToggleSwitch {
@@ -166,6 +169,8 @@ Quorvan_Page {
                 message: ""
                 isChecked: GameRequestController.enabled
                 Layout.alignment: Qt.AlignVCenter
+                Layout.minimumHeight: 32 * main.resizeAspectRatio
+                Layout.maximumHeight: 32 * main.resizeAspectRatio
                 onChange: {
                     GameRequestController.enabled = checked
                     root.updateButtonEnabled()
@@ -185,11 +190,11 @@ Quorvan_Page {
         RowLayout {
             id: grid
             Layout.fillWidth: true
-            // 48 high: the fields that fill it would otherwise make the row take a share of the
-            // page's spare height. Where the compact window is short of room it gives way, no
-            // lower than its scaled height.
-            Layout.fillHeight: false
+            // 48 high: the fields that fill it made the row take a share of the page's spare
+            // height. Where the compact window is short of room it gives way, no lower than its
+            // scaled height (a row that does not fill would keep 48 and push the table out).
             Layout.preferredHeight: 48
+            Layout.maximumHeight: 48
             Layout.minimumHeight: 48 * main.resizeAspectRatio
             spacing: Theme.spaceWide * main.resizeAspectRatio
 
