@@ -268,8 +268,17 @@ TestCase {
         tryVerify(() => (shown = testHost.shownPixel(ring, 1, ring.height / 2)) === String(Theme.textLight), 3000,
                   "the ring's edge shows " + String(Theme.textLight) + ", not " + shown)
         if (data.other) {
-            mouseClick(findChild(dialog[data.part], data.other))
-            tryVerify(() => !ring.visible, 2000, "a click gives no ring")
+            const other = findChild(dialog[data.part], data.other)
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => other.activeFocus, 2000, "Tab goes on to " + data.other)
+            tryVerify(() => ring.visible && ring.x < other.mapToItem(ring.parent, 0, 0).x
+                            && ring.x + ring.width > other.mapToItem(ring.parent, 0, 0).x + other.width, 2000,
+                      "the ring follows to " + data.other)
+            waitForRendering(dialog.contentItem)
+            tryVerify(() => (shown = testHost.shownPixel(ring, 1, ring.height / 2)) === String(Theme.textLight), 3000,
+                      "the ring's edge shows on " + data.other)
+            mouseClick(chosen)
+            tryVerify(() => chosen.activeFocus && !ring.visible, 2000, "a click gives no ring")
         }
         dialog.close()
     }

@@ -14,35 +14,30 @@ Rectangle {
 
     // Read as any item: a control's visualFocus and background are looked up where it has them.
     readonly property var focused: Window.activeFocusItem
+    // The dialog's own item, which holds its header, content and footer.
+    readonly property Item home: dialog.contentItem ? dialog.contentItem.parent : null
     readonly property bool shown: dialog.opened && focused !== null && inside(focused)
                                   && (focused.visualFocus !== undefined ? focused.visualFocus : focused.activeFocusOnTab)
-    // The focused item's frame in the dialog's; its size and place, and the dialog's, count.
-    readonly property rect frame: shown ? frameOf(focused, focused.x, focused.y, focused.width, focused.height,
-                                                  dialog.width, dialog.height)
-                                        : Qt.rect(0, 0, 0, 0)
     readonly property int gap: 3
 
     function inside(item) {
         for (let node = item; node; node = node.parent) {
-            if (node === ring.parent)
+            if (node === home)
                 return node !== item
         }
         return false
     }
-    function frameOf(item) {
-        const at = item.mapToItem(ring.parent, 0, 0)
-        return Qt.rect(at.x, at.y, item.width, item.height)
-    }
 
-    // The dialog's own item, which holds its header, content and footer.
-    parent: dialog.contentItem ? dialog.contentItem.parent : null
+    // Drawn by the focused control itself, as a child of it: a ring moved from one control to
+    // the next was left undrawn by the software renderer until something else repainted there.
+    parent: shown ? focused : home
     visible: shown
     z: 1000
-    x: frame.x - gap
-    y: frame.y - gap
-    width: frame.width + 2 * gap
-    height: frame.height + 2 * gap
-    radius: (focused && focused.background && focused.background.radius !== undefined ? focused.background.radius : Theme.radiusSmall) + gap
+    x: -gap
+    y: -gap
+    width: (parent ? parent.width : 0) + 2 * gap
+    height: (parent ? parent.height : 0) + 2 * gap
+    radius: (shown && focused.background && focused.background.radius !== undefined ? focused.background.radius : Theme.radiusSmall) + gap
     color: Theme.transparent
     // Light on the dark dialog and on the red buttons alike.
     border.color: Theme.textLight
