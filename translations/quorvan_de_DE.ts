@@ -3918,6 +3918,14 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>Anfrage speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

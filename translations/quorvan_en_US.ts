@@ -3918,6 +3918,14 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>Save request</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -3918,6 +3918,14 @@ Los cambios que hagas a partir de ahora no se conservan. Asegúrate de que el di
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>Guardar solicitud</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

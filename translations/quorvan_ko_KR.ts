@@ -3918,6 +3918,14 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Search</source>
         <translation>검색</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>요청 저장</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

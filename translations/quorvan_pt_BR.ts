@@ -3918,6 +3918,14 @@ As alterações feitas a partir de agora não são mantidas. Verifique se o disc
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>Salvar solicitação</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -3918,6 +3918,14 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>Сохранить запрос</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -3918,6 +3918,14 @@ Các thay đổi từ bây giờ sẽ không được giữ. Hãy kiểm tra ổ
         <source>Search</source>
         <translation>Tìm kiếm</translation>
     </message>
+    <message>
+        <source>Save request</source>
+        <translation>Lưu yêu cầu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

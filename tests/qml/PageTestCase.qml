@@ -52,7 +52,7 @@ TestCase {
     }
     // Answers a confirmation dialog as `how` says: "confirm" or "cancel" by its buttons, "escape"
     // by the key, once the user has brought the focus to the dialog with Tab, as a keyboard user
-    // does (a modal opened without the focus ignores Escape).
+    // does.
     function answer(dialog, how) {
         if (how === "confirm")
             dialog.rightButtonClicked()

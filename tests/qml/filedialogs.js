@@ -6,13 +6,15 @@
 
 // The dialog's own items, drawn in the window's overlay.
 function parts(overlay) {
-    const found = {"field": null, "buttons": [], "rows": []}
+    const found = {"field": null, "buttons": [], "rows": [], "list": null}
     const walk = node => {
         const kids = (node && node.children) || []
         for (let i = 0; i < kids.length; ++i) {
             const kid = kids[i]
             if (kid.objectName === "fileNameTextField")
                 found.field = kid
+            else if (kid.objectName === "fileDialogListView")
+                found.list = kid
             else if (String(kid.objectName).startsWith("fileDialogDelegate"))
                 found.rows.push(kid)
             else if (kid.text !== undefined && kid.clicked !== undefined && kid.checkable !== undefined)
@@ -34,8 +36,8 @@ function acceptButton(testCase, overlay, label) {
 }
 
 // A save dialog: the name typed into its file name field (replacing what it proposes), then its
-// accept button pressed.
-function typeAndSave(testCase, overlay, name, label) {
+// accept button pressed, or Return in the field where `byReturn`.
+function typeAndSave(testCase, overlay, name, label, byReturn) {
     let field = null
     testCase.tryVerify(() => {
         field = parts(overlay).field
@@ -52,7 +54,28 @@ function typeAndSave(testCase, overlay, name, label) {
     // Return or Tab first.
     const button = parts(overlay).buttons.find(b => b.visible && b.text === (label || "Save")) || null
     testCase.verify(button !== null && button.enabled, "the dialog's " + (label || "Save") + " button is usable once a name is typed")
-    testCase.mouseClick(button)
+    if (byReturn)
+        testCase.keyClick(Qt.Key_Return)
+    else
+        testCase.mouseClick(button)
+}
+
+// The folder the dialog shows (its list's), as a URL.
+function shownFolder(overlay) {
+    const list = parts(overlay).list
+    return list && list.model ? String(list.model.folder) : ""
+}
+
+// A save dialog whose proposed name is kept: its accept button pressed as it opened.
+function acceptProposed(testCase, overlay, label) {
+    let field = null
+    testCase.tryVerify(() => {
+        field = parts(overlay).field
+        return field !== null && field.visible && field.text !== ""
+    }, 5000, "the save dialog shows a proposed name")
+    const name = field.text
+    testCase.mouseClick(acceptButton(testCase, overlay, label || "Save"))
+    return name
 }
 
 // An open dialog: the file's row clicked in its list, then its accept button pressed.

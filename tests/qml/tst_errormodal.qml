@@ -68,15 +68,28 @@ TestCase {
         compare(modal.height, findChild(modal.contentItem, "contentColumn").implicitHeight + 24)
     }
 
+    // Tab reaches the cross, which then shows the focus ring, and Return closes as a click does.
     function test_closing_data() {
-        return [{tag: "cross"}, {tag: "escape"}]
+        return [{tag: "cross"}, {tag: "escape"}, {tag: "Tab and Return"}]
     }
     function test_closing(data) {
         const modal = makeModal()
-        if (data.tag === "escape")
+        if (data.tag === "escape") {
             keyClick(Qt.Key_Escape)
-        else
+        } else if (data.tag === "cross") {
             mouseClick(findChild(modal.contentItem, "errorCloseGlyph"))
+        } else {
+            tryCompare(modal, "opened", true)
+            const cross = findChild(modal.contentItem, "errorCloseGlyph")
+            const ring = findChild(modal.contentItem.parent, "dialogFocusRing")
+            verify(ring && !ring.visible, "no ring before Tab")
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => cross.activeFocus, 2000, "Tab reaches the cross")
+            tryVerify(() => ring.visible, 2000, "the ring shows on the cross")
+            const at = cross.mapToItem(ring, 0, 0)
+            verify(at.x > 0 && at.y > 0 && at.x + cross.width < ring.width, "the ring stands around the cross")
+            keyClick(Qt.Key_Return)
+        }
         tryCompare(modal, "visible", false)
     }
 }

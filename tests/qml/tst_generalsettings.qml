@@ -261,12 +261,11 @@ PageTestCase {
         mouseClick(child(page, "buttonResetConfigs"))
         const dialog = child(page, "dialogSettings")
         tryCompare(dialog, "opened", true)
-        if (data.how === "escape") {
-            // Escape reaches the modal only once one of its buttons holds the focus.
+        // Escape closes the modal also before Tab has brought the focus to it.
+        if (data.how === "escape")
             keyClick(Qt.Key_Escape)
-            verify(dialog.opened, "an Escape before any focus leaves it open")
-        }
-        answer(dialog, data.how)
+        else
+            answer(dialog, data.how)
         tryVerify(() => !findChild(page, "dialogSettings"))
         compare(GeneralSettingsController.writes, [])
         compare(main.toasts, [])

@@ -93,30 +93,87 @@ TestCase {
     }
     // The error reporter's "Could not open URL" names a long address: it breaks inside the
     // dialog instead of running past its edge.
-    // A modal opened without the focus: Escape alone leaves it; Tab (or Shift+Tab) from the page
-    // brings the focus to its chosen button, Tab and Shift+Tab then go between its buttons, and
-    // Escape closes it. A page item held the focus before, as on a page.
+    // A modal opened without the focus: Tab (or Shift+Tab) from the page brings the focus to its
+    // chosen button, Tab and Shift+Tab then go between its buttons, and Escape closes it. A page
+    // item held the focus before, as on a page; it counts the keys that reach it.
     Component {
         id: focusedField
-        TextInput { width: 100; height: 20 }
+        TextInput {
+            property int keys: 0
+            width: 100
+            height: 20
+            Keys.onPressed: event => { keys++; event.accepted = false }
+        }
     }
     function test_modalReachedByTheKeyboard_data() {
         return [{tag: "Tab, right button chosen", key: Qt.Key_Tab, modifiers: Qt.NoModifier, left: false},
                 {tag: "Shift+Tab, left button chosen", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, left: true}]
     }
-    // A dialog opened over a page whose field a click gave the focus; an Escape then leaves both.
+    // A dialog opened over a page whose field a click gave the focus.
+    property Item pageField: null
     function openOverAFocusedField(component, properties) {
         const field = createTemporaryObject(focusedField, testCase)
         mouseClick(field)
         verify(field.activeFocus, "a click gives the page's field the focus")
+        pageField = field
         const dialog = createTemporaryObject(component, testCase, properties)
         dialog.open()
         tryCompare(dialog, "opened", true)
-        keyClick(Qt.Key_Escape)
-        verify(dialog.opened, "an Escape before any focus leaves it open")
-        verify(field.activeFocus, "and the page's field keeps the focus")
         return dialog
     }
+
+    // Escape on a dialog the focus never reached: a dialog over the dimmed window closes where
+    // it closes on Escape and the key never reaches the page beneath, whose field has its focus
+    // back; the general dialog beside a usable page leaves Escape to the page.
+    function test_escapeBeforeTheFocus_data() {
+        const region = {appName: "Pocket Tactics", category: "Strategy", appId: 0, server: "Frankfurt"}
+        return [{tag: "modal", component: modalComponent, props: {buttonRightText: "Yes"}, closes: true, pageKeys: 0},
+                {tag: "modal without Escape", component: modalComponent,
+                 props: {buttonRightText: "Yes", closePolicy: Popup.NoAutoClose}, closes: false, pageKeys: 0},
+                {tag: "region-removed notice", component: regionComponent, props: region, closes: true, pageKeys: 0},
+                {tag: "notice dialog", component: noticeComponent, props: {}, closes: true, pageKeys: 0},
+                {tag: "general dialog", component: generalModalComponent, props: {}, closes: false, pageKeys: 1}]
+    }
+    function test_escapeBeforeTheFocus(data) {
+        const dialog = openOverAFocusedField(data.component, data.props)
+        keyClick(Qt.Key_Escape)
+        // The page's count first: it is the key's own delivery, before any closing.
+        compare(pageField.keys, data.pageKeys, "keys that reached the page's field")
+        if (data.closes)
+            tryCompare(dialog, "opened", false, 2000, "Escape closes the dialog")
+        else
+            verify(dialog.opened, "Escape leaves the dialog open")
+        if (data.closes)
+            tryVerify(() => pageField.activeFocus, 2000, "the page's field has its focus back")
+        else if (dialog.opened)
+            dialog.close()
+    }
+
+    // While the window is not active no shortcut of it works, so Tab did not reach the dialog and
+    // the keys went to the page beneath. They never do: Tab brings the focus to the chosen
+    // control, and Space then presses that one, not the page's.
+    function test_keysKeptFromThePageOfAnInactiveWindow_data() {
+        const region = {appName: "Pocket Tactics", category: "Strategy", appId: 7, server: "Frankfurt"}
+        return [{tag: "modal", component: modalComponent, props: {buttonLeftText: "Cancel", buttonRightText: "Yes"},
+                 part: "footer", chosen: "modalRightButton"},
+                {tag: "region-removed notice", component: regionComponent, props: region, part: "footer",
+                 chosen: "routeSelection"},
+                {tag: "notice dialog", component: noticeComponent, props: {}, part: "footer", chosen: "noticeRight"}]
+    }
+    function test_keysKeptFromThePageOfAnInactiveWindow(data) {
+        const dialog = openOverAFocusedField(data.component, data.props)
+        for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_A])
+            testHost.keyToInactiveWindow(dialog.contentItem, key, key === Qt.Key_A ? "a" : key === Qt.Key_Space ? " " : "\r")
+        compare(pageField.keys, 0, "no key before Tab reaches the page")
+        compare(pageField.text, "", "nothing typed into the page's field")
+        verify(dialog.opened, "nor does any press the dialog's buttons")
+        testHost.keyToInactiveWindow(dialog.contentItem, Qt.Key_Tab)
+        const chosen = findChild(dialog[data.part], data.chosen)
+        tryVerify(() => chosen.activeFocus, 2000, "Tab brings the focus to " + data.chosen)
+        compare(pageField.keys, 0, "Tab did not reach the page")
+        dialog.close()
+    }
+
     function test_modalReachedByTheKeyboard(data) {
         const modal = openOverAFocusedField(modalComponent, {buttonLeftText: "Cancel", buttonRightText: "Yes",
                                                              isLeftButtonFocused: data.left})
@@ -179,6 +236,51 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "opened", false)
         compare(closes, 1)
+    }
+
+    // The control that Tab gave the focus shows it: a light ring drawn around it, in the window
+    // as shown; a click gives no ring.
+    function test_focusMarkShown_data() {
+        const region = {appName: "Pocket Tactics", category: "Strategy", appId: 0, server: "Frankfurt"}
+        return [{tag: "modal", component: modalComponent, props: {buttonLeftText: "Cancel", buttonRightText: "Yes"},
+                 part: "footer", chosen: "modalRightButton", other: "modalLeftButton"},
+                {tag: "region-removed notice", component: regionComponent, props: region, part: "footer",
+                 chosen: "routeSelection"},
+                {tag: "general dialog", component: generalModalComponent, props: {}, part: "contentItem",
+                 chosen: "generalModalButton"},
+                {tag: "notice dialog", component: noticeComponent, props: {}, part: "footer", chosen: "noticeRight",
+                 other: "noticeLeft"}]
+    }
+    function test_focusMarkShown(data) {
+        const dialog = openOverAFocusedField(data.component, data.props)
+        const ring = findChild(dialog.contentItem.parent, "dialogFocusRing")
+        verify(ring !== null, "the dialog has a focus ring")
+        verify(!ring.visible, "no ring before the focus reaches the dialog")
+        keyClick(Qt.Key_Tab)
+        const chosen = findChild(dialog[data.part], data.chosen)
+        tryVerify(() => chosen.activeFocus, 2000, "Tab brings the focus to " + data.chosen)
+        tryVerify(() => ring.visible, 2000, "the ring shows on " + data.chosen)
+        const at = chosen.mapToItem(ring, 0, 0)
+        verify(at.x > 0 && at.y > 0 && at.x + chosen.width < ring.width && at.y + chosen.height < ring.height,
+               "the ring " + [ring.width, ring.height] + " stands around the control at " + [at.x, at.y])
+        waitForRendering(dialog.contentItem)
+        let shown = ""
+        tryVerify(() => (shown = testHost.shownPixel(ring, 1, ring.height / 2)) === String(Theme.textLight), 3000,
+                  "the ring's edge shows " + String(Theme.textLight) + ", not " + shown)
+        if (data.other) {
+            const other = findChild(dialog[data.part], data.other)
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => other.activeFocus, 2000, "Tab goes on to " + data.other)
+            tryVerify(() => ring.visible && ring.x < other.mapToItem(ring.parent, 0, 0).x
+                            && ring.x + ring.width > other.mapToItem(ring.parent, 0, 0).x + other.width, 2000,
+                      "the ring follows to " + data.other)
+            waitForRendering(dialog.contentItem)
+            tryVerify(() => (shown = testHost.shownPixel(ring, 1, ring.height / 2)) === String(Theme.textLight), 3000,
+                      "the ring's edge shows on " + data.other)
+            mouseClick(chosen)
+            tryVerify(() => chosen.activeFocus && !ring.visible, 2000, "a click gives no ring")
+        }
+        dialog.close()
     }
 
     // Reached by the keyboard, the region-removed notice's button is pressed by it too.

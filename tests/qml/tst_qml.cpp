@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -322,6 +323,18 @@ public:
             requests->onOutboundPacket(conn, owner, 100);
         else
             requests->onInboundPacket(conn, owner, 100);
+    }
+    // A key as a window that is not active receives it: handed to the window itself, where no
+    // shortcut of the window is matched (the application matches them for the active one only).
+    Q_INVOKABLE void keyToInactiveWindow(QQuickItem *item, int key, const QString &text = QString()) const
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &release);
     }
     Q_INVOKABLE QString localFilePath(const QUrl &url) const
     {

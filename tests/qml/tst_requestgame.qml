@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtTest
+import Qt.labs.platform as Platform
 import quorvan
 import "filedialogs.js" as FileDialogs
 import "searchfields.js" as SearchFields
@@ -28,6 +29,10 @@ PageTestCase {
     Component {
         id: pageComponent
         RequestGamePage { anchors.fill: parent }
+    }
+    Component {
+        id: sizedPageComponent
+        RequestGamePage {}
     }
 
     function init() {
@@ -173,6 +178,30 @@ PageTestCase {
         }
     }
 
+    // The name row is 48 high whatever height the page has spare; the compact window's page
+    // (576 high here, as in the window), short of room, gives it no less than its scaled 36,
+    // and the recording row above it its scaled 24.
+    function test_name_row_height_data() {
+        return [{tag: "large, spare room", ratio: 1, height: 1000, low: 48, high: 48},
+                {tag: "large", ratio: 1, height: 700, low: 48, high: 48},
+                {tag: "compact, spare room", ratio: 0.75, height: 800, low: 48, high: 48},
+                {tag: "compact", ratio: 0.75, height: 576, low: 36, high: 48}]
+    }
+    function test_name_row_height(data) {
+        resizeAspectRatio = data.ratio
+        show(sizedPageComponent, {width: 1080 * data.ratio, height: data.height})
+        const row = item("textFieldOfficialName").parent
+        const recording = item("monitoringActivity").parent
+        tryVerify(() => row.height >= data.low && row.height <= data.high && recording.height === 32 * data.ratio, 2000,
+                  "the name row is " + row.height + " high (expected " + data.low + " to " + data.high
+                  + "), the recording row " + recording.height + " (expected " + 32 * data.ratio + ")")
+        compare(item("textFieldOfficialName").height, row.height, "the field fills its row")
+        const table = item("taskTable")
+        verify(table.height >= 344 * data.ratio, "the table keeps its least height")
+        verify(table.y + table.height <= item("requestGamePage").height + 0.5,
+               "the table ends at " + (table.y + table.height) + ", inside the page's " + item("requestGamePage").height)
+    }
+
     function test_table_rows_ticks_and_search() {
         open()
         const table = item("tasksTableView")
@@ -290,6 +319,42 @@ PageTestCase {
                                                "properties": {"app_name": "Racer", "is_unofficial_game_server": true}})
         verify(button().enabled, "nothing changes after a save")
         compare(item("textFieldOfficialName").text, "Racer")
+    }
+
+    // The report lands in the folder the dialog shows, the Desktop or else the home, under the
+    // name it shows with the archive's ".zip": the proposed name kept as the dialog opened, or a
+    // bare name typed over it.
+    function test_save_where_shown_data() {
+        return [{tag: "proposed name accepted", typed: ""}, {tag: "bare name typed", typed: "my request"}]
+    }
+    function test_save_where_shown(data) {
+        open()
+        record()
+        GameRequestController.packet(40, "racer.exe", 5000)
+        tick(0)
+        item("textFieldOfficialName").text = "Racer"
+        const dialog = item("fileDialog")
+        mouseClick(button())
+        tryCompare(dialog, "visible", true)
+        const overlay = testCase.Overlay.overlay
+        let folder = ""
+        tryVerify(() => (folder = FileDialogs.shownFolder(overlay)) !== "", 5000, "the dialog shows a folder")
+        const paths = Platform.StandardPaths
+        const desktop = String(paths.locate(paths.DesktopLocation, "", paths.LocateDirectory))
+        const opensOn = desktop !== "" ? desktop : String(paths.standardLocations(paths.HomeLocation)[0])
+        compare(folder.replace(/\/+$/, ""), opensOn.replace(/\/+$/, ""), "the dialog opens on the Desktop, else the home")
+        let name = data.typed
+        if (name === "") {
+            name = FileDialogs.acceptProposed(testCase, overlay, "Save")
+            verify(/^quorvan_request__\d{4}_\d\d_\d\d__.+_\d{3}$/.test(name), "the proposed name shows: " + name)
+        } else {
+            FileDialogs.typeAndSave(testCase, overlay, name, "Save")
+        }
+        tryCompare(dialog, "visible", false)
+        const expected = testHost.localFilePath(folder) + "/" + name + ".zip"
+        compare(dialog.path, expected, "saved in the shown folder under the shown name")
+        compare(GameRequestController.calls.filter(c => c.startsWith("saveZip")),
+                ["saveZip:" + JSON.stringify([expected, "Racer", ""])])
     }
 
     function test_not_a_local_file_saves_nothing() {

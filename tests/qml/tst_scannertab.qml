@@ -915,7 +915,7 @@ AnalyzerTestCase {
     // ---- The export ----
 
     // The export as the user makes it: the path typed into the save dialog, its button pressed.
-    function exportTo(typed, whileOpen) {
+    function exportTo(typed, whileOpen, byReturn) {
         const tab = item("scannerTab")
         const area = item("resultsPageRect")
         waitForRendering(area)
@@ -938,8 +938,8 @@ AnalyzerTestCase {
                             "watermarkHeight": item("watermark").height, "areaHeight": area.height})
         }
         tab.isSavingChanged.connect(taking)
-        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, typed, "Save")
-        tryCompare(dialog, "visible", false)
+        FileDialogs.typeAndSave(testCase, testCase.Overlay.overlay, typed, "Save", byReturn)
+        tryCompare(dialog, "visible", false, 5000, "the dialog closes once the name is " + (byReturn ? "entered" : "saved"))
         tryCompare(tab, "isSaving", false, 5000, "the export ends")
         tab.isSavingChanged.disconnect(taking)
         return looks
@@ -1003,12 +1003,16 @@ AnalyzerTestCase {
         compare(main.toasts.map(toast => toast.text), ["Export completed!", "Export completed!"])
     }
 
-    function test_export_adds_the_suffix() {
+    // Return in the name field saves as the dialog's button does.
+    function test_export_adds_the_suffix_data() {
+        return [{tag: "Save pressed", byReturn: false}, {tag: "Return in the name field", byReturn: true}]
+    }
+    function test_export_adds_the_suffix(data) {
         ScannerController.history = [report(1, [entry("dns")])]
         open()
         const folder = testHost.filesFolder()
-        exportTo(folder + "/no-suffix")
-        pictureSize("file://" + folder + "/no-suffix.png")
+        exportTo(folder + "/no-suffix " + data.byReturn, null, data.byReturn)
+        pictureSize("file://" + folder + "/no-suffix " + data.byReturn + ".png")
         compare(main.toasts[0].text, "Export completed!")
     }
 

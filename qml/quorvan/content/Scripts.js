@@ -199,6 +199,14 @@ function takeTypedFileNames(overlay, acceptLabel) {
         if (field.text.trim() !== "")
             accept.enabled = true
     })
+    // Return in the field only ends the editing in this Qt: it saves, as the button does, once
+    // the dialog has taken the name (the editing's end comes after the field's accepted()).
+    field.accepted.connect(() => {
+        Qt.callLater(() => {
+            if (field.visible && accept.visible && accept.enabled && field.text.trim() !== "")
+                accept.clicked()
+        })
+    })
 }
 var fieldsTakingTypedNames = []
 

@@ -10,6 +10,11 @@ Dialog {
     id: errorModal
     objectName: "errorModal"
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: errorModal
+    }
+
     property string heading
     property string statement
     // [{heading, items: [line, ...]}, ...]
@@ -71,6 +76,11 @@ Dialog {
                 color: Theme.textLight
                 Layout.rightMargin: Theme.spaceFrame
                 Layout.alignment: Qt.AlignVCenter
+                // The cross is the dialog's one control: Tab reaches it, Return or Space closes.
+                activeFocusOnTab: true
+                Keys.onReturnPressed: errorModal.close()
+                Keys.onEnterPressed: errorModal.close()
+                Keys.onSpacePressed: errorModal.close()
 
                 MouseArea {
                     objectName: "errorCloseArea"

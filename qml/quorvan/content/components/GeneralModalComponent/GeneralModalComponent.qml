@@ -34,6 +34,7 @@ Dialog {
         id: keyboardReach
         dialog: generalModalComponent
         target: button
+        holdsKeys: false
     }
 
     // The picture and texts lie in the content, over the whole dialog: a popup's background

@@ -58,9 +58,9 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    // A Dialog takes the focus by default. A modal whose caller gave it no focus must not vanish
-    // under a key meant for the page: it listens to Escape only while it, or one of its buttons,
-    // holds the focus. A caller's NoAutoClose turns Escape off altogether.
+    // A Dialog takes the focus by default; this one waits for the keyboard to bring it, and
+    // meanwhile keeps the keys from the page (Escape closes it). A caller's NoAutoClose turns
+    // Escape off altogether.
     focus: false
     closePolicy: keyboardReach.policy(Popup.CloseOnEscape)
     implicitWidth: dialogWidth !== 0 ? dialogWidth : Math.max(500, leftButton.implicitWidth + rightButton.implicitWidth + 50)
@@ -68,7 +68,7 @@ Dialog {
 
     onActiveFocusChanged: {
         if (activeFocus)
-            (isLeftButtonFocused ? leftButton : rightButton).forceActiveFocus()
+            (isLeftButtonFocused ? leftButton : rightButton).forceActiveFocus(Qt.TabFocusReason)
     }
 
     DialogKeyboardReach {

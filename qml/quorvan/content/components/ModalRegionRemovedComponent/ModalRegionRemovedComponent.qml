@@ -31,7 +31,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     // A Dialog takes the focus by default; this one waits for Tab or Shift+Tab from the page to
-    // bring it to the button, and listens to Escape only then.
+    // bring it to the button, and keeps the keys from the page meanwhile.
     focus: false
     closePolicy: keyboardReach.policy(Popup.CloseOnEscape)
 

@@ -7,7 +7,7 @@ import quorvan
 // A notice centred over the window: its title above a rule, an animation that shows the way,
 // a bold statement and a dimmer explanation, and the host's buttons at the right of the footer,
 // below a rule. Tab or Shift+Tab from the page brings the focus to the chosen button; Escape
-// closes it while the focus is inside.
+// closes it, and no key reaches the page beneath while it is open.
 Dialog {
     id: dialog
 

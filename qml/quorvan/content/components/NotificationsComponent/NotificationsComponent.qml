@@ -11,6 +11,11 @@ import quorvan
 Dialog {
     id: dialog
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: dialog
+    }
+
     property string content: ""
     property string contentType: ""
     property bool isClickable: !!currentNotification && currentNotification.hasOwnProperty("content_action")

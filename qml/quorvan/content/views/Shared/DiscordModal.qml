@@ -11,6 +11,11 @@ import quorvan
 Dialog {
     id: discordModal
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: discordModal
+    }
+
     readonly property bool showDiscordModal: ProfileController.isDiscordPrepaid === true
                                              && !AppController.discordModalShown
     // The feature shown in the carousel; only a tile click changes it.

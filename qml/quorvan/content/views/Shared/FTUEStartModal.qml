@@ -10,6 +10,11 @@ Dialog {
     id: optimizeGameModal
     objectName: "ftueStartModalDialog"
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: optimizeGameModal
+    }
+
     readonly property real r: resizeAspectRatio
 
     width: 615 * r

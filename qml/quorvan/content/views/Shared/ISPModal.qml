@@ -11,6 +11,11 @@ import quorvan
 Dialog {
     id: ispModal
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: ispModal
+    }
+
     property var controller: null
     property bool showISPDialog: false
     // The headline's natural width: the dialog is sized from it, not from the row it sits in.

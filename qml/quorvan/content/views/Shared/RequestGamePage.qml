@@ -75,14 +75,18 @@ Quorvan_Page {
             return fileSaveNameAt(now, localeTimeText(now, Qt.locale()))
         }
 
-        title: "Save request"
-        acceptLabel: "Save"
+        title: qsTr("Save request")
+        acceptLabel: qsTr("Save")
         fileMode: FileDialog.SaveFile
         nameFilters: ["ZIP Files (*.zip)"]
 
+        // The proposed name inside the folder the dialog opens on: the Quick dialog takes the
+        // folder of the file it is given, so that a bare name would move it to the program's
+        // working folder and come back as a file at the root.
         Component.onCompleted: {
-            currentFolder = Scripts.desktopOrHome(Platform.StandardPaths)
-            selectedFile = getFileSaveName()
+            const folder = String(Scripts.desktopOrHome(Platform.StandardPaths)).replace(/\/+$/, "")
+            currentFolder = folder
+            selectedFile = folder + "/" + encodeURIComponent(getFileSaveName())
         }
         onAccepted: {
             // As a local path, whatever the URL escapes ("#", blanks) or its form: the Quick
@@ -90,6 +94,10 @@ Quorvan_Page {
             path = GameRequestController.localFilePath(Scripts.dialogFileUrl(selectedFile))
             if (path === "")
                 return
+            // The dialog appends no extension of its filter: the archive keeps its ".zip"
+            // whether the name was typed or proposed.
+            if (!/\.zip$/i.test(path))
+                path += ".zip"
             if (GameRequestController.saveZip(path, textFieldOfficialName.text, textFieldUnofficialServerName.text))
                 AppController.track("game_request_completed", {"app_name": textFieldOfficialName.text,
                                                                 "is_unofficial_game_server": officialServerToggle.checked})
@@ -149,7 +157,10 @@ Quorvan_Page {
         RowLayout {
             id: itemsToggle
             Layout.fillWidth: true
+            // Its switch, 32 high with its padding, would hold the row at 32 in the compact
+            // window too, where the room it takes is the name row's.
             Layout.preferredHeight: 32 * main.resizeAspectRatio
+            Layout.maximumHeight: 32 * main.resizeAspectRatio
             spacing: 12 * main.resizeAspectRatio
 
             ToggleSwitch {
@@ -158,6 +169,8 @@ Quorvan_Page {
                 message: ""
                 isChecked: GameRequestController.enabled
                 Layout.alignment: Qt.AlignVCenter
+                Layout.minimumHeight: 32 * main.resizeAspectRatio
+                Layout.maximumHeight: 32 * main.resizeAspectRatio
                 onChange: {
                     GameRequestController.enabled = checked
                     root.updateButtonEnabled()
@@ -177,7 +190,12 @@ Quorvan_Page {
         RowLayout {
             id: grid
             Layout.fillWidth: true
+            // 48 high: the fields that fill it made the row take a share of the page's spare
+            // height. Where the compact window is short of room it gives way, no lower than its
+            // scaled height (a row that does not fill would keep 48 and push the table out).
             Layout.preferredHeight: 48
+            Layout.maximumHeight: 48
+            Layout.minimumHeight: 48 * main.resizeAspectRatio
             spacing: Theme.spaceWide * main.resizeAspectRatio
 
             RequestField {

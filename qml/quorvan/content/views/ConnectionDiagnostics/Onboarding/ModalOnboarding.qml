@@ -13,6 +13,11 @@ import quorvan
 Dialog {
     id: dialog
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: dialog
+    }
+
     signal changeHintIconVisibility(bool value)
     signal buttonClose()
 

@@ -12,6 +12,11 @@ import quorvan
 Dialog {
     id: pingModal
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: pingModal
+    }
+
     objectName: "pingModal"
     width: 580
     height: 354

@@ -12,6 +12,11 @@ import quorvan
 Popup {
     id: scannerFinishModal
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: scannerFinishModal
+    }
+
     readonly property real uiScale: main.resizeAspectRatio
 
     parent: Overlay.overlay

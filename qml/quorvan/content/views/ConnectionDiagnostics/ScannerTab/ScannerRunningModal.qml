@@ -13,6 +13,11 @@ import Speedtest
 Dialog {
     id: root
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: root
+    }
+
     property int stepIndex: 0
     property bool scannerFailed: false
 

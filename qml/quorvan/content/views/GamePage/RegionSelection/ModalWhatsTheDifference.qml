@@ -9,6 +9,11 @@ import quorvan
 Dialog {
     id: dialog
 
+    // Where Tab put the keyboard's focus.
+    property DialogFocusRing focusRing: DialogFocusRing {
+        dialog: dialog
+    }
+
     property var faqTexts
     property string selectedFaqOption: "auto"
 
