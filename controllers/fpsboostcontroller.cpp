@@ -229,6 +229,8 @@ void FpsBoostController::setDisable(Tweak tweak, bool val)
         switch (tweak) {
         case Tweak::EnergyEffEthernet:
             failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state");
+            // Nothing written (no physical adapter takes the keyword) is a failed switch: the
+            // switch would otherwise show a state that no adapter has.
             if (!EnergyEfficientEthernet::set_enabled(!val))
                 throw std::runtime_error("no adapter was written");
             break;

@@ -47,7 +47,8 @@ bool AppsModel::setData(const QModelIndex &index, const QVariant &value, int rol
         app->enable();
     else
         app->disable();
-    // The row follows the game's own announcement; a game that refused keeps its row.
+    // The row follows the game's own announcement; a game that refused (no final-server choice)
+    // keeps its row, and the answer is false as Qt's setData contract has it: the value did not take.
     return app->is_enabled() == enable;
 }
 
