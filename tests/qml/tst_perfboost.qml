@@ -448,6 +448,12 @@ PageTestCase {
         compare(item("allowListEmptyState", page).visible, data.count === 0)
         compare(item("tableHeader", page).visible, data.count > 0)
         compare(item("ramCleanerTab", page).implicitHeight, 188 + 24 + data.height)
+        // The title stays at the card's top, 24 in, empty or not.
+        const title = item("allowListTitle", page)
+        const card = item("allowListCard", page)
+        const top = title.mapToItem(card, 0, 0).y
+        verify(Math.abs(top - (24 + (44 - title.height) / 2)) < 1,
+               "the title at " + top + " in its card, its row 24 from the card's top")
     }
 
     function test_firstRefreshAfterASecond() {
