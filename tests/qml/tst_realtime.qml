@@ -293,6 +293,7 @@ AnalyzerTestCase {
         open()
         page.width = 1296 * data.scale
         switchOn()
+        const levels = []
         for (const name of ["serverCard0", "serverCard1", "serverCard2"]) {
             const card = item(name)
             tryVerify(() => item("serverCardContainer", card).visible && card.height > 0, 3000, name)
@@ -300,6 +301,11 @@ AnalyzerTestCase {
             const header = item("serverNameLabel", card)
             const top = header.mapToItem(card, 0, 0).y
             verify(top <= 40, name + " header at the top: " + top)
+            // The rows stand level from card to card, the one with the region box as the others.
+            const first = item("figure_avgPing", card)
+            levels.push(first.mapToItem(card, 0, 0).y)
+            verify(Math.abs(levels[levels.length - 1] - levels[0]) < 0.5,
+                   name + "'s first row at " + levels[levels.length - 1] + ", the first card's at " + levels[0])
             for (const figure of ["figure_packetLossPerc", "figure_spikes"]) {
                 const row = item(figure, card)
                 const bottom = row.mapToItem(card, 0, row.height).y
