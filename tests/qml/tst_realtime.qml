@@ -766,6 +766,25 @@ AnalyzerTestCase {
         }
     }
 
+    // A line longer than the compact panel ends inside its row, elided, rather than cut by the
+    // panel's edge.
+    function test_logLineEndsInsideItsRow() {
+        main.resizeAspectRatio = 0.75
+        DiagnosticsController.log = [{"time": "29/12/2026 03:47:10", "server": "127.0.2.1",
+                                      "message": "Spike detected (5 ms) above the average of the last minute, the third in a row on this route"}]
+        open()
+        switchOn()
+        const list = openLogs()
+        const rows = () => Descendants.named(list.contentItem, "logRow").filter(r => r.message.startsWith("Spike"))
+        tryVerify(() => rows().length > 0, 3000, "the line is listed")
+        const row = rows()[0]
+        const message = item("logMessage", row)
+        tryVerify(() => message.width > 0, 3000, "the row is laid out")
+        const end = message.mapToItem(row, message.width, 0).x
+        verify(end <= row.width + 0.5, "the message ends at " + end + " in a row " + row.width + " wide")
+        verify(message.truncated, "the long line is elided")
+    }
+
     function test_logs_keep_the_newest_lines() {
         const lines = []
         for (let i = 0; i < 5000; ++i)
