@@ -37,7 +37,9 @@
 # --first-screens DIR  the screens of a first start, in DIR: the introduction's three pages
 #             (intro-1.png .. intro-3.png), each reached by its button, then the sign-in form
 #             (signin.png); with --signed-in also the first page after the sign-in as it opens
-#             (signed-in.png, the services' messages over it) and once they are closed (home.png).
+#             (signed-in.png, the services' messages over it), the screen after each message's
+#             cross (message-1-closed.png, ...: the next message, or the page) and once they are
+#             all closed (home.png).
 # --services ARG  with --signed-in: one more option of the local services (repeatable, no
 #             blanks), e.g. --services --offer-tour, or --services --remove-region --services Asia.
 # --demo-game with --signed-in: the services run their demo game servers and bridges, Pocket
@@ -298,6 +300,7 @@ fi
   read_messages() {
     [ -n "$QUORVAN_SHOT_MESSAGES" ] || return 0
     wait_for_log "\\[UserMessage\\] Received" 300 || { echo "no messages came" >&2; return 0; }
+    closed=0
     for size in $QUORVAN_SHOT_MESSAGES; do
       sleep 2 # its picture
       eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -307,6 +310,11 @@ fi
         "BEGIN { d = w * s / 2 - 10 - 8 * s; if (rtl) d = -d; printf \"%d %d\n\", wx + ww / 2 + d, wy + wh / 2 - h * s / 2 + 10 + 12 * s }")
       xdotool mousemove "$x" "$y" click 1
       xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+      closed=$((closed + 1))
+      if [ -n "$QUORVAN_SHOT_FIRST" ]; then
+        sleep 2 # the next message'"'"'s picture, as the screen shows it
+        grab "$QUORVAN_SHOT_FIRST/message-$closed-closed.png"
+      fi
     done
     sleep 1 # the dimming fades
   }

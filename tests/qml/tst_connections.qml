@@ -171,6 +171,27 @@ PageTestCase {
         holder.height = 800
     }
 
+    // A page whose content only reaches into the room kept under its end fits: no scrolling, no
+    // scroll bar; a page that would cut its content scrolls.
+    function test_scrollsOnlyWhenTheContentIsCut_data() {
+        return [{tag: "reaches into the room under its end", spare: 25, scrolls: false},
+                {tag: "cut by 5", spare: -5, scrolls: true}]
+    }
+    function test_scrollsOnlyWhenTheContentIsCut(data) {
+        holder.height = 2000
+        const page = makePage()
+        const column = findChild(page, "pageColumn")
+        const view = findChild(page, "pageFlickable")
+        tryVerify(() => column.height > 0, 2000, "the page is laid out")
+        // The column's end, head included, but not the room kept under the content.
+        const end = column.y + column.height - page.contentAllowance
+        holder.height = end + data.spare
+        tryCompare(view, "height", end + data.spare)
+        tryCompare(page, "scrollEnabled", data.scrolls)
+        compare(findChild(page, "pageScrollBar").policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+        holder.height = 800
+    }
+
     function test_barOnThisPage() {
         const page = makePage()
         const bar = findChild(page, "step1")

@@ -55,8 +55,9 @@ PageTestCase {
              top: [0, 0, 1000, 0], bottom: [0, 40, 1000, 660], left: [0, 0, 0, 40], right: [200, 0, 800, 40]},
             {tag: "zero size at the origin", target: [0, 0, 0, 0],
              top: [0, 0, 1000, 0], bottom: [0, 0, 1000, 700], left: [0, 0, 0, 0], right: [0, 0, 1000, 0]},
+            // No target: nothing shaded at all.
             {tag: "none", target: null,
-             top: [0, 0, 1000, 0], bottom: [0, 0, 1000, 700], left: [0, 0, 0, 0], right: [0, 0, 1000, 0]},
+             top: [0, 0, 1000, 0], bottom: [0, 0, 1000, 0], left: [0, 0, 0, 0], right: [0, 0, 0, 0]},
         ]
     }
     function test_spotlightShades(data) {

@@ -191,6 +191,39 @@ PageTestCase {
             s[key] = values[key]
     }
 
+    // The four captions wrap in their columns in the compact window's card, in German and Spanish
+    // as in English: each shows whole, inside its column, over its own figure.
+    function test_sessionCaptionsWrapWhole_data() {
+        return [{tag: "German", language: "de_DE"}, {tag: "Spanish", language: "es_ES"},
+                {tag: "English", language: "en_US"}]
+    }
+    function test_sessionCaptionsWrapWhole(data) {
+        verify(languageSwitch.use(data.language))
+        try {
+            resizeAspectRatio = 0.75
+            setSession({available: true, appName: "Pocket Tactics", minPing: 12, avgPing: 20, avgJitter: 3,
+                        pktLossPerc: 0})
+            // The card's width in the compact window, beside the banners.
+            const card = createTemporaryObject(sessionComponent, testCase, {width: 458, height: 187.5})
+            waitForRendering(card)
+            const names = ["lastSessionLowerPing", "lastSessionAveragePing", "lastSessionAverageJitter",
+                           "lastSessionPacketLoss"]
+            const figures = ["sessionMinPing", "sessionAvgPing", "sessionAvgJitter", "sessionPacketLoss"]
+            for (let i = 0; i < names.length; ++i) {
+                const caption = item(names[i], card)
+                verify(!caption.truncated, caption.text + " is cut")
+                verify(caption.contentWidth <= caption.width + 0.5,
+                       caption.text + " runs " + caption.contentWidth + " wide in its column of " + caption.width)
+                const figure = item(figures[i], card)
+                compare(figure.mapToItem(card, 0, 0).x, caption.mapToItem(card, 0, 0).x, caption.text + "'s figure under it")
+                verify(figure.mapToItem(card, 0, 0).y >= caption.mapToItem(card, 0, caption.height).y,
+                       figure.text + " stands below " + caption.text)
+            }
+        } finally {
+            languageSwitch.reset()
+        }
+    }
+
     function test_sessionStates_data() {
         return [
             {tag: "error mode", error: true, available: true, isGame: true, conn: "c1", answered: false, ans: undefined,

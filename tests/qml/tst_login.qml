@@ -517,6 +517,39 @@ PageTestCase {
         return states
     }
 
+    // The password change's panel holds its confirmation button inside its padding, in the taller
+    // Arabic lines of the mirrored window as in English, at both scales.
+    function test_passwordPanelHoldsItsButton_data() {
+        return [
+            {tag: "English, small", language: "en_US", scale: 0.75},
+            {tag: "mirrored", language: "ar_SA", scale: 1},
+            {tag: "mirrored, small", language: "ar_SA", scale: 0.75},
+        ]
+    }
+    function test_passwordPanelHoldsItsButton(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use(data.language))
+        Qt.uiLanguage = data.language
+        try {
+            main.resizeAspectRatio = data.scale
+            const screen = passwordScreen(false)
+            screen.LayoutMirroring.enabled = Theme.rightToLeft
+            screen.LayoutMirroring.childrenInherit = true
+            const panel = item("pwdChangeRect", screen)
+            const button = item("buttonConfirm", screen)
+            tryVerify(() => panel.height > 0 && button.height > 0, 2000, "the panel is laid out")
+            waitForRendering(panel)
+            const bottom = button.mapToItem(panel, 0, button.height).y
+            verify(bottom <= panel.height, "the button ends at " + bottom + ", out of its panel " + panel.height + " high")
+            verify(panel.height <= Math.round(810 * data.scale),
+                   "the panel of " + panel.height + " fits the window")
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
+    }
+
     function test_passwordRules_data() {
         return [
             {tag: "empty", password: "", rules: [false, false, false, false, false]},

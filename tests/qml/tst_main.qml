@@ -126,6 +126,11 @@ WindowTestCase {
         tryCompare(window, "resizeAspectRatio", 1)
         compare(window.width, 1440)
         compare(window.height, 810)
+        // The compact window is the 1080 x 608 the Window Size box names, not 607.5 cut to 607.
+        AppController.applicationWindowSize = 1
+        tryCompare(window, "resizeAspectRatio", 0.75)
+        compare(window.width, 1080)
+        compare(window.height, 608)
     }
 
     function test_minimizedStartHidesTheWindow() {

@@ -448,6 +448,12 @@ PageTestCase {
         compare(item("allowListEmptyState", page).visible, data.count === 0)
         compare(item("tableHeader", page).visible, data.count > 0)
         compare(item("ramCleanerTab", page).implicitHeight, 188 + 24 + data.height)
+        // The title stays at the card's top, 24 in, empty or not.
+        const title = item("allowListTitle", page)
+        const card = item("allowListCard", page)
+        const top = title.mapToItem(card, 0, 0).y
+        verify(Math.abs(top - (24 + (44 - title.height) / 2)) < 1,
+               "the title at " + top + " in its card, its row 24 from the card's top")
     }
 
     function test_firstRefreshAfterASecond() {
@@ -479,6 +485,34 @@ PageTestCase {
             compare(rows.count, 1)
             compare(item("rowPath", rows.itemAt(0)).text, "/opt/b/b.exe")
         }
+    }
+
+    // The badge stands 8 past the help icon in its tint, however the need comes: with the card
+    // on show, or while the other tab shows (the card hidden in its stack) before the user opens it.
+    function test_needsCleaningBadgeBesideItsIcon_data() {
+        return [{tag: "need while the card shows", whileHidden: false},
+                {tag: "need while the tweaks tab shows", whileHidden: true}]
+    }
+    function test_needsCleaningBadgeBesideItsIcon(data) {
+        const page = openPage(allTweaks(false))
+        if (!data.whileHidden)
+            showRamTab(page)
+        RamOptimizer.ramOptimizationNeeded = true
+        if (data.whileHidden) {
+            waitForRendering(page)
+            showRamTab(page)
+        }
+        const card = item("ramStatusCard", page)
+        const badge = item("needsCleaningBadge", card)
+        const icon = item("helpIcon", card)
+        const iconEnd = icon.mapToItem(card, icon.width, 0).x
+        tryVerify(() => Math.abs(badge.mapToItem(card, 0, 0).x - (iconEnd + 16)) < 0.5, 2000,
+                  "the badge at " + badge.mapToItem(card, 0, 0).x + ", 16 past the icon's end at " + iconEnd)
+        const row = item("statusRow", card)
+        compare(badge.width, row.implicitWidth + 16, "the badge's tint spans its words")
+        compare(badge.height, 24)
+        verify(row.mapToItem(card, 0, 0).x >= badge.mapToItem(card, 0, 0).x,
+               "the words inside their badge")
     }
 
     // A mirrored window: the RAM bar fills from the right, its colours turned with it, and the
@@ -784,3 +818,4 @@ PageTestCase {
     }
 
 }
+

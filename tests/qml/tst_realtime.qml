@@ -293,6 +293,7 @@ AnalyzerTestCase {
         open()
         page.width = 1296 * data.scale
         switchOn()
+        const levels = []
         for (const name of ["serverCard0", "serverCard1", "serverCard2"]) {
             const card = item(name)
             tryVerify(() => item("serverCardContainer", card).visible && card.height > 0, 3000, name)
@@ -300,6 +301,11 @@ AnalyzerTestCase {
             const header = item("serverNameLabel", card)
             const top = header.mapToItem(card, 0, 0).y
             verify(top <= 40, name + " header at the top: " + top)
+            // The rows stand level from card to card, the one with the region box as the others.
+            const first = item("figure_avgPing", card)
+            levels.push(first.mapToItem(card, 0, 0).y)
+            verify(Math.abs(levels[levels.length - 1] - levels[0]) < 0.5,
+                   name + "'s first row at " + levels[levels.length - 1] + ", the first card's at " + levels[0])
             for (const figure of ["figure_packetLossPerc", "figure_spikes"]) {
                 const row = item(figure, card)
                 const bottom = row.mapToItem(card, 0, row.height).y
@@ -758,6 +764,25 @@ AnalyzerTestCase {
         } finally {
             Qt.uiLanguage = language
         }
+    }
+
+    // A line longer than the compact panel ends inside its row, elided, rather than cut by the
+    // panel's edge.
+    function test_logLineEndsInsideItsRow() {
+        main.resizeAspectRatio = 0.75
+        DiagnosticsController.log = [{"time": "29/12/2026 03:47:10", "server": "127.0.2.1",
+                                      "message": "Spike detected (5 ms) above the average of the last minute, the third in a row on this route"}]
+        open()
+        switchOn()
+        const list = openLogs()
+        const rows = () => Descendants.named(list.contentItem, "logRow").filter(r => r.message.startsWith("Spike"))
+        tryVerify(() => rows().length > 0, 3000, "the line is listed")
+        const row = rows()[0]
+        const message = item("logMessage", row)
+        tryVerify(() => message.width > 0, 3000, "the row is laid out")
+        const end = message.mapToItem(row, message.width, 0).x
+        verify(end <= row.width + 0.5, "the message ends at " + end + " in a row " + row.width + " wide")
+        verify(message.truncated, "the long line is elided")
     }
 
     function test_logs_keep_the_newest_lines() {

@@ -421,8 +421,8 @@ WindowTestCase {
         const end = () => button.mapToItem(row, button.width, 0).x
         tryVerify(() => Math.abs(end() - (row.width - 10)) < 0.5, 5000,
                   "10 in from the row's end: " + end() + " of " + row.width)
-        // It scrolls exactly when its content is taller than the window.
-        compare(m.page.scrollEnabled, m.page.contentOverflows)
+        // It scrolls exactly when the window would cut its content.
+        compare(m.page.scrollEnabled, m.page.contentCut)
         tryCompare(findChild(m.page, "step4"), "width", 240)
         compare(findChild(m.page, "tabSelectionView").width, 480)
         compare(findChild(m.page, "card_automatic").width, 240)

@@ -142,7 +142,9 @@ ApplicationWindow {
     visible: true
     title: "Quorvan"
     width: 1440 * resizeAspectRatio
-    height: width * 9 / 16
+    // 16:9 in whole pixels: the compact 1080 wide window is the 608 high its size box names,
+    // not 607.5, which the window system would cut to 607.
+    height: Math.round(width * 9 / 16)
 
     // Writing a name a controller lacks would only add a JavaScript property to its wrapper and
     // change nothing: a misspelt name throws instead, which the tests see.

@@ -78,6 +78,13 @@ private Q_SLOTS:
         window.load();
         window.signInDemo();
         QVERIFY(gamePage());
+        // The services' alert ("Maintenance") greets the sign-in as well, over the pages' heads:
+        // closed once it has come, as a user closes it, so that no picture shows it. (A run whose
+        // services send none goes on after the wait.)
+        QObject *mainWindow = find("main");
+        if (QTest::qWaitFor([&] { return mainWindow->property("isToastVisible").toBool(); }, 15000))
+            QMetaObject::invokeMethod(mainWindow, "closeToasts");
+        QVERIFY(!mainWindow->property("isToastVisible").toBool());
     }
 
     // The game page and the region selection run through without one warning of their own (the

@@ -37,6 +37,9 @@ Rectangle {
     readonly property int contentAllowance: contentItem.allowance
     // Whether the content is taller than the view: what a page binds scrollEnabled to.
     readonly property bool contentOverflows: flickable.contentHeight > flickable.height
+    // Whether the view would cut the content itself (head included): a page whose content only
+    // reaches into the empty room kept under its end fits, and stands still with no scroll bar.
+    readonly property bool contentCut: flickable.contentHeight - contentItem.allowance > flickable.height
 
     signal backButtonClicked()
 

@@ -21,7 +21,7 @@ Quorvan_Page {
     radius: main.radiusWindow
     clip: true
     color: Theme.panel
-    scrollEnabled: contentOverflows
+    scrollEnabled: contentCut
 
     property bool isEmptyState: false
     property var serverRegions: []

@@ -9,7 +9,7 @@ Quorvan_Page {
     objectName: "ConnectionPage"
     title: qsTr("Connections")
     headerImage: "Connections.png"
-    scrollEnabled: contentOverflows
+    scrollEnabled: contentCut
 
     // The tour's page flags: declared so that the tour may set them, unused here.
     property bool showDisconnectGame: false

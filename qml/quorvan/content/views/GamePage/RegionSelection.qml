@@ -212,7 +212,7 @@ Quorvan_Page {
     onBackButtonClicked: pagesLoader.goBack()
     title: qsTr("Select a route for %1").arg(gameName)
     headerImage: "Connections.png"
-    scrollEnabled: contentOverflows
+    scrollEnabled: contentCut
 
     Component.onCompleted: {
         formatAvailableRegions()

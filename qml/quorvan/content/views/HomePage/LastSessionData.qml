@@ -196,17 +196,19 @@ Item {
                     RowLayout {
                         id: captions
                         Layout.leftMargin: Theme.spaceFrame
-                        // Four equal columns across the card, 24 in from either side; the texts
-                        // do not wrap, so their heights never feed back into the widths.
+                        // Four equal columns across the card, 24 in from either side. A long
+                        // caption wraps in its column (its height feeds no width: the columns
+                        // take their share of the row, not the texts' widths).
                         Layout.fillWidth: true
                         Layout.rightMargin: Theme.spaceFrame
                         Label {
                             id: lastSessionLowerPing
+                            objectName: "lastSessionLowerPing"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Lower ping")
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBody
@@ -219,7 +221,7 @@ Item {
                             Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average ping")
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBody
@@ -227,11 +229,12 @@ Item {
                         }
                         Label {
                             id: lastSessionAverageJitter
+                            objectName: "lastSessionAverageJitter"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average Jitter")
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBody
@@ -239,11 +242,12 @@ Item {
                         }
                         Label {
                             id: lastSessionPacketLoss
+                            objectName: "lastSessionPacketLoss"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Packet loss")
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBody

@@ -22,7 +22,10 @@ SignInPanel {
     }
 
     Layout.preferredWidth: 380 * r
-    Layout.preferredHeight: main.resizeAspectRatio === 1 ? 572 : 472
+    // Taller where a language's lines need it (Arabic's face runs taller), so that the button
+    // stays on the panel.
+    Layout.preferredHeight: Math.max(main.resizeAspectRatio === 1 ? 572 : 472,
+                                     form.implicitHeight + 2 * form.anchors.margins)
 
     Connections {
         target: ProfileController

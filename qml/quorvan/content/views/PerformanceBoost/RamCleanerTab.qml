@@ -153,11 +153,15 @@ Item {
                 spacing: Theme.spaceFrame
 
                 RowLayout {
+                    // At the card's top whether or not the list has entries: the empty card is
+                    // taller than its column, and a centred row would stand lower in it.
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
+                    Layout.alignment: Qt.AlignTop
                     spacing: Theme.spaceWide
 
                     Text {
+                        objectName: "allowListTitle"
                         text: qsTr("Allow list")
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontLarge

@@ -69,36 +69,43 @@ Rectangle {
                     title: qsTr("Boost system performance by clearing unnecessary memory.<br>Useful after extended use or when multiple apps are running.")
                     visible: helpIconHoverHandler.hovered
                 }
-            }
+                // The badge stands 16 past the icon, in the room the row's spacer keeps free, and
+                // is placed by its anchors rather than by the row: a row hidden with its tab (the
+                // other tab on show) when the need came did not place it again once shown, and
+                // left it at the row's start with no width.
+                Rectangle {
+                    objectName: "needsCleaningBadge"
+                    visible: RamOptimizer.ramOptimizationNeeded
+                    anchors.left: parent.right
+                    anchors.leftMargin: 2 * Theme.spaceCompact
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 24
+                    width: statusRow.implicitWidth + 16
+                    color: Theme.cleaningDueTint
+                    radius: Theme.radiusSmall
 
-            Rectangle {
-                objectName: "needsCleaningBadge"
-                visible: RamOptimizer.ramOptimizationNeeded
-                Layout.leftMargin: Theme.spaceCompact
-                Layout.preferredHeight: 24
-                Layout.preferredWidth: statusRow.implicitWidth + 16
-                color: Theme.cleaningDueTint
-                radius: Theme.radiusSmall
+                    Row {
+                        id: statusRow
+                        objectName: "statusRow"
+                        anchors.centerIn: parent
+                        spacing: Theme.spaceTight
 
-                RowLayout {
-                    id: statusRow
-                    objectName: "statusRow"
-                    anchors.centerIn: parent
-                    spacing: Theme.spaceTight
-
-                    Text {
-                        text: "\uf06a"
-                        font.family: main.fontAwesome
-                        font.pixelSize: Theme.fontSmall
-                        color: Theme.cleaningDue
-                    }
-                    Text {
-                        id: statusText
-                        objectName: "statusText"
-                        text: qsTr("Needs cleaning")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.cleaningDue
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\uf06a"
+                            font.family: main.fontAwesome
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.cleaningDue
+                        }
+                        Text {
+                            id: statusText
+                            objectName: "statusText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Needs cleaning")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.cleaningDue
+                        }
                     }
                 }
             }

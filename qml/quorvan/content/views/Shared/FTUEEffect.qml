@@ -65,7 +65,8 @@ Rectangle {
             x: 0
             y: blurOverlay.targetY + blurOverlay.targetHeight
             width: blurOverlay.width
-            height: blurOverlay.height - blurOverlay.targetY - blurOverlay.targetHeight
+            // No target, no shade: the area stays in view (its input still swallowed).
+            height: blurOverlay.targetItem ? blurOverlay.height - blurOverlay.targetY - blurOverlay.targetHeight : 0
             color: Theme.panel
             opacity: 0.85
         }
@@ -84,7 +85,7 @@ Rectangle {
             objectName: "rightBlur"
             x: blurOverlay.targetX + blurOverlay.targetWidth
             y: blurOverlay.targetY
-            width: blurOverlay.width - blurOverlay.targetX - blurOverlay.targetWidth
+            width: blurOverlay.targetItem ? blurOverlay.width - blurOverlay.targetX - blurOverlay.targetWidth : 0
             height: blurOverlay.targetHeight
             color: Theme.panel
             opacity: 0.85

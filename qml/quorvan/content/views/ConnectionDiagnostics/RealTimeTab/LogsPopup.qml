@@ -124,6 +124,7 @@ SidePanel {
                     spacing: Theme.spaceWide * main.resizeAspectRatio
 
                     Text {
+                        id: logTime
                         objectName: "logTime"
                         text: logRow.time
                         textFormat: Text.PlainText
@@ -176,16 +177,27 @@ SidePanel {
                         }
                     }
                     Text {
+                        id: logMessage
                         objectName: "logMessage"
+                        // The rest of the row, the line elided at its end (whole in its tool tip)
+                        // rather than cut mid-letter by the panel's edge.
+                        width: Math.max(0, logRow.width - logTime.width - logRow.spacing
+                                           - (serverIndicator.visible ? serverIndicator.width + logRow.spacing : 0))
                         text: logRow.message
                         textFormat: Text.PlainText
                         padding: 5
                         y: contentHeight > logRow.height ? (logRow.height - height) / 2 : 0
                         wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
                         color: Theme.cardValue
                         font.family: Theme.fontFamily
                         font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         opacity: logRow.removed ? 0.5 : 1
+                        HoverHandler { id: logMessageHover }
+                        QuorvanToolTip {
+                            title: logRow.message
+                            visible: logMessageHover.hovered && logMessage.truncated
+                        }
                     }
                 }
             }

@@ -201,11 +201,14 @@ Rectangle {
         anchors.margins: main.resizeAspectRatio < 1 ? 18 : Theme.spaceFrame
 
         // The header keeps its own height: its spacer's fill would otherwise share the card's
-        // height with the figures and push them out at the bottom.
+        // height with the figures and push them out at the bottom. It is the name's height in
+        // every card, so that the region box of one card does not set its rows lower than the
+        // others'.
         RowLayout {
             spacing: 12 * main.resizeAspectRatio
             Layout.fillWidth: true
             Layout.fillHeight: false
+            Layout.preferredHeight: serverNameLabel.implicitHeight
             Layout.bottomMargin: main.resizeAspectRatio < 1 ? Theme.spaceHair : 12
 
             Text {
