@@ -2,6 +2,7 @@
 
 #include "didezerura/bridgeframing.h"
 #include "didezerura/bridgepeer.h"
+#include "platform/openfiles.h"
 
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/post.hpp>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <utility>
@@ -771,7 +773,14 @@ void BridgeStandIn::accept()
                 // The session's own thread runs it from the start.
                 asio::post(carrier, [session] { session->start(); });
             }
-            // An accept error (too many open files, a reset before accept) ends no more than that one.
+            // An accept error (too many open files, a reset before accept) ends no more than that
+            // one; a shortage of descriptors is told once, until a connection is taken again.
+            const std::string shortage = ec ? platform::descriptorShortage(ec.value()) : std::string();
+            if (!shortage.empty() && !shortage_told_.exchange(true))
+                std::fprintf(stderr, "Bridge on port %u cannot take a connection: %s\n", unsigned(port_),
+                             shortage.c_str());
+            else if (!ec)
+                shortage_told_ = false;
             accept();
         });
 }
