@@ -13,6 +13,7 @@
 #include "didezerura/engine.h"
 #include "network/physicalnetworkadapters.h"
 #include "platform/datadirectory.h"
+#include "platform/openfiles.h"
 #include "platform/privatepaths.h"
 #include "platform/processtable.h"
 #include "platform/widgetmessagebox.h"
@@ -365,6 +366,10 @@ int runClient(int argc, char **argv)
     // Everything the client and its crash handler write (settings, log, reports, keys, caches,
     // Qt's own caches) is the user's alone.
     platform::restrictNewFilesToOwner();
+    // Before any thread or socket: each relayed TCP connection takes three descriptors (the
+    // game's, the bridge's and the record of its owner's check), so a session's usual 1,024 would
+    // leave a thousand games at once mostly reset.
+    const platform::OpenFilesLimit openFiles = platform::raiseOpenFilesLimit();
 
     // 1-2. Version and command line ("version" prints and ends the process in there).
     const std::string version = versionString();
@@ -418,6 +423,7 @@ int runClient(int argc, char **argv)
     if (log) {
         installEngineLogForwarders();
         writeStartLines(argc, argv, version, system);
+        log_info(platform::describeOpenFilesLimit(openFiles, 3));
         if (priorityError)
             log_warning(*priorityError + "; going on at the current priority");
     }

@@ -1114,6 +1114,14 @@ void LoginController::setup_oauth_flow()
     oauthReplyHandler->setCallbackPath(QStringLiteral("/callback"));
     oauthReplyHandler->setCallbackText(
         tr("Authentication successful. You may close this page and go back to the Quorvan app"));
+    // Any local program may call the listener: only the browser's answer to this sign-in carries
+    // the state it was sent with. Seen before the flow hears the callback, so that an error from a
+    // caller without it is told apart (the flow itself ignores a code without it).
+    const auto callbackState = std::make_shared<QString>();
+    connect(oauthReplyHandler, &QAbstractOAuthReplyHandler::callbackReceived, this,
+            [callbackState](const QVariantMap &values) {
+                *callbackState = values.value(QStringLiteral("state")).toString();
+            });
     flow->setReplyHandler(oauthReplyHandler);
     oauthFlow = flow;
 
@@ -1125,9 +1133,15 @@ void LoginController::setup_oauth_flow()
             on_oauth_granted();
     });
     connect(flow, &QAbstractOAuth2::error, this,
-            [this, flow](const QString &error, const QString &errorDescription, const QUrl &uri) {
-                if (flow == oauthFlow)
-                    on_oauth_error(error, errorDescription, uri);
+            [this, flow, callbackState](const QString &error, const QString &errorDescription, const QUrl &uri) {
+                if (flow != oauthFlow)
+                    return;
+                if (*callbackState != flow->state()) {
+                    log_warning_fmt(boost::format("[OAuth2] Ignored a callback without this sign-in's state: %1%")
+                                    % error.left(200));
+                    return;
+                }
+                on_oauth_error(error, errorDescription, uri);
             });
 
     oauthWaitTimer = new QTimer(this);

@@ -2,6 +2,7 @@
 
 #include "didezerura/bridgeframing.h"
 #include "didezerura/bridgepeer.h"
+#include "platform/openfiles.h"
 
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/post.hpp>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <utility>
@@ -325,11 +327,12 @@ private:
             watch_abandon();
     }
 
-    // Bytes wait for the destination.
-    bool destination_owed() const
+    // Bytes wait for the destination: here, or, once the engine's side is done, still in its
+    // socket, unread or unacknowledged (a FIN sent counts until the destination takes it).
+    bool destination_owed()
     {
         return to_destination_.busy || !to_destination_.queued.empty() || piped_ || destination_waiting_
-               || bridge_parked_;
+               || bridge_parked_ || (bridge_done_ && destination_progress().second > 0);
     }
 
     // The engine's side has ended: read to its end, or a FIN (or reset) behind bytes not read yet,
@@ -365,8 +368,10 @@ private:
         patience_timer_.expires_after(std::chrono::milliseconds(owner_.patience_ms_.load()));
         patience_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
             self->watching_ = false;
-            if (ec || self->ended_ || self->resetting_ || !self->destination_owed())
+            if (ec || self->ended_ || self->resetting_)
                 return;
+            if (!self->destination_owed())
+                return self->maybe_end();
             if (self->engine_gone() && self->destination_progress() == self->progress_) {
                 ++self->owner_.abandoned_;
                 return self->end(true);
@@ -608,6 +613,11 @@ private:
         if (ended_ || resetting_ || !bridge_done_ || to_destination_.busy || !to_destination_.queued.empty() || piped_
             || destination_waiting_)
             return;
+        // A stream closed with bytes its destination has not taken would end in a FIN behind them,
+        // which a destination that never reads holds open: it ends once they are taken, and is
+        // reset like an abandoned one when they are not.
+        if (!udp() && destination_owed())
+            return watch_abandon();
         end(false);
     }
 
@@ -771,7 +781,14 @@ void BridgeStandIn::accept()
                 // The session's own thread runs it from the start.
                 asio::post(carrier, [session] { session->start(); });
             }
-            // An accept error (too many open files, a reset before accept) ends no more than that one.
+            // An accept error (too many open files, a reset before accept) ends no more than that
+            // one; a shortage of descriptors is told once, until a connection is taken again.
+            const std::string shortage = ec ? platform::descriptorShortage(ec.value()) : std::string();
+            if (!shortage.empty() && !shortage_told_.exchange(true))
+                std::fprintf(stderr, "Bridge on port %u cannot take a connection: %s\n", unsigned(port_),
+                             shortage.c_str());
+            else if (!ec)
+                shortage_told_ = false;
             accept();
         });
 }

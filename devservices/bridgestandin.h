@@ -98,6 +98,7 @@ private:
     std::atomic<std::size_t> pings_{0};
     std::atomic<std::size_t> sessions_{0};
     std::atomic<std::size_t> abandoned_{0};
+    std::atomic<bool> shortage_told_{false};
     std::atomic<std::int64_t> patience_ms_{DefaultAbandonPatience.count()};
     std::mutex ended_mutex_;
     std::condition_variable ended_;

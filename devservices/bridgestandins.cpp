@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QPair>
 #include <QSaveFile>
 #include <QSet>
 
@@ -72,6 +74,10 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QStri
     QJsonObject network = catalogue.raw(QStringLiteral("network")).toObject();
     QJsonArray bridges = network.value(QStringLiteral("bridges")).toArray();
     QSet<int> running;
+    // The ports given so far in this start: a file that keeps one port for two bridges (edited by
+    // hand, or written by an older start) must not leave the second without a listener.
+    // Keyed by address and port.
+    QMap<QPair<QString, int>, int> given;
     for (qsizetype i = 0; i < bridges.size(); ++i) {
         QJsonObject bridge = bridges.at(i).toObject();
         const QHostAddress address(bridge.value(QStringLiteral("ipv4")).toString());
@@ -88,7 +94,19 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QStri
         const bool wantsIpv6 = !address6.isNull() && address6.isLoopback();
         std::unique_ptr<BridgeStandIn> standIn;
         std::unique_ptr<BridgeStandIn> standIn6;
-        const bool triesKept = keptPort > 0 && keptPort <= 65535;
+        auto clash = given.constFind({address.toString(), keptPort});
+        if (clash == given.cend() && wantsIpv6)
+            clash = given.constFind({address6.toString(), keptPort});
+        const bool triesKept = keptPort > 0 && keptPort <= 65535 && clash == given.cend();
+        if (clash != given.cend() && notes)
+            notes->append(QStringLiteral("bridge %1 on %2: port %3 is kept for bridge %4 too on %5, it takes a port of "
+                                         "its own (a signed-in client finds it there)")
+                              .arg(id)
+                              .arg(address.toString())
+                              .arg(keptPort)
+                              .arg(clash.value())
+                              .arg(clash.key().first));
+        bool ipv6Taken = false;
         for (int attempt = triesKept ? -1 : 0; attempt < 8 && !standIn6; ++attempt) {
             const auto port = static_cast<std::uint16_t>(attempt < 0 ? keptPort : 0);
             standIn = std::make_unique<BridgeStandIn>(threads_);
@@ -106,8 +124,10 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QStri
             auto candidate = std::make_unique<BridgeStandIn>(threads_);
             if (candidate->listen(boost::asio::ip::address_v6(raw), standIn->port()))
                 standIn6 = std::move(candidate);
-            else if (attempt < 0)
+            else if (attempt < 0) {
+                ipv6Taken = true;
                 break; // the kept port over both: the client's IPv4 routes still lead there
+            }
         }
         if (!standIn) {
             if (errors)
@@ -121,6 +141,15 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QStri
                               .arg(address.toString())
                               .arg(keptPort)
                               .arg(standIn->port()));
+        if (ipv6Taken && notes)
+            notes->append(QStringLiteral("bridge %1 on %2: port %3 is taken there, the bridge goes on %4 alone")
+                              .arg(id)
+                              .arg(address6.toString())
+                              .arg(standIn->port())
+                              .arg(address.toString()));
+        given.insert({address.toString(), standIn->port()}, id);
+        if (standIn6)
+            given.insert({address6.toString(), standIn->port()}, id);
         bridge.insert(QStringLiteral("tcp_port"), standIn->port());
         ports.insert(QString::number(id), standIn->port());
         if (standIn6)

@@ -111,7 +111,10 @@ bool DevServices::start(QString *error)
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
 
-    auto *listener = new TlsListener(tls, this);
+    auto *listener = new TlsListener(tls, options_.handshakeDeadline, this);
+    // Qt's queue of 50 drops the rest of a burst, which then waits out the kernel's retries (or,
+    // its handshake done on the caller's side alone, waits for good).
+    listener->setListenBacklogSize(4096);
     if (!listener->listen(options_.address, options_.port)) {
         const QString text = QStringLiteral("Cannot listen on %1:%2: %3")
                                  .arg(options_.address.toString())

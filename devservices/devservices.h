@@ -13,6 +13,7 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,8 @@ public:
         QString folder;                                 // certificate, keys; created when missing
         quint16 port = 0;                               // 0: any free port
         QHostAddress address = QHostAddress::LocalHost; // must be a loopback address
+        // How long a connection may take to its TLS handshake's end before it is given up.
+        std::chrono::milliseconds handshakeDeadline{10000};
     };
 
     explicit DevServices(Options options, QObject *parent = nullptr);

@@ -95,6 +95,9 @@ void GameServers::listen(const QHostAddress &address, quint16 port, QStringList 
 {
     const QString where = QStringLiteral("%1:%2").arg(address.toString()).arg(port);
     auto *server = new QTcpServer(this);
+    // A thousand games connecting at once through the bridges: Qt's queue of 50 would have the
+    // kernel drop the rest, some of them after the bridge took them for made.
+    server->setListenBacklogSize(4096);
     auto *socket = new QUdpSocket(this);
     if (!server->listen(address, port) || !socket->bind(address, port)) {
         if (errors) {

@@ -10,6 +10,7 @@
 #include "probestandins.h"
 
 #include "didezerura/engine.h"
+#include "platform/openfiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,6 +22,10 @@
 
 int main(int argc, char **argv)
 {
+    // Before any thread or socket: a relayed connection takes three of the services' descriptors
+    // (the client's at a bridge, the bridge's to the game server, the game server's own), far
+    // more than a session's usual 1,024 for a thousand games at once.
+    const platform::OpenFilesLimit openFiles = platform::raiseOpenFilesLimit();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvan-devservices"));
 
@@ -85,6 +90,7 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    out << QString::fromStdString(platform::describeOpenFilesLimit(openFiles, 3)) << Qt::endl;
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port == 0 || port > 65535) {

@@ -1,10 +1,12 @@
 #include "bridgepeer.h"
 
+#include "platform/openfiles.h"
 #include "platform/socketowner.h"
 
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 
 namespace didezerura::detail {
@@ -57,10 +59,13 @@ std::optional<std::string> bridge_peer_problem(const asio::ip::tcp::socket &sock
     if (!is_loopback(bridge.address()))
         return std::nullopt;
     // The bridge's end of this very connection, as the listener that took it.
+    errno = 0;
     const std::optional<std::uint32_t> user = owner(bridge, own);
-    if (!user)
+    if (!user) {
+        const std::string shortage = platform::descriptorShortage(errno);
         return "Cannot tell whose socket the bridge at " + bridge.address().to_string() + ":"
-               + std::to_string(bridge.port()) + " is";
+               + std::to_string(bridge.port()) + " is" + (shortage.empty() ? "" : ": " + shortage);
+    }
     if (*user == ::geteuid() || std::int64_t(*user) == servicesUser.load())
         return std::nullopt;
     return "The bridge at " + bridge.address().to_string() + ":" + std::to_string(bridge.port()) + " belongs to user "

@@ -1,5 +1,7 @@
 #include "trustedleaves.h"
 
+#include "platform/openfiles.h"
+
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -7,7 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace didezerura::detail {
@@ -102,11 +106,19 @@ bool isLeaf(X509 *certificate)
 
 int add_trusted_leaves(X509_STORE *store, const std::string &file, std::string *error)
 {
+    errno = 0;
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_file(file.c_str(), "r"), BIO_free);
     if (!bio) {
+        const int why = errno;
         ERR_clear_error();
-        if (error)
-            *error = "cannot read " + file;
+        if (error) {
+            // Out of descriptors the file is there all the same: say the limit, not a missing file.
+            const std::string shortage = platform::descriptorShortage(why);
+            *error = "cannot read " + file
+                     + (!shortage.empty() ? " (" + shortage + ")"
+                        : why != 0        ? " (" + std::string(std::strerror(why)) + ")"
+                                          : std::string());
+        }
         return -1;
     }
     int added = 0;

@@ -6,6 +6,7 @@
 #include "core/appservices.h"
 #include "core/log.h"
 #include "platform/nfapi.h"
+#include "platform/openfiles.h"
 #include "platform/ownedpeers.h"
 #include "platform/socketowner.h"
 #include "proxy/tcprecordclaim.h"
@@ -395,7 +396,9 @@ bool LocalServer::serve_accepted(int version, const boost::local_shared_ptr<tcp:
         }
         return true;
     }
-    log_error("[Proxy] Cannot accept LS TCP-connection: " + e.message());
+    const std::string shortage = platform::descriptorShortage(e.value());
+    log_error("[Proxy] Cannot accept LS TCP-connection: " + e.message()
+              + (shortage.empty() ? "" : " (" + shortage + ")"));
     // One failed accept must not end the listener; a shortage of descriptors gets a rest first.
     if (!is_resource_shortage(e))
         return true;

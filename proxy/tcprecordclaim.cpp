@@ -1,10 +1,13 @@
 #include "tcprecordclaim.h"
 
+#include "platform/openfiles.h"
 #include "platform/socketowner.h"
 
 #include <boost/format.hpp>
 
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -50,9 +53,17 @@ bool is_owners_socket(const TcpRecord &record, const tcp::endpoint &peer, const 
                       const TcpRecordClaim::Refused &refused)
 {
     const std::uint32_t expected = record.owner_uid.value_or(static_cast<std::uint32_t>(::geteuid()));
+    errno = 0;
     const std::optional<std::uint32_t> owner = platform::tcpSocketOwner(peer.data(), local.data());
     if (owner && *owner == expected)
         return true;
+    // Out of descriptors the kernel cannot be asked: that is the cause, not another user.
+    if (const std::string shortage = platform::descriptorShortage(errno); !owner && !shortage.empty()) {
+        refused((boost::format("[Proxy] Cannot tell whose socket the peer at local port %1% is (%2%): not relayed")
+                 % peer.port() % shortage)
+                    .str());
+        return false;
+    }
     refused((boost::format("[Proxy] The peer at local port %1% belongs to user %2%, not to the game's user %3%: not "
                            "relayed")
              % peer.port() % (owner ? std::to_string(*owner) : std::string("unknown")) % expected)

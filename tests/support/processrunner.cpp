@@ -65,6 +65,8 @@ bool ProcessRunner::start(const QStringList &arguments)
     process_->setProgram(executable());
     process_->setArguments(arguments);
     process_->setStandardInputFile(QProcess::nullDevice());
+    if (childSetUp_)
+        process_->setChildProcessModifier(childSetUp_);
     process_->start();
     return process_->waitForStarted(10000);
 }

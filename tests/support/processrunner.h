@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 // Runs the client's executable as a black box: its path comes from QUORVAN_EXECUTABLE, which
@@ -37,9 +38,13 @@ public:
     // signal, which a user may do, a test must not), and waits for the exit.
     Result stop(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     QProcess &process() { return *process_; }
+    // Run in the child before it executes the client, as a desktop's session sets it up (its
+    // limits, say).
+    void setChildSetUp(std::function<void()> setUp) { childSetUp_ = std::move(setUp); }
 
 private:
     Result collect();
     QProcessEnvironment environment_;
     std::unique_ptr<QProcess> process_;
+    std::function<void()> childSetUp_;
 };

@@ -5,7 +5,8 @@
 //   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
 //                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME |
 //                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN |
-//                     recvmmsg-batch ADDRESS PORT COUNT HOW | sendmmsg-batch COUNT SIZES TARGETS | fork | wait]...
+//                     recvmmsg-batch ADDRESS PORT COUNT HOW | sendmmsg-batch COUNT SIZES TARGETS |
+//                     tcp-many ADDRESS PORT COUNT BYTES | fork | wait]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
@@ -31,6 +32,11 @@
 // and the targets (ADDRESS:PORT) taken in turn from their comma-separated lists; a call that
 // sends fewer is called again for the rest, one that fails again for those after the failed
 // one, each printing "sent <count>" (or "sent -1 error <errno>"); then "udp <port>".
+//
+// tcp-many opens COUNT connections to an echo server, all of them before any sends, then sends
+// BYTES on each (every connection its own bytes) and reads its echo back, all at once; it prints
+// "many <exact> exact <short> short <reset> reset <refused> refused": echoes whole and right, ended
+// early or wrong, reset, and connections that could not be made.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -44,6 +50,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -209,6 +216,96 @@ std::vector<std::string> splitList(const std::string &text)
         start = comma + 1;
     }
     return parts;
+}
+
+} // namespace
+
+namespace {
+
+// Byte `at` of connection `which`: a slip of one connection's bytes into another's shows.
+char manyByte(int which, long at)
+{
+    return char((which * 131 + at) % 251);
+}
+
+void tcpMany(const sockaddr_storage &address, socklen_t length, int count, long bytes)
+{
+    struct Link {
+        int fd = -1;
+        long sent = 0, received = 0;
+        bool wrong = false, reset = false, ended = false;
+    };
+    std::vector<Link> links(std::size_t(std::max(count, 0)));
+    int refused = 0;
+    for (Link &link : links) {
+        link.fd = ::socket(address.ss_family, SOCK_STREAM, 0);
+        if (link.fd < 0 || ::connect(link.fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+            ++refused;
+            if (link.fd >= 0)
+                ::close(link.fd);
+            link.fd = -1;
+            link.ended = true;
+            continue;
+        }
+        ::fcntl(link.fd, F_SETFL, ::fcntl(link.fd, F_GETFL) | O_NONBLOCK);
+    }
+    std::vector<char> block(16384);
+    for (;;) {
+        std::vector<pollfd> fds;
+        std::vector<std::size_t> which;
+        for (std::size_t k = 0; k < links.size(); ++k) {
+            if (links[k].ended)
+                continue;
+            fds.push_back({links[k].fd, short(POLLIN | (links[k].sent < bytes ? POLLOUT : 0)), 0});
+            which.push_back(k);
+        }
+        if (fds.empty())
+            break;
+        // A quiet minute ends the rest as short.
+        if (::poll(fds.data(), nfds_t(fds.size()), 60000) <= 0)
+            break;
+        for (std::size_t f = 0; f < fds.size(); ++f) {
+            Link &link = links[which[f]];
+            const int k = int(which[f]);
+            if (fds[f].revents & POLLOUT) {
+                const long n = std::min<long>(long(block.size()), bytes - link.sent);
+                for (long j = 0; j < n; ++j)
+                    block[std::size_t(j)] = manyByte(k, link.sent + j);
+                const ssize_t sent = ::send(link.fd, block.data(), std::size_t(n), MSG_NOSIGNAL);
+                if (sent > 0)
+                    link.sent += sent;
+            }
+            if (!(fds[f].revents & (POLLIN | POLLERR | POLLHUP)))
+                continue;
+            const ssize_t n = ::recv(link.fd, block.data(), block.size(), 0);
+            if (n > 0) {
+                for (ssize_t j = 0; j < n; ++j)
+                    link.wrong = link.wrong || block[std::size_t(j)] != manyByte(k, link.received + j);
+                link.received += n;
+            } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+                continue;
+            } else {
+                link.reset = n < 0 && errno == ECONNRESET;
+                link.ended = true;
+            }
+            if (link.received >= bytes)
+                link.ended = true;
+        }
+    }
+    int exact = 0, shortened = 0, reset = 0;
+    for (Link &link : links) {
+        if (link.fd < 0)
+            continue;
+        if (link.reset)
+            ++reset;
+        else if (!link.wrong && link.received == bytes)
+            ++exact;
+        else
+            ++shortened;
+        ::close(link.fd);
+    }
+    std::printf("many %d exact %d short %d reset %d refused\n", exact, shortened, reset, refused);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -546,13 +643,22 @@ int main(int argc, char **argv)
             std::printf("down %ld %ld\n", received, long(millisecondsSince(start)));
             ::alarm(0);
             i += 5;
+        } else if (kind == "tcp-many" && i + 4 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const int count = std::atoi(argv[i + 3]);
+            const long bytes = std::atol(argv[i + 4]);
+            ::alarm(240);
+            tcpMany(address, length, count, bytes);
+            ::alarm(0);
+            i += 5;
         } else {
-            std::fprintf(
-                stderr,
-                "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
-                "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
-                "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | "
-                "recvmmsg-batch ADDRESS PORT COUNT HOW | sendmmsg-batch COUNT SIZES TARGETS | fork | wait]...\n");
+            std::fprintf(stderr,
+                         "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
+                         "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
+                         "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | "
+                         "recvmmsg-batch ADDRESS PORT COUNT HOW | sendmmsg-batch COUNT SIZES TARGETS | "
+                         "tcp-many ADDRESS PORT COUNT BYTES | fork | wait]...\n");
             return 1;
         }
     }

@@ -33,7 +33,20 @@
 #include <QUrlQuery>
 #include <QtNetwork>
 
+#include <QScopeGuard>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <vector>
 
 using devservices::DevServices;
 using devservices::Fault;
@@ -45,6 +58,80 @@ struct Answer {
     QByteArray body;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QUrl location;
+};
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+// A program of its own (made by fork(), which then makes only system calls) with `count`
+// connections to the services that never send a byte; it tells how many the services closed.
+class SilentPeers {
+public:
+    ~SilentPeers()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (report_ >= 0)
+            ::close(report_);
+    }
+
+    bool start(quint16 port, int count)
+    {
+        int up[2];
+        if (::pipe2(up, O_CLOEXEC) != 0)
+            return false;
+        std::vector<pollfd> fds;
+        fds.reserve(std::size_t(count));
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(up[0]);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            for (int i = 0; i < count; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd < 0)
+                    ::_exit(2);
+                ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+                fds.push_back({fd, POLLIN | POLLRDHUP, 0});
+            }
+            int closed = 0;
+            for (;;) {
+                if (::write(up[1], &closed, sizeof closed) != sizeof closed)
+                    ::_exit(0);
+                if (::poll(fds.data(), nfds_t(fds.size()), -1) < 0)
+                    continue;
+                for (pollfd &p : fds)
+                    if (p.fd >= 0 && (p.revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))) {
+                        ::close(p.fd);
+                        p.fd = -1;
+                        ++closed;
+                    }
+            }
+        }
+        ::close(up[1]);
+        report_ = up[0];
+        ::fcntl(report_, F_SETFL, O_NONBLOCK);
+        return pid_ > 0;
+    }
+
+    // How many of its connections the services closed, as last told.
+    int givenUp()
+    {
+        for (int told; ::read(report_, &told, sizeof told) == sizeof told;)
+            closed_ = told;
+        return closed_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int report_ = -1;
+    int closed_ = 0;
 };
 
 } // namespace
@@ -223,6 +310,60 @@ private Q_SLOTS:
         }
     }
 
+    // A ports file that gives two bridges of one IPv6 loopback address the same port: every
+    // bridge starts on both its addresses, the second on a port of its own, and a line says so.
+    void clashingKeptPortsAreToldAndMoved()
+    {
+        devservices::Catalogue &catalogue = services->catalogue();
+        const QString file = folder.filePath(QStringLiteral("bridge-ports.json"));
+        QFile::remove(file);
+        QStringList problems, notes;
+        int all = 0;
+        QMap<int, int> ports;
+        {
+            devservices::BridgeStandIns bridges;
+            all = bridges.start(catalogue, &problems, file, &notes);
+            QVERIFY2(problems.isEmpty() && notes.isEmpty(), qPrintable((problems + notes).join("; ")));
+        }
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QJsonObject keptPorts = QJsonDocument::fromJson(kept.readAll()).object();
+        kept.close();
+        // The bridges that share ::1, in the network's order.
+        QList<int> sharing;
+        for (const auto &value : catalogue.raw(QStringLiteral("network")).toObject().value("bridges").toArray())
+            if (value.toObject().value(QStringLiteral("ipv6")).toString() == QLatin1String("::1"))
+                sharing << value.toObject().value(QStringLiteral("id")).toInt();
+        QVERIFY2(sharing.size() >= 2, "the network has fewer than two bridges on ::1");
+        const int port = keptPorts.value(QString::number(sharing[0])).toInt();
+        keptPorts.insert(QString::number(sharing[1]), port);
+        QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        kept.write(QJsonDocument(keptPorts).toJson());
+        kept.close();
+
+        devservices::BridgeStandIns bridges;
+        const int started = bridges.start(catalogue, &problems, file, &notes);
+        QVERIFY2(
+            started == all && problems.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 of %2 listeners: %3").arg(started).arg(all).arg((problems + notes).join("; "))));
+        QVERIFY2(notes.size() == 1 && notes.first().startsWith(QStringLiteral("bridge %1 on 127.0.0.").arg(sharing[1]))
+                     && notes.first().contains(
+                         QStringLiteral("port %1 is kept for bridge %2 too on ::1").arg(port).arg(sharing[0])),
+                 qPrintable(notes.join("; ")));
+        // Both served with their IPv6 address, on ports of their own.
+        for (const auto &value :
+             catalogue.document(QStringLiteral("network"), services->baseUrl()).value("bridges").toArray()) {
+            const QJsonObject bridge = value.toObject();
+            ports.insert(bridge.value(QStringLiteral("id")).toInt(), bridge.value(QStringLiteral("tcp_port")).toInt());
+            if (sharing.mid(0, 2).contains(bridge.value(QStringLiteral("id")).toInt()))
+                QVERIFY2(bridge.value(QStringLiteral("ipv6")).toString() == QLatin1String("::1"),
+                         qPrintable(QString::fromUtf8(QJsonDocument(bridge).toJson())));
+        }
+        QCOMPARE(ports.value(sharing[0]), port);
+        QVERIFY(ports.value(sharing[1]) != port && ports.value(sharing[1]) > 0);
+    }
+
     void recordsWhatItReceives()
     {
         const QByteArray event = "{\"message\":\"Bad driver version\",\"session\":{}}";
@@ -379,6 +520,7 @@ private Q_SLOTS:
         // holds. Each gives its place back, and the requests after them are answered.
         const QByteArray partialHello = QByteArray::fromHex("16030100c8010000c40303") + QByteArray(32, '\x11');
         for (int round = 0; round < 3; ++round) {
+            const int before = openDescriptors();
             std::vector<std::unique_ptr<QTcpSocket>> burst;
             for (int i = 0; i < 60; ++i) {
                 auto socket = std::make_unique<QTcpSocket>();
@@ -407,6 +549,14 @@ private Q_SLOTS:
                 qPrintable(
                     QStringLiteral("round %1: the services never answered the burst's last connection").arg(round)));
             burst.clear();
+            // Each gave back its descriptor too, not only its place: one kept would, a thousand
+            // times over, close the services as surely.
+            QTRY_VERIFY2_WITH_TIMEOUT(openDescriptors() <= before,
+                                      qPrintable(QStringLiteral("round %1: %2 descriptors open, %3 before the burst")
+                                                     .arg(round)
+                                                     .arg(openDescriptors())
+                                                     .arg(before)),
+                                      10000);
             const Answer answer = fetch("GET", "/v1/auth/key");
             QVERIFY2(answer.error == QNetworkReply::NoError && answer.status == 200,
                      qPrintable(QStringLiteral("round %1: error %2, HTTP %3")
@@ -414,6 +564,32 @@ private Q_SLOTS:
                                     .arg(int(answer.error))
                                     .arg(answer.status)));
         }
+    }
+
+    // Another user's program opens more connections than a desktop session's 1,024 open files
+    // allow and never says a word: each is given up at the handshake's deadline, the listener
+    // takes connections again once it has descriptors, and requests are answered.
+    void silentConnectionsAreGivenUpAtTheHandshakeDeadline()
+    {
+        constexpr int Silent = 1100;
+        DevServices::Options options{folder.path()};
+        options.handshakeDeadline = std::chrono::milliseconds(400);
+        services = startServices(options);
+        QVERIFY(services->port() != 0);
+        SilentPeers peers;
+        QVERIFY2(peers.start(services->port(), Silent), "cannot start the silent connections' program");
+        // The session's soft limit, for as long as the silent connections last.
+        rlimit saved{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+        rlimit session = saved;
+        session.rlim_cur = std::min<rlim_t>(1024, saved.rlim_max);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &session) == 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+        QVERIFY2(QTest::qWaitFor([&] { return peers.givenUp() == Silent; }, 90000),
+                 qPrintable(QStringLiteral("%1 of %2 silent connections given up").arg(peers.givenUp()).arg(Silent)));
+        const Answer answer = fetch("GET", "/v1/auth/key");
+        QVERIFY2(answer.error == QNetworkReply::NoError && answer.status == 200,
+                 qPrintable(QStringLiteral("error %1, HTTP %2").arg(int(answer.error)).arg(answer.status)));
     }
 
     void listensOnLoopbackOnlyAndCanStop()

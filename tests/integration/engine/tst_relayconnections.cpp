@@ -10,6 +10,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/testgroup.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -20,9 +21,12 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <arpa/inet.h>
 #include <dirent.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -1598,8 +1602,10 @@ private Q_SLOTS:
 
     // Games push into destinations that never read and then close cleanly, each after another
     // amount: where the engine's bytes all reached the stand-in, its end of the connection is a FIN
-    // behind bytes the stand-in does not read while its destination is full. The stand-in sees it
-    // all the same, resets each destination that took nothing since, and keeps none of them.
+    // behind bytes the stand-in does not read while its destination is full; where they all reached
+    // the destination's socket too, its stream would end in a FIN behind bytes never read. The
+    // stand-in sees it all the same, resets each destination that took nothing since, and keeps
+    // none of them.
     void standInLetsGoOfGamesThatClosedCleanly()
     {
         QVERIFY(routeThroughStandIn());
@@ -1670,18 +1676,131 @@ private Q_SLOTS:
                                 .arg(Games)
                                 .arg(standIn->abandoned())));
         qInfo("Let go for want of a reader: %zu of %d", standIn->abandoned(), Games);
-        // A destination let go was reset, not told that the stream was whole; the others got all
-        // that their game wrote.
+        // Every destination was let go with bytes it never read: each is reset, none told that
+        // the stream was whole.
         int resets = 0;
-        for (auto &socket : accepted) {
+        QStringList clean;
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
             std::array<char, 65536> buffer;
             error_code ec;
-            while (socket.read_some(asio::buffer(buffer), ec) > 0 && !ec) {
-            }
+            std::size_t got = 0;
+            for (std::size_t n; (n = accepted[i].read_some(asio::buffer(buffer), ec)) > 0 && !ec;)
+                got += n;
             QVERIFY2(ec == asio::error::connection_reset || ec == asio::error::eof, ec.message().c_str());
             resets += ec == asio::error::connection_reset;
+            if (ec == asio::error::eof)
+                clean << QStringLiteral("game %1 (a FIN behind %2 bytes)").arg(i).arg(got);
         }
-        QVERIFY2(resets >= int(standIn->abandoned()), qPrintable(QStringLiteral("%1 resets").arg(resets)));
+        QVERIFY2(resets == Games, qPrintable(QStringLiteral("%1 of %2 reset, %3 let go for want of a reader; ended "
+                                                            "cleanly: %4")
+                                                 .arg(resets)
+                                                 .arg(Games)
+                                                 .arg(standIn->abandoned())
+                                                 .arg(clean.join(QStringLiteral(", ")))));
+    }
+
+    // A destination that reads, slowly, what its game sent before it closed cleanly: it gets
+    // every byte, then a clean end, however long after the game it reads them.
+    void standInLetsASlowReaderFinishAfterACleanClose()
+    {
+        QVERIFY(routeThroughStandIn());
+        standIn->set_abandon_patience(std::chrono::milliseconds(500));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io);
+        listenWithoutReading(destination, ip);
+        constexpr int Games = 4;
+        std::vector<BridgePoolDescriptor> connections;
+        std::vector<std::array<int, 2>> games(Games);
+        std::vector<std::thread> threads;
+        std::vector<std::string> sent(Games), received(Games);
+        std::vector<error_code> ends(Games);
+        const auto atTheEnd = qScopeGuard([&] {
+            for (auto &thread : threads)
+                if (thread.joinable())
+                    thread.join();
+            for (auto &game : games)
+                for (int &end : game)
+                    if (end >= 0)
+                        ::close(std::exchange(end, -1));
+        });
+        std::vector<asio::ip::tcp::socket> accepted;
+        for (int i = 0; i < Games; ++i) {
+            auto &game = games[std::size_t(i)];
+            const BridgePoolDescriptor d = startCarriedGame(destination.local_endpoint(), game);
+            QVERIFY2(d >= 1, "the engine refused a game");
+            connections.push_back(d);
+            ::close(std::exchange(game[1], -1));
+            accepted.push_back(destination.accept());
+            sent[std::size_t(i)] = pattern(std::size_t(1) << 20, std::size_t(i));
+        }
+        for (int i = 0; i < Games; ++i) {
+            // The game writes it all and closes its socket cleanly.
+            threads.emplace_back([fd = std::exchange(games[std::size_t(i)][0], -1), &bytes = sent[std::size_t(i)]] {
+                std::size_t done = 0;
+                while (done < bytes.size()) {
+                    const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+                    if (n <= 0)
+                        break;
+                    done += std::size_t(n);
+                }
+                ::close(fd);
+            });
+            // The destination takes 8 KiB at a time, at its own slow pace: a couple of seconds for
+            // the whole, several of the stand-in's patience.
+            threads.emplace_back(
+                [&socket = accepted[std::size_t(i)], &got = received[std::size_t(i)], &end = ends[std::size_t(i)]] {
+                    std::array<char, 8192> buffer;
+                    for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), end)) > 0 && !end;) {
+                        got.append(buffer.data(), n);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                });
+        }
+        // The client closes each connection once its game's bytes have all left for the bridge,
+        // and the bridge took them (the engine resets a leg that still holds some: a clean close).
+        const auto bridgeTookAll = [port = standIn->port()] {
+            for (const QString &name :
+                 QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System)) {
+                sockaddr_storage peer{};
+                socklen_t length = sizeof peer;
+                const int fd = name.toInt();
+                int queued = 0;
+                if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) == 0 && peer.ss_family == AF_INET
+                    && ntohs(reinterpret_cast<sockaddr_in *>(&peer)->sin_port) == port
+                    && ::ioctl(fd, SIOCOUTQ, &queued) == 0 && queued > 0)
+                    return false;
+            }
+            return true;
+        };
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            const BridgePoolDescriptor d = connections[i];
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             const auto state = testing::connection_state(d);
+                             return state && state->upstream_buffered == 0 && state->upstream_bytes == sent[i].size()
+                                    && bridgeTookAll();
+                         },
+                         60000),
+                     "the game's bytes never all reached the bridge");
+            QCOMPARE(
+                onEngine([&] { return quorvan_close_connection(nullptr, d, "Original connection does not exist"); }),
+                0);
+        }
+        for (auto &thread : threads)
+            thread.join();
+        for (int i = 0; i < Games; ++i) {
+            const std::size_t k = std::size_t(i);
+            QVERIFY2(ends[k] == asio::error::eof && received[k] == sent[k],
+                     qPrintable(QStringLiteral("destination %1 ended with %2 after %3 of %4 bytes (%5)")
+                                    .arg(i)
+                                    .arg(QString::fromStdString(ends[k].message()))
+                                    .arg(received[k].size())
+                                    .arg(sent[k].size())
+                                    .arg(received[k] == sent[k].substr(0, received[k].size()) ? "in order" : "wrong")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(standIn->open_sessions(), std::size_t(0), 20000);
+        QCOMPARE(standIn->abandoned(), std::size_t(0));
     }
 
     void gameSocketTakenBeforeTheStart_data() { carriedGameSocket_data(); }

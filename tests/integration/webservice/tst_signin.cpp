@@ -779,6 +779,47 @@ private Q_SLOTS:
         QTRY_VERIFY(!portAccepts("127.0.0.1", port));
     }
 
+    // Any local program may call the listener while the sign-in waits: an error without this
+    // sign-in's state (none, or another) is ignored and logged, and the browser's answer still
+    // ends the flow.
+    void discordCallbacksWithoutTheStateAreIgnored()
+    {
+        LogCapture log;
+        TestBrowser browser;
+        auto opener = std::make_shared<platform::RecordingUrlOpener>();
+        platform::ScopedBacking<platform::UrlOpener> scope(opener);
+        QSignalSpy snackbar(ErrorInterface::instance(), &ErrorInterface::displaySnackbar);
+        Outcome outcome(controller.get());
+        QVERIFY(controller->startDiscordAuth());
+        QCOMPARE(opener->opened().size(), 1);
+        const QUrlQuery query(opener->opened().at(0));
+        const QUrl redirect(query.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        QVERIFY(!query.queryItemValue("state").isEmpty());
+        QNetworkAccessManager other;
+        for (const QString &forged : {QStringLiteral("error=anything"), QStringLiteral("error=anything&state=guess"),
+                                      QStringLiteral("error=anything&state=")}) {
+            QUrl callback = redirect;
+            callback.setQuery(forged);
+            QNetworkReply *reply = other.get(QNetworkRequest(callback));
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+            reply->deleteLater();
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                log.contains("[OAuth2] Ignored a callback without this sign-in's state: anything", LogWarning)
+                    || !snackbar.isEmpty(),
+                qPrintable(forged), 5000);
+            QVERIFY2(snackbar.isEmpty(),
+                     qPrintable(forged + ": the window showed \"" + snackbar.value(0).value(0).toString() + " / "
+                                + snackbar.value(0).value(1).toString() + "\""));
+            QVERIFY2(portAccepts("127.0.0.1", quint16(redirect.port())), qPrintable(forged + ": the listener closed"));
+            log.clear();
+        }
+        // The browser's own answer ends it.
+        browser.open(opener->opened().at(0));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 15000);
+        QCOMPARE(outcome.success.count(), 1);
+        QVERIFY(snackbar.isEmpty());
+    }
+
     void discordListenerClosesWhenReplacedOnSignInOnLogoutAndAfterTheWait()
     {
         LogCapture log;
