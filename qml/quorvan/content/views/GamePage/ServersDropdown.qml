@@ -473,7 +473,12 @@ Item {
                                 // At least its words' width: a longer unit ("مللي ثانية") is not
                                 // cut at the list's edge.
                                 Layout.preferredWidth: Math.max(serverRow.isUpdatePingButton ? 85 : 50, implicitWidth)
-                                Layout.rightMargin: serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0
+                                // A ping keeps off the list's edge the room a short one ("36 ms")
+                                // leaves in its column; a longer unit ("مللي ثانية") fills the
+                                // column and takes that room as a margin.
+                                Layout.rightMargin: serverRow.isUpdatePingButton
+                                    ? (AppController.applicationLanguage === "ru_RU" ? 30 : 0)
+                                    : Math.max(0, 26 - (Layout.preferredWidth - implicitWidth))
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontSmall
                                 font.weight: 400
