@@ -267,6 +267,7 @@ TestCase {
     }
     function test_pingBadgesHoldTheirWords(data) {
         const before = Qt.uiLanguage
+        verify(languageSwitch.use(data.language))
         Qt.uiLanguage = data.language
         try {
             GamePageController.automaticFs = false
@@ -286,6 +287,7 @@ TestCase {
             }
         } finally {
             Qt.uiLanguage = before
+            languageSwitch.reset()
         }
     }
 
