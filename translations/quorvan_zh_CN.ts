@@ -5206,7 +5206,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>继续往下，看看&lt;font color=&apos;%1&apos;&gt;我们&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款强大工具&lt;/font&gt;能&lt;font color=&apos;%1&apos;&gt;免费&lt;/font&gt;帮你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;哪些问题。</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;我们&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款强大工具&lt;/font&gt;可以&lt;font color=&apos;%1&apos;&gt;免费&lt;/font&gt;帮你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;网络问题。</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>

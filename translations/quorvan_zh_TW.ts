@@ -5206,7 +5206,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>繼續往下，看看&lt;font color=&apos;%1&apos;&gt;我們&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款強大工具&lt;/font&gt;能&lt;font color=&apos;%1&apos;&gt;免費&lt;/font&gt;幫你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;哪些問題。</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;我們&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款強大工具&lt;/font&gt;可以&lt;font color=&apos;%1&apos;&gt;免費&lt;/font&gt;幫你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;網路問題。</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
