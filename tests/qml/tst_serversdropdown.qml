@@ -222,6 +222,8 @@ WindowTestCase {
             compare(pings[0].text, "36 مللي ثانية")
             const pingEnd = pings[0].mapToItem(list, 0, 0).x
             verify(pingEnd >= 25, "the ping ends " + pingEnd + " px from the list's edge, where English keeps 26")
+            const buttonEnd = pings[1].mapToItem(list, 0, 0).x
+            verify(buttonEnd >= 14, "\"" + pings[1].text + "\" ends " + buttonEnd + " px from the list's edge, where English keeps 15")
         } finally {
             Qt.uiLanguage = before
             languageSwitch.reset()

@@ -474,11 +474,12 @@ Item {
                                 // cut at the list's edge.
                                 Layout.preferredWidth: Math.max(serverRow.isUpdatePingButton ? 85 : 50, implicitWidth)
                                 // A ping keeps off the list's edge the room a short one ("36 ms")
-                                // leaves in its column; a longer unit ("مللي ثانية") fills the
-                                // column and takes that room as a margin.
-                                Layout.rightMargin: serverRow.isUpdatePingButton
-                                    ? (AppController.applicationLanguage === "ru_RU" ? 30 : 0)
-                                    : Math.max(0, 26 - (Layout.preferredWidth - implicitWidth))
+                                // leaves in its column, the button the room English's leaves in
+                                // its own; longer words ("مللي ثانية", "تحديث زمن الاستجابة")
+                                // fill the column and take that room as a margin.
+                                Layout.rightMargin: Math.max(
+                                    serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0,
+                                    (serverRow.isUpdatePingButton ? 15 : 26) - (Layout.preferredWidth - implicitWidth))
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontSmall
                                 font.weight: 400
