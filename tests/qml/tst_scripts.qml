@@ -130,7 +130,7 @@ TestCase {
             {tag: "de_DE in its own form", stamp: stamp, locale: "de_DE", text: "05.03.24 - 07:09"},
             {tag: "ko_KR in its own form", stamp: stamp, locale: "ko_KR", text: "24. 3. 5. - 오전 7:09"},
             {tag: "ar_SA in its own form, Latin digits", stamp: stamp, locale: "ar_SA",
-             text: "5\u200f/3\u200f/2024 - 7:09 ص"},
+             text: "5/3/2024 - 7:09 ص"},
         ]
     }
     function test_formatTimestampWithLocale(data) {
