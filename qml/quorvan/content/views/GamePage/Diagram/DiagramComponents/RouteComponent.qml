@@ -22,7 +22,7 @@ Rectangle {
     // widest badge's words.
     readonly property real badgeWidth: Math.max((fsPing.length > 7 ? 70 : 50) * ratio, pingLeftSide.wordsWidth,
                                                 pingRightSide.wordsWidth,
-                                                pingMiddleBridgeLoader.item ? pingMiddleBridgeLoader.item.wordsWidth : 0)
+                                                pingMiddleBridgeLoader.item ? (pingMiddleBridgeLoader.item as PingComponent).wordsWidth : 0)
     readonly property real outerGap: isMultiBridge ? 30 * ratio : 0.13 * width
 
     implicitHeight: 1
