@@ -2,11 +2,17 @@
 """Draws, as SVG, the community servers' fallback picture and the network analyzer onboarding's
 40 pictures (four subjects in the ten languages, 512 x 236): a dark banner tinted red, a soft
 view of the tool the step presents and a caption in capitals at the lower right. The build
-renders them to PNG (quorvan_svgtopng). makeanalyzerpictures.py OUT_DIR; rerun after changing
-a drawing or a caption; the SVG files are kept in the repository."""
+renders them to PNG (quorvan_svgtopng), the Chinese and Korean captions in their languages' own
+faces (Noto Sans CJK, which the build hands the renderer): Chinese sets its marks as its face
+places them, Korean its letters evenly. makeanalyzerpictures.py OUT_DIR; rerun after changing
+a drawing or a caption; the SVG files are kept in the repository. The Korean underline's width is
+measured in that face, found in QUORVAN_FONTS_DIR (default .fonts, as scripts/fonts.sh fills it)."""
+import os
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
+
+from fontTools.ttLib import TTCollection
 
 W, H = 512, 236
 RED, RED_HOVER, GREEN, LIGHT, MUTED = "#F52929", "#EC4046", "#22EBA3", "#EBECED", "#878D97"
@@ -36,12 +42,12 @@ CAPTIONS = {
     "zh_CN": ["没有 QUORVAN，你的网络表现如何？",
               "扫描网络，发现问题并分析性能",
               "实时跟踪连接：延迟、抖动和丢包",
-              "按地区查看众多游戏服务器的延迟"],
+              "按地区查看众多\n游戏服务器的延迟"],
     "zh_TW": ["沒有 QUORVAN，你的網路表現如何？",
               "掃描網路，找出問題並分析效能",
               "即時追蹤連線：延遲、抖動和封包遺失",
-              "依地區查看眾多遊戲伺服器的延遲"],
-    "ko_KR": ["QUORVAN 없이 내 인터넷은 어떨까요?",
+              "依地區查看眾多\n遊戲伺服器的延遲"],
+    "ko_KR": ["QUORVAN 없이\n내 인터넷은 어떨까요?",
               "네트워크를 스캔해 문제와 성능을 확인하세요",
               "실시간 연결 추적:\n지연 시간, 지터, 패킷 손실",
               "지역별로 여러 게임 서버의 핑을 확인하세요"],
@@ -55,21 +61,37 @@ CAPTIONS = {
               "شاهد زمن استجابة خوادم الألعاب حسب المنطقة"],
 }
 SUBJECTS = ["get_to_know_", "scanner_", "real_time_", "ping_check_"]
+FACES = {"zh_CN": "Noto Sans CJK SC", "zh_TW": "Noto Sans CJK TC", "ko_KR": "Noto Sans CJK KR"}
+# The words the red bar marks where they are not the caption's last ones: a whole line of it.
+MARKED = {("ko_KR", 0): "QUORVAN 없이"}
+SIZE = 17
+
+
+def text_width(text: str, family: str) -> float:
+    """The advance of text at SIZE in the face of that family (Noto Sans CJK's collection)."""
+    fonts = Path(os.environ.get("QUORVAN_FONTS_DIR", Path(__file__).resolve().parent.parent / ".fonts"))
+    for face in TTCollection(str(fonts / "noto" / "NotoSansCJK-Regular.ttc")).fonts:
+        if face["name"].getDebugName(1) == family:
+            cmap, metrics = face.getBestCmap(), face["hmtx"].metrics
+            units = face["head"].unitsPerEm
+            return sum(metrics[cmap[ord(ch)]][0] for ch in text) * SIZE / units
+    raise SystemExit(f"no face {family} in {fonts}/noto/NotoSansCJK-Regular.ttc: run scripts/fonts.sh")
 
 
 def lines_of(caption: str, cjk: bool, limit: int = 26) -> list:
-    """At most two lines, broken at a blank (or anywhere in CJK) near the middle."""
+    """At most two lines, broken at a blank near the middle (in CJK after a mark)."""
     limit = 14 if cjk else limit
     if "\n" in caption:  # a break the caption chooses (not inside a term of two words)
         return caption.split("\n")
     if len(caption) <= limit:
         return [caption]
     if cjk:
-        cut = (len(caption) + 1) // 2
+        # After a mark only: a cut in the middle would part a word ("游" over "戏").
         for mark in "，：":
             if mark in caption:
                 cut = caption.index(mark) + 1
-        return [caption[:cut], caption[cut:]]
+                return [caption[:cut], caption[cut:]]
+        raise SystemExit(f"{caption!r} is too long for a line and has no mark to break after: choose its break with \\n")
     middle = len(caption) // 2
     blanks = [i for i, ch in enumerate(caption) if ch == " "]
     cut = min(blanks, key=lambda i: abs(i - middle))
@@ -138,11 +160,11 @@ def tool(index: int) -> str:
     return "\n".join(parts)
 
 
-def caption(text: str, language: str) -> str:
+def caption(text: str, language: str) -> list:
     cjk = language.startswith("zh")
     # Hangul is twice as wide as a Latin capital: a Korean line holds fewer letters.
-    family = "WenQuanYi Micro Hei" if cjk or language == "ko_KR" else "Ubuntu, DejaVu Sans"
-    size = 17
+    family = FACES.get(language, "Ubuntu, DejaVu Sans")
+    size = SIZE
     rows = lines_of(text, cjk, 16 if language == "ko_KR" else 26)
     # Arabic letters reach further under the line than capitals: its lines stand higher over the bar.
     top = H - (27 if language == "ar_SA" else 22) - (len(rows) - 1) * (size + 5)
@@ -154,15 +176,26 @@ def caption(text: str, language: str) -> str:
             row = "\u2067" + row + "\u2069"
         out.append(f'<text x="{W - 22}" y="{top + i * (size + 5)}" text-anchor="end" font-family="{family}" '
                    f'font-size="{size}" font-weight="bold" fill="{LIGHT}">{escape(row)}</text>')
-    return "\n".join(out)
+    return out, rows, top
+
+
+def bar(language: str, index: int, rows: list, top: int) -> str:
+    """The red bar under the caption's last letters, or under the line of the words it marks."""
+    marked = MARKED.get((language, index))
+    if marked is None:
+        return f'<rect x="{W - 70}" y="{H - 12 - 2}" width="48" height="3" fill="{RED}"/>'
+    line = rows.index(marked)
+    width = round(text_width(marked, FACES[language]))
+    # Under the line, clear of the next line's letters.
+    return f'<rect x="{W - 22 - width}" y="{top + line * (SIZE + 5) + 4}" width="{width}" height="3" fill="{RED}"/>'
 
 
 def onboarding(index: int, language: str) -> str:
+    texts, rows, top = caption(CAPTIONS[language][index], language)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="{W}" height="{H}" '
             f'viewBox="0 0 {W} {H}">\n{ground()}{tool(index)}\n'
             f'<rect width="{W}" height="{H}" fill="url(#fade)"/>\n'
-            f'<rect x="{W - 70}" y="{H - 12 - 2}" width="48" height="3" fill="{RED}"/>\n'
-            f'{caption(CAPTIONS[language][index], language)}\n</svg>\n')
+            f'{bar(language, index, rows, top)}\n' + "\n".join(texts) + '\n</svg>\n')
 
 
 def default_server() -> str:

@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation>%1 مناطق خوادم متاحة</translation>
+        <translation>مناطق الخوادم المتاحة: %1</translation>
     </message>
     <message>
         <source>Change game</source>

@@ -5234,7 +5234,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     </message>
     <message>
         <source>Tired of &lt;font color=&apos;%1&apos;&gt;joining servers &lt;/font&gt; only &lt;font color=&apos;%1&apos;&gt;to find the ping high later &lt;/font&gt;?</source>
-        <translation>Keine Lust, &lt;font color=&apos;%1&apos;&gt;Servern beizutreten &lt;/font&gt;, nur &lt;font color=&apos;%1&apos;&gt;um später einen hohen Ping festzustellen&lt;/font&gt;?</translation>
+        <translation>Keine Lust, &lt;font color=&apos;%1&apos;&gt;Servern beizutreten&lt;/font&gt;, nur &lt;font color=&apos;%1&apos;&gt;um später einen hohen Ping festzustellen&lt;/font&gt;?</translation>
     </message>
     <message>
         <source>Trying &lt;font color=&apos;%1&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;%1&apos;&gt;best ping &lt;/font&gt;?</source>

@@ -3501,7 +3501,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     <name>QuorvanToolTip</name>
     <message>
         <source>New</source>
-        <translation>새 항목</translation>
+        <translation>신규</translation>
     </message>
 </context>
 <context>
@@ -3515,7 +3515,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     <name>Quorvan_Page</name>
     <message>
         <source>New</source>
-        <translation>새 항목</translation>
+        <translation>신규</translation>
     </message>
 </context>
 <context>

@@ -5493,7 +5493,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;#&quot;&gt; General settings &lt;/a&gt; to use Traffic Shaper.</source>
-        <translation>Чтобы использовать Traffic Shaper, перейдите в режим WFP в &lt;a href=&quot;#&quot;&gt; общих настройках &lt;/a&gt;.</translation>
+        <translation>Чтобы использовать Traffic Shaper, перейдите в режим WFP в &lt;a href=&quot;#&quot;&gt;общих настройках&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Download limit (MB/s)</source>

@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Show your skills in the &lt;b&gt;1st &lt;/b&gt; national &lt;b&gt;tournament&lt;/b&gt; &lt;br&gt; and &lt;b&gt;compete for cash prizes.&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs:&lt;/b&gt; where champions connect!</source>
-        <translation>在&lt;b&gt;第一届&lt;/b&gt;全国&lt;b&gt;锦标赛&lt;/b&gt;中展示你的技术 &lt;br&gt; 并&lt;b&gt;争夺现金奖励。&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs：&lt;/b&gt;冠军在此相连！</translation>
+        <translation>在&lt;b&gt;首届&lt;/b&gt;全国&lt;b&gt;锦标赛&lt;/b&gt;中大显身手，&lt;br&gt;&lt;b&gt;争夺现金大奖！&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs：&lt;/b&gt;冠军汇聚之地！</translation>
     </message>
     <message>
         <source>For you</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>第 %1 个，共 %2 个</translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation>我们正在同时使用多个连接来优化你的应用程序，防止会话中断。</translation>
+        <translation>我们正在同时使用多个连接来优化你的应用程序，避免游戏中断。</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1001,11 +1001,11 @@
     </message>
     <message>
         <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
-        <translation>诊断服务器 %1 接受了连接，但没有应答。请确认 %1 是诊断服务器且正在运行，然后重新启动。</translation>
+        <translation>诊断服务器 %1 接受了连接，但没有应答。请确认 %1 是诊断服务器且正在运行，然后重新开始。</translation>
     </message>
     <message>
         <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
-        <translation>诊断服务器 %1 没有应答。请确认地址正确且服务器正在运行，然后重新启动。</translation>
+        <translation>诊断服务器 %1 没有应答。请确认地址正确且服务器正在运行，然后重新开始。</translation>
     </message>
     <message>
         <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
-        <translation>无法连接诊断服务器 %1（%2）。请确认地址正确且服务器正在运行，然后重新启动。</translation>
+        <translation>无法连接诊断服务器 %1（%2）。请确认地址正确且服务器正在运行，然后重新开始。</translation>
     </message>
     <message>
         <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation>我们正在同时使用多个连接来优化你的应用程序，防止会话中断。</translation>
+        <translation>我们正在同时使用多个连接来优化你的应用程序，避免游戏中断。</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
@@ -1150,7 +1150,7 @@ Boost</source>
     </message>
     <message>
         <source>Do you have more than one internet connection? Multi Internet identifies the best available network  to prevent drops and fluctuations. Ensure maximum stability for your gameplay to flow without interruptions!</source>
-        <translation>你有多个互联网连接吗？多网络会识别最佳可用网络， 防止掉线和波动。确保最高稳定性，让你的游戏畅通无阻！</translation>
+        <translation>你有多个互联网连接吗？多网络会识别最佳可用网络，防止掉线和波动。确保最高稳定性，让你的游戏畅通无阻！</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
@@ -1166,7 +1166,7 @@ Boost</source>
     </message>
     <message>
         <source>You&apos;re here thanks to our official partnership with Discord. With Quorvan you have:</source>
-        <translation>感谢我们与 Discord 的官方合作，你才来到这里。使用 Quorvan，你将获得：</translation>
+        <translation>你是通过我们与 Discord 的官方合作来到这里的。使用 Quorvan，你将获得：</translation>
     </message>
 </context>
 <context>
@@ -1781,11 +1781,11 @@ Boost</source>
     </message>
     <message>
         <source>Restore %1 settings</source>
-        <translation>恢复%1设置</translation>
+        <translation>恢复默认%1设置</translation>
     </message>
     <message>
         <source>Are you sure you want to restore the %1 settings?</source>
-        <translation>确定要恢复%1设置吗？</translation>
+        <translation>确定要将%1设置恢复为默认值吗？</translation>
     </message>
     <message>
         <source>Yes, restore</source>
@@ -1838,7 +1838,7 @@ Boost</source>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>大家经常问到的问题</translation>
+        <translation>大家常问的问题</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -2046,7 +2046,7 @@ Boost</source>
     <name>LastSessionData</name>
     <message>
         <source>Last session data</source>
-        <translation>上次会话数据</translation>
+        <translation>上局游戏数据</translation>
     </message>
     <message>
         <source>Rate connection</source>
@@ -2082,7 +2082,7 @@ Boost</source>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation>在这里查看上次会话的数据并评价其质量。</translation>
+        <translation>在这里查看上局游戏的连接数据，并为它的质量打分。</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
@@ -2174,7 +2174,7 @@ Boost</source>
     <name>Login</name>
     <message>
         <source>AN AI-POWERED</source>
-        <translation>一个 AI 驱动的</translation>
+        <translation>AI 驱动的</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
@@ -2190,7 +2190,7 @@ Boost</source>
     </message>
     <message>
         <source>picked for every match, live</source>
-        <translation>每场比赛实时选择</translation>
+        <translation>每局实时为你挑选</translation>
     </message>
     <message>
         <source>MULTI-ROUTE TECHNOLOGY</source>
@@ -2210,7 +2210,7 @@ Boost</source>
     </message>
     <message>
         <source>game sessions routed every month</source>
-        <translation>每月经我们路线的游戏场次</translation>
+        <translation>每月经由我们线路的游戏对局</translation>
     </message>
     <message>
         <source>Lower ping</source>
@@ -2539,7 +2539,7 @@ Boost</source>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation>我们的&lt;b&gt;AI 优化技术&lt;/b&gt;确保连接稳定。</translation>
+        <translation>我们的 &lt;b&gt;AI 优化技术&lt;/b&gt;确保连接稳定。</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
@@ -2553,7 +2553,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>这里有&lt;b&gt;超过 2000 款游戏&lt;/b&gt;，让你&lt;br&gt;以高&lt;b&gt;质量&lt;/b&gt;和&lt;br&gt;高连接&lt;b&gt;速度&lt;/b&gt;在线畅玩。</translation>
+        <translation>这里有&lt;b&gt;超过 2000 款游戏&lt;/b&gt;，&lt;br&gt;让你以&lt;b&gt;优质&lt;/b&gt;的连接和&lt;br&gt;飞快的&lt;b&gt;速度&lt;/b&gt;在线畅玩。</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
@@ -2738,7 +2738,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation>同时使用多个连接来优化你的应用程序，防止会话中断。</translation>
+        <translation>同时使用多个连接来优化你的应用程序，避免游戏中断。</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -2758,7 +2758,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Multi internet is not supported in “Legacy - NDIS</source>
-        <translation>“Legacy - NDIS 不支持多网络</translation>
+        <translation>“Legacy - NDIS”模式不支持多网络</translation>
     </message>
     <message>
         <source>Identifying connections</source>
@@ -2830,7 +2830,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation>我稍后再做</translation>
+        <translation>稍后再说</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
@@ -3409,7 +3409,7 @@ Quorvan now starts with fresh settings: sign in again and choose your settings a
         <translation>Quorvan 的设置文件已损坏，无法读取。它已保存为：
 %1
 
-Quorvan 现在使用新的设置启动：请重新登录并重新选择您的设置。</translation>
+Quorvan 现在使用新的设置启动：请重新登录并重新选择你的设置。</translation>
     </message>
     <message>
         <source>Quorvan cannot start</source>
@@ -3423,7 +3423,7 @@ Make sure that the disk is not full and that you may read and write that folder,
         <translation>Quorvan 无法打开其设置文件：
 %1
 
-请确认磁盘未满，且您可以读写该文件夹，然后重新启动 Quorvan。</translation>
+请确认磁盘未满，且你可以读写该文件夹，然后重新启动 Quorvan。</translation>
     </message>
     <message>
         <source>Quorvan cannot write its settings file:
@@ -3433,7 +3433,7 @@ Quorvan works, but your sign-in and the changes you make are not kept when it cl
         <translation>Quorvan 无法写入其设置文件：
 %1
 
-Quorvan 可以运行，但关闭后不会保留您的登录和所做的更改。请确认磁盘未满，且您可以写入该文件及其文件夹，然后重新启动 Quorvan。</translation>
+Quorvan 可以运行，但关闭后不会保留你的登录和所做的更改。请确认磁盘未满，且你可以写入该文件及其文件夹，然后重新启动 Quorvan。</translation>
     </message>
     <message>
         <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
@@ -3494,7 +3494,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <translation>Quorvan 无法写入其设置文件：
 %1
 
-从现在起所做的更改不会被保留。请确认磁盘未满，且您可以写入该文件及其文件夹。</translation>
+从现在起所做的更改不会被保留。请确认磁盘未满，且你可以写入该文件及其文件夹。</translation>
     </message>
 </context>
 <context>
@@ -3845,11 +3845,11 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation>选择你要游戏的区域，我们会找到离你最近的服务器。</translation>
+        <translation>选择你要玩的游戏区域，我们会为你找到最近的服务器。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation>选择我们靠近你要游戏的服务器的一台服务器。</translation>
+        <translation>从我们的服务器中选择离游戏服务器最近的一台。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
@@ -3861,11 +3861,11 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation>此%1没有自动选择。</translation>
+        <translation>此%1不支持自动选择。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation>&lt;b&gt;注意。&lt;/b&gt;手动选择时，为保证稳定性并降低延迟，你必须选择离游戏服务器最近的 Quorvan 服务器，否则服务效果可能下降。</translation>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;手动选择时，为保证稳定性并降低延迟，你必须选择离游戏服务器最近的 Quorvan 服务器，否则优化效果可能下降。</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -4636,7 +4636,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation>正在测量缓冲膨胀 ...</translation>
+        <translation>正在测量缓冲膨胀...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
@@ -5214,7 +5214,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>继续前进，&lt;font color=&apos;%1&apos;&gt;发现&lt;/font&gt;&lt;font color=&apos;%1&apos;&gt;我们可以帮你&lt;/font&gt;用&lt;font color=&apos;%1&apos;&gt;三款强大工具&lt;/font&gt;&lt;font color=&apos;%1&apos;&gt;免费&lt;/font&gt;找出的问题。</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;我们&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款强大工具&lt;/font&gt;可以&lt;font color=&apos;%1&apos;&gt;免费&lt;/font&gt;帮你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;网络问题。</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
@@ -5222,7 +5222,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Lost in &lt;font color=&apos;%1&apos;&gt;technical details &lt;/font&gt;trying to &lt;font color=&apos;%1&apos;&gt;understand your connection&lt;/font&gt;?</source>
-        <translation>在&lt;font color=&apos;%1&apos;&gt;技术细节&lt;/font&gt;中迷失，想要&lt;font color=&apos;%1&apos;&gt;了解你的连接&lt;/font&gt;？</translation>
+        <translation>想&lt;font color=&apos;%1&apos;&gt;了解你的连接&lt;/font&gt;，却被&lt;font color=&apos;%1&apos;&gt;技术细节&lt;/font&gt;绕晕了？</translation>
     </message>
     <message>
         <source>Can your &lt;font color=&apos;%1&apos;&gt;internet &lt;/font&gt; plan &lt;font color=&apos;%1&apos;&gt;keep up with your&#xa0;gaming &lt;/font&gt;?</source>
@@ -5230,7 +5230,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Not sure &lt;font color=&apos;%1&apos;&gt;what affects &lt;/font&gt; your connection &lt;font color=&apos;%1&apos;&gt; in different&#xa0;activities&lt;/font&gt;?</source>
-        <translation>不确定&lt;font color=&apos;%1&apos;&gt;是什么影响&lt;/font&gt;了你的连接&lt;font color=&apos;%1&apos;&gt;在不同活动中的表现&lt;/font&gt;？</translation>
+        <translation>不清楚&lt;font color=&apos;%1&apos;&gt;在不同活动中&lt;/font&gt;，&lt;font color=&apos;%1&apos;&gt;是什么在影响&lt;/font&gt;你的连接？</translation>
     </message>
     <message>
         <source>Tired of &lt;font color=&apos;%1&apos;&gt;joining servers &lt;/font&gt; only &lt;font color=&apos;%1&apos;&gt;to find the ping high later &lt;/font&gt;?</source>
@@ -5238,7 +5238,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Trying &lt;font color=&apos;%1&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;%1&apos;&gt;best ping &lt;/font&gt;?</source>
-        <translation>为了找到&lt;font color=&apos;%1&apos;&gt;最佳延迟&lt;/font&gt;而尝试&lt;font color=&apos;%1&apos;&gt;多个服务器&lt;/font&gt;？</translation>
+        <translation>为了找到&lt;font color=&apos;%1&apos;&gt;最低延迟&lt;/font&gt;，把&lt;font color=&apos;%1&apos;&gt;服务器&lt;/font&gt;挨个试一遍？</translation>
     </message>
 </context>
 <context>
@@ -5320,7 +5320,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Keep all cores active</source>
-        <translation>保持所有核心活动</translation>
+        <translation>保持所有核心活跃</translation>
     </message>
     <message>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
@@ -5376,7 +5376,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation>如果你在未接电源的笔记本上使用，或需要降低能耗，此功能可能显著增加耗电，影响电池续航。</translation>
+        <translation>如果你在未接电源的笔记本电脑上使用，或需要降低能耗，此功能可能显著增加耗电，影响电池续航。</translation>
     </message>
     <message>
         <source>Restart your computer to apply the changes.</source>
@@ -5420,7 +5420,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Not recommended if...</source>
-        <translation>不推荐，如果...</translation>
+        <translation>不推荐的情况：</translation>
     </message>
 </context>
 <context>

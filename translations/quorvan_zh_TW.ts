@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Unlimited Access</source>
-        <translation>無限制訪問</translation>
+        <translation>無限制使用</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Show your skills in the &lt;b&gt;1st &lt;/b&gt; national &lt;b&gt;tournament&lt;/b&gt; &lt;br&gt; and &lt;b&gt;compete for cash prizes.&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs:&lt;/b&gt; where champions connect!</source>
-        <translation>在&lt;b&gt;第一屆&lt;/b&gt;全國&lt;b&gt;錦標賽&lt;/b&gt;中展示你的技術 &lt;br&gt; 並&lt;b&gt;爭奪現金獎勵。&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs：&lt;/b&gt;冠軍在此相連！</translation>
+        <translation>在&lt;b&gt;首屆&lt;/b&gt;全國&lt;b&gt;錦標賽&lt;/b&gt;中大顯身手，&lt;br&gt;&lt;b&gt;爭奪現金大獎！&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs：&lt;/b&gt;冠軍匯聚之地！</translation>
     </message>
     <message>
         <source>For you</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>第 %1 個，共 %2 個</translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation>我們正在同時使用多個連線來最佳化你的應用程式，防止工作階段中斷。</translation>
+        <translation>我們正在同時使用多個連線來最佳化你的應用程式，避免遊戲中斷。</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>You will have to restart your computer</source>
-        <translation>你需要重啟計算機</translation>
+        <translation>你需要重新啟動電腦</translation>
     </message>
     <message>
         <source>Functionality unavailable</source>
@@ -1001,11 +1001,11 @@
     </message>
     <message>
         <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
-        <translation>診斷伺服器 %1 接受了連線，但沒有回應。請確認 %1 是診斷伺服器且正在執行，然後重新啟動。</translation>
+        <translation>診斷伺服器 %1 接受了連線，但沒有回應。請確認 %1 是診斷伺服器且正在執行，然後重新開始。</translation>
     </message>
     <message>
         <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
-        <translation>診斷伺服器 %1 沒有回應。請確認位址正確且伺服器正在執行，然後重新啟動。</translation>
+        <translation>診斷伺服器 %1 沒有回應。請確認位址正確且伺服器正在執行，然後重新開始。</translation>
     </message>
     <message>
         <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
-        <translation>無法連上診斷伺服器 %1（%2）。請確認位址正確且伺服器正在執行，然後重新啟動。</translation>
+        <translation>無法連上診斷伺服器 %1（%2）。請確認位址正確且伺服器正在執行，然後重新開始。</translation>
     </message>
     <message>
         <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation>我們正在同時使用多個連線來最佳化你的應用程式，防止工作階段中斷。</translation>
+        <translation>我們正在同時使用多個連線來最佳化你的應用程式，避免遊戲中斷。</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
@@ -1134,7 +1134,7 @@ Boost</source>
     </message>
     <message>
         <source>With smart adjustments, FPS Boost tweaks advanced system settings and frees up resources to prioritize game performance, helping your PC deliver more than you expect.</source>
-        <translation>FPS 加速透過智慧調整高階系統設定並釋放資源，優先保障遊戲效能，讓你的電腦發揮超出預期的表現。</translation>
+        <translation>FPS 加速透過智慧調整進階系統設定並釋放資源，優先保障遊戲效能，讓你的電腦發揮超出預期的表現。</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
@@ -1150,7 +1150,7 @@ Boost</source>
     </message>
     <message>
         <source>Do you have more than one internet connection? Multi Internet identifies the best available network  to prevent drops and fluctuations. Ensure maximum stability for your gameplay to flow without interruptions!</source>
-        <translation>你有多個網際網路連線嗎？多網路會識別最佳可用網路， 防止掉線和波動。確保最高穩定性，讓你的遊戲暢通無阻！</translation>
+        <translation>你有多個網際網路連線嗎？多網路會識別最佳可用網路，防止斷線和波動。確保最高穩定性，讓你的遊戲暢通無阻！</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
@@ -1166,7 +1166,7 @@ Boost</source>
     </message>
     <message>
         <source>You&apos;re here thanks to our official partnership with Discord. With Quorvan you have:</source>
-        <translation>感謝我們與 Discord 的官方合作，你才來到這裡。使用 Quorvan，你將獲得：</translation>
+        <translation>你是透過我們與 Discord 的官方合作來到這裡的。使用 Quorvan，你將獲得：</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1246,7 @@ Boost</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>型別</translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Local</source>
@@ -1319,7 +1319,7 @@ Boost</source>
     </message>
     <message>
         <source>Quickly access the connection settings for each optimized game. Add or remove applications, and enable or disable optimizations.</source>
-        <translation>快速訪問每個已最佳化遊戲的連線設定。新增或移除應用程式，啟用或停用最佳化。</translation>
+        <translation>快速存取每個已最佳化遊戲的連線設定。新增或移除應用程式，啟用或停用最佳化。</translation>
     </message>
     <message>
         <source>Choose the game or app to optimize</source>
@@ -1327,7 +1327,7 @@ Boost</source>
     </message>
     <message>
         <source>When you click to add a connection, you will be redirected to our library. Use the search or filters to quickly find the application you want to optimize.</source>
-        <translation>點選新增連線時，你將被帶到我們的遊戲庫。使用搜索或篩選快速找到你想最佳化的應用程式。</translation>
+        <translation>點選新增連線時，你將被帶到我們的遊戲庫。使用搜尋或篩選快速找到你想最佳化的應用程式。</translation>
     </message>
     <message>
         <source>Select a region or server</source>
@@ -1347,11 +1347,11 @@ Boost</source>
     </message>
     <message>
         <source>What are advanced settings?</source>
-        <translation>什麼是高階設定？</translation>
+        <translation>什麼是進階設定？</translation>
     </message>
     <message>
         <source>Recommended for users with network expertise, these options allow you to customize your connection by adjusting route prioritization by country, enabling IPv6 support, and configuring protocols. Otherwise, the default settings ensure optimal performance.</source>
-        <translation>這些選項推薦給具備網路知識的使用者，可按國家調整路線優先順序、啟用 IPv6 支援並設定協定，從而自定義你的連線。否則，預設設定即可確保最佳效能。</translation>
+        <translation>這些選項推薦給具備網路知識的使用者，可按國家調整路線優先順序、啟用 IPv6 支援並設定協定，從而自訂你的連線。否則，預設設定即可確保最佳效能。</translation>
     </message>
     <message>
         <source>Update Quorvan routes if needed</source>
@@ -1535,7 +1535,7 @@ Boost</source>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation>高階設定</translation>
+        <translation>進階設定</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
@@ -1587,7 +1587,7 @@ Boost</source>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation>這將重置此應用程式的路線設定，清除所有已應用的路線和高階設定。</translation>
+        <translation>這將重置此應用程式的路線設定，清除所有已應用的路線和進階設定。</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
@@ -1781,11 +1781,11 @@ Boost</source>
     </message>
     <message>
         <source>Restore %1 settings</source>
-        <translation>恢復%1設定</translation>
+        <translation>恢復預設%1設定</translation>
     </message>
     <message>
         <source>Are you sure you want to restore the %1 settings?</source>
-        <translation>確定要恢復%1設定嗎？</translation>
+        <translation>確定要將%1設定恢復為預設值嗎？</translation>
     </message>
     <message>
         <source>Yes, restore</source>
@@ -1838,7 +1838,7 @@ Boost</source>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>大家經常問到的問題</translation>
+        <translation>大家常問的問題</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -2003,7 +2003,7 @@ Boost</source>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation>設定網路優先順序順序</translation>
+        <translation>設定網路優先順序</translation>
     </message>
     <message>
         <source>Provider:</source>
@@ -2046,7 +2046,7 @@ Boost</source>
     <name>LastSessionData</name>
     <message>
         <source>Last session data</source>
-        <translation>上次工作階段資料</translation>
+        <translation>上局遊戲資料</translation>
     </message>
     <message>
         <source>Rate connection</source>
@@ -2082,7 +2082,7 @@ Boost</source>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation>在這裡查看上次工作階段的資料並評價其品質。</translation>
+        <translation>在這裡查看上局遊戲的連線資料，並為它的品質評分。</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
@@ -2174,7 +2174,7 @@ Boost</source>
     <name>Login</name>
     <message>
         <source>AN AI-POWERED</source>
-        <translation>一個 AI 驅動的</translation>
+        <translation>AI 驅動的</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
@@ -2182,7 +2182,7 @@ Boost</source>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation>平臺</translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>Play on the best route</source>
@@ -2190,7 +2190,7 @@ Boost</source>
     </message>
     <message>
         <source>picked for every match, live</source>
-        <translation>每場比賽即時選擇</translation>
+        <translation>每局即時為你挑選</translation>
     </message>
     <message>
         <source>MULTI-ROUTE TECHNOLOGY</source>
@@ -2210,7 +2210,7 @@ Boost</source>
     </message>
     <message>
         <source>game sessions routed every month</source>
-        <translation>每月經我們路線的遊戲場次</translation>
+        <translation>每月經由我們線路的遊戲對局</translation>
     </message>
     <message>
         <source>Lower ping</source>
@@ -2332,7 +2332,7 @@ Boost</source>
     </message>
     <message>
         <source>Go to Quorvan portal</source>
-        <translation>前往 Quorvan 門戶</translation>
+        <translation>前往 Quorvan 入口網站</translation>
     </message>
     <message>
         <source>Login</source>
@@ -2402,11 +2402,11 @@ Boost</source>
     </message>
     <message>
         <source>This account just logged in on a different device</source>
-        <translation>此帳戶剛剛在另一臺裝置上登入</translation>
+        <translation>此帳戶剛剛在另一台裝置上登入</translation>
     </message>
     <message>
         <source>You can log in to only one device at a time with the same account.</source>
-        <translation>同一帳戶一次只能在一臺裝置上登入。</translation>
+        <translation>同一帳戶一次只能在一台裝置上登入。</translation>
     </message>
     <message>
         <source>Each person should sign in with an account of their own.</source>
@@ -2454,7 +2454,7 @@ Boost</source>
     </message>
     <message>
         <source>Network configuration has been reset. Restart the computer to complete the process.</source>
-        <translation>網路設定已重置。請重啟計算機以完成此過程。</translation>
+        <translation>網路設定已重置。請重新啟動電腦以完成此過程。</translation>
     </message>
     <message>
         <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
@@ -2539,7 +2539,7 @@ Boost</source>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation>我們的&lt;b&gt;AI 最佳化技術&lt;/b&gt;確保連線穩定。</translation>
+        <translation>我們的 &lt;b&gt;AI 最佳化技術&lt;/b&gt;確保連線穩定。</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
@@ -2553,7 +2553,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>這裡有&lt;b&gt;超過 2000 款遊戲&lt;/b&gt;，讓你&lt;br&gt;以高&lt;b&gt;品質&lt;/b&gt;和&lt;br&gt;高連線&lt;b&gt;速度&lt;/b&gt;線上暢玩。</translation>
+        <translation>這裡有&lt;b&gt;超過 2000 款遊戲&lt;/b&gt;，&lt;br&gt;讓你以&lt;b&gt;優質&lt;/b&gt;的連線和&lt;br&gt;飛快的&lt;b&gt;速度&lt;/b&gt;線上暢玩。</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
@@ -2635,7 +2635,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>The in-game overlay is not available on this system.</source>
-        <translation>遊戲內疊加層在此係統上不可用。</translation>
+        <translation>遊戲內疊加層在此系統上不可用。</translation>
     </message>
 </context>
 <context>
@@ -2738,7 +2738,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation>同時使用多個連線來最佳化你的應用程式，防止工作階段中斷。</translation>
+        <translation>同時使用多個連線來最佳化你的應用程式，避免遊戲中斷。</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -2754,11 +2754,11 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation>高階設定</translation>
+        <translation>進階設定</translation>
     </message>
     <message>
         <source>Multi internet is not supported in “Legacy - NDIS</source>
-        <translation>“Legacy - NDIS 不支援多網路</translation>
+        <translation>「Legacy - NDIS」模式不支援多網路</translation>
     </message>
     <message>
         <source>Identifying connections</source>
@@ -2806,7 +2806,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Quorvan couldn&apos;t access the system resources needed to run it.</source>
-        <translation>Quorvan 無法訪問執行此功能所需的系統資源。</translation>
+        <translation>Quorvan 無法存取執行此功能所需的系統資源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
@@ -2830,7 +2830,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation>我稍後再做</translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
@@ -2861,7 +2861,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation>安裝時缺少管理員許可權</translation>
+        <translation>安裝時缺少管理員權限</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
@@ -2969,7 +2969,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>View all posts</source>
-        <translation>查看所有帖子</translation>
+        <translation>查看所有貼文</translation>
     </message>
     <message>
         <source>Check it out!</source>
@@ -3067,7 +3067,7 @@ CONNECTION TO THE</source>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation>系統性能增強</translation>
+        <translation>系統效能增強</translation>
     </message>
     <message>
         <source>Default</source>
@@ -3079,7 +3079,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>自定義</translation>
+        <translation>自訂</translation>
     </message>
 </context>
 <context>
@@ -3235,7 +3235,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Help us understand your choice! Tell us your reasons. Your feedback is important!</source>
-        <translation>幫助我們理解你的選擇！告訴我們你的理由。你的反饋很重要！</translation>
+        <translation>幫助我們理解你的選擇！告訴我們你的理由。你的意見回饋很重要！</translation>
     </message>
     <message>
         <source>Remove comment</source>
@@ -3409,7 +3409,7 @@ Quorvan now starts with fresh settings: sign in again and choose your settings a
         <translation>Quorvan 的設定檔已損毀，無法讀取。它已保存為：
 %1
 
-Quorvan 現在以新的設定啟動：請重新登入並重新選擇您的設定。</translation>
+Quorvan 現在以新的設定啟動：請重新登入並重新選擇你的設定。</translation>
     </message>
     <message>
         <source>Quorvan cannot start</source>
@@ -3423,7 +3423,7 @@ Make sure that the disk is not full and that you may read and write that folder,
         <translation>Quorvan 無法開啟其設定檔：
 %1
 
-請確認磁碟未滿，且您可以讀寫該資料夾，然後重新啟動 Quorvan。</translation>
+請確認磁碟未滿，且你可以讀寫該資料夾，然後重新啟動 Quorvan。</translation>
     </message>
     <message>
         <source>Quorvan cannot write its settings file:
@@ -3433,7 +3433,7 @@ Quorvan works, but your sign-in and the changes you make are not kept when it cl
         <translation>Quorvan 無法寫入其設定檔：
 %1
 
-Quorvan 可以執行，但關閉後不會保留您的登入和所做的變更。請確認磁碟未滿，且您可以寫入該檔案及其資料夾，然後重新啟動 Quorvan。</translation>
+Quorvan 可以執行，但關閉後不會保留你的登入和所做的變更。請確認磁碟未滿，且你可以寫入該檔案及其資料夾，然後重新啟動 Quorvan。</translation>
     </message>
     <message>
         <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
@@ -3494,7 +3494,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
         <translation>Quorvan 無法寫入其設定檔：
 %1
 
-從現在起所做的變更不會保留。請確認磁碟未滿，且您可以寫入該檔案及其資料夾。</translation>
+從現在起所做的變更不會保留。請確認磁碟未滿，且你可以寫入該檔案及其資料夾。</translation>
     </message>
 </context>
 <context>
@@ -3557,7 +3557,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation>缺少管理員許可權</translation>
+        <translation>缺少管理員權限</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
@@ -3565,7 +3565,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation>防毒軟體、防火牆或其他安全軟體阻止了訪問</translation>
+        <translation>防毒軟體、防火牆或其他安全軟體阻擋了存取</translation>
     </message>
     <message>
         <source>What you can try:</source>
@@ -3600,7 +3600,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Quorvan couldn&apos;t access the system resources needed to run it.</source>
-        <translation>Quorvan 無法訪問執行此功能所需的系統資源。</translation>
+        <translation>Quorvan 無法存取執行此功能所需的系統資源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
@@ -3845,11 +3845,11 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation>選擇你要遊戲的區域，我們會找到離你最近的伺服器。</translation>
+        <translation>選擇你要玩的遊戲區域，我們會為你找到最近的伺服器。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation>選擇我們靠近你要遊戲的伺服器的一臺伺服器。</translation>
+        <translation>從我們的伺服器中選擇離遊戲伺服器最近的一台。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
@@ -3861,11 +3861,11 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation>此%1沒有自動選擇。</translation>
+        <translation>此%1不支援自動選擇。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation>&lt;b&gt;注意。&lt;/b&gt;手動選擇時，為保證穩定性並降低延遲，你必須選擇離遊戲伺服器最近的 Quorvan 伺服器，否則服務效果可能下降。</translation>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;手動選擇時，為保證穩定性並降低延遲，你必須選擇離遊戲伺服器最近的 Quorvan 伺服器，否則最佳化效果可能下降。</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -4953,7 +4953,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation>正在驗證你的訪問許可權</translation>
+        <translation>正在驗證你的存取權限</translation>
     </message>
 </context>
 <context>
@@ -5031,7 +5031,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation>自定義區域</translation>
+        <translation>自訂區域</translation>
     </message>
     <message>
         <source>REGIONS</source>
@@ -5187,7 +5187,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Could not resolve the test server address</source>
-        <translation>無法解析測試伺服器地址</translation>
+        <translation>無法解析測試伺服器位址</translation>
     </message>
     <message>
         <source>No data transferred during the download test</source>
@@ -5214,7 +5214,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>繼續前進，&lt;font color=&apos;%1&apos;&gt;發現&lt;/font&gt;&lt;font color=&apos;%1&apos;&gt;我們可以幫你&lt;/font&gt;用&lt;font color=&apos;%1&apos;&gt;三款強大工具&lt;/font&gt;&lt;font color=&apos;%1&apos;&gt;免費&lt;/font&gt;找出的問題。</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;我們&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款強大工具&lt;/font&gt;可以&lt;font color=&apos;%1&apos;&gt;免費&lt;/font&gt;幫你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;網路問題。</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
@@ -5222,7 +5222,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Lost in &lt;font color=&apos;%1&apos;&gt;technical details &lt;/font&gt;trying to &lt;font color=&apos;%1&apos;&gt;understand your connection&lt;/font&gt;?</source>
-        <translation>在&lt;font color=&apos;%1&apos;&gt;技術細節&lt;/font&gt;中迷失，想要&lt;font color=&apos;%1&apos;&gt;瞭解你的連線&lt;/font&gt;？</translation>
+        <translation>想&lt;font color=&apos;%1&apos;&gt;瞭解你的連線&lt;/font&gt;，卻被&lt;font color=&apos;%1&apos;&gt;技術細節&lt;/font&gt;搞糊塗了？</translation>
     </message>
     <message>
         <source>Can your &lt;font color=&apos;%1&apos;&gt;internet &lt;/font&gt; plan &lt;font color=&apos;%1&apos;&gt;keep up with your&#xa0;gaming &lt;/font&gt;?</source>
@@ -5230,7 +5230,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Not sure &lt;font color=&apos;%1&apos;&gt;what affects &lt;/font&gt; your connection &lt;font color=&apos;%1&apos;&gt; in different&#xa0;activities&lt;/font&gt;?</source>
-        <translation>不確定&lt;font color=&apos;%1&apos;&gt;是什麼影響&lt;/font&gt;了你的連線&lt;font color=&apos;%1&apos;&gt;在不同活動中的表現&lt;/font&gt;？</translation>
+        <translation>不清楚&lt;font color=&apos;%1&apos;&gt;在不同活動中&lt;/font&gt;，&lt;font color=&apos;%1&apos;&gt;是什麼在影響&lt;/font&gt;你的連線？</translation>
     </message>
     <message>
         <source>Tired of &lt;font color=&apos;%1&apos;&gt;joining servers &lt;/font&gt; only &lt;font color=&apos;%1&apos;&gt;to find the ping high later &lt;/font&gt;?</source>
@@ -5238,7 +5238,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Trying &lt;font color=&apos;%1&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;%1&apos;&gt;best ping &lt;/font&gt;?</source>
-        <translation>為了找到&lt;font color=&apos;%1&apos;&gt;最佳延遲&lt;/font&gt;而嘗試&lt;font color=&apos;%1&apos;&gt;多個伺服器&lt;/font&gt;？</translation>
+        <translation>為了找到&lt;font color=&apos;%1&apos;&gt;最低延遲&lt;/font&gt;，把&lt;font color=&apos;%1&apos;&gt;伺服器&lt;/font&gt;一個個試一遍？</translation>
     </message>
 </context>
 <context>
@@ -5268,7 +5268,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
-        <translation>如果你喜歡在遊戲時查看詳細的系統性能統計，或經常調整電腦效能，你可能更願意保持監控開啟。</translation>
+        <translation>如果你喜歡在遊戲時查看詳細的系統效能統計，或經常調整電腦效能，你可能更願意保持監控開啟。</translation>
     </message>
     <message>
         <source>Maximum performance for games</source>
@@ -5280,15 +5280,15 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
-        <translation>如果你的電腦已經是一臺能全開特效的猛獸，你可能察覺不到區別。不過誰說你想省電呢？</translation>
+        <translation>如果你的電腦已經是一台能全開特效的猛獸，你可能察覺不到區別。不過誰說你想省電呢？</translation>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation>後臺程序最低優先順序</translation>
+        <translation>背景程序最低優先順序</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>降低後臺服務的優先順序，為遊戲釋放更多資源。</translation>
+        <translation>降低背景服務的優先順序，為遊戲釋放更多資源。</translation>
     </message>
     <message>
         <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
@@ -5308,7 +5308,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation>關閉 Game Bar 後臺錄製</translation>
+        <translation>關閉 Game Bar 背景錄製</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
@@ -5320,7 +5320,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Keep all cores active</source>
-        <translation>保持所有核心活動</translation>
+        <translation>保持所有核心活躍</translation>
     </message>
     <message>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
@@ -5332,7 +5332,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation>關閉 NTFS 最後訪問時間戳</translation>
+        <translation>關閉 NTFS 上次存取時間戳記</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
@@ -5364,7 +5364,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
-        <translation>如果你經常用快速搜尋查詢電腦上的檔案，並依賴它工作，你可能更願意保持索引開啟。</translation>
+        <translation>如果你經常用快速搜尋尋找電腦上的檔案，並依賴它工作，你可能更願意保持索引開啟。</translation>
     </message>
     <message>
         <source>Ultimate performance mode</source>
@@ -5376,11 +5376,11 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation>如果你在未接電源的筆記本上使用，或需要降低能耗，此功能可能顯著增加耗電，影響電池續航。</translation>
+        <translation>如果你在未接電源的筆記型電腦上使用，或需要降低能耗，此功能可能顯著增加耗電，影響電池續航。</translation>
     </message>
     <message>
         <source>Restart your computer to apply the changes.</source>
-        <translation>重啟計算機以應用更改。</translation>
+        <translation>重新啟動電腦以套用變更。</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -5412,7 +5412,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>You will need to restart your computer</source>
-        <translation>你需要重啟計算機</translation>
+        <translation>你需要重新啟動電腦</translation>
     </message>
     <message>
         <source>Feature unavailable</source>
@@ -5420,7 +5420,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Not recommended if...</source>
-        <translation>不推薦，如果...</translation>
+        <translation>不推薦的情況：</translation>
     </message>
 </context>
 <context>
@@ -5571,11 +5571,11 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Minimize Quorvan to tray on close</source>
-        <translation>關閉時將 Quorvan 最小化到托盤</translation>
+        <translation>關閉時將 Quorvan 最小化到系統匣</translation>
     </message>
     <message>
         <source>When I click close, Quorvan will be running in the background in the tray</source>
-        <translation>點選關閉時，Quorvan 將在托盤中後臺執行</translation>
+        <translation>點選關閉時，Quorvan 將在系統匣中於背景執行</translation>
     </message>
     <message>
         <source>Display a notification when an application is connected via Quorvan</source>
@@ -5599,7 +5599,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>When pressing the hotkeys, active game connections that are in the foreground will be instantly interrupted</source>
-        <translation>按下熱鍵時，前臺遊戲的活動連線將立即中斷</translation>
+        <translation>按下熱鍵時，前景遊戲的活動連線將立即中斷</translation>
     </message>
     <message>
         <source>Usage settings</source>
@@ -5637,7 +5637,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <name>WinpkFilterThread</name>
     <message>
         <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
-        <translation>Quorvan 無法截取遊戲的流量：找不到你自己的私人資料夾來存放它的連線介面（%1）。請在啟動 Quorvan 之前將 XDG_RUNTIME_DIR 設為你自己的私人資料夾，然後重新啟用代理。</translation>
+        <translation>Quorvan 無法截取遊戲的流量：找不到你自己的私人資料夾來存放它的通訊端（%1）。請在啟動 Quorvan 之前將 XDG_RUNTIME_DIR 設為你自己的私人資料夾，然後重新啟用代理。</translation>
     </message>
 </context>
 </TS>

@@ -5,8 +5,11 @@
 // OUT_DIR/<NAME>.png; a NAME ending in ".png" is that picture of IN_DIR, drawn to the size and
 // written under its own name. With --grey each picture is written without colour, every pixel at its
 // lightness (the mean of its largest and smallest channel, as a desaturating effect computes
-// it), for where the interface draws a picture grey without a shader to do it.
+// it), for where the interface draws a picture grey without a shader to do it. Each --font FILE
+// (before the size) adds a face the pictures' texts may name (a language's own face, which the
+// system need not have).
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,13 +41,24 @@ void makeGrey(QImage &image)
 int main(int argc, char **argv)
 {
     const bool grey = argc > 1 && std::strcmp(argv[1], "--grey") == 0;
-    const int first = grey ? 2 : 1;
+    int first = grey ? 2 : 1;
+    std::vector<const char *> fonts;
+    while (first + 1 < argc && std::strcmp(argv[first], "--font") == 0) {
+        fonts.push_back(argv[first + 1]);
+        first += 2;
+    }
     if (argc < first + 4) {
-        std::fprintf(stderr, "usage: quorvan_svgtopng [--grey] WIDTH HEIGHT IN_DIR OUT_DIR CODE...\n");
+        std::fprintf(stderr, "usage: quorvan_svgtopng [--grey] [--font FILE]... WIDTH HEIGHT IN_DIR OUT_DIR CODE...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    for (const char *font : fonts) {
+        if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(font)) < 0) {
+            std::fprintf(stderr, "quorvan_svgtopng: cannot load the font %s\n", font);
+            return 1;
+        }
+    }
     const int width = QString::fromLocal8Bit(argv[first]).toInt();
     const int height = QString::fromLocal8Bit(argv[first + 1]).toInt();
     const QDir in(QString::fromLocal8Bit(argv[first + 2]));

@@ -40,6 +40,17 @@ TestCase {
         PingComponent {}
     }
     Component {
+        id: mirroredServerComponent
+        Item {
+            property alias box: box
+            width: 148
+            height: 78
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            ServerComponent { id: box; width: 148; height: 78 }
+        }
+    }
+    Component {
         id: routeComponent
         Item {
             property alias row: row
@@ -231,13 +242,62 @@ TestCase {
         compare(child(badge, "pingValueText").font.pixelSize, 10)
     }
 
+    // The region's tag keeps off the box's border on its side, in the mirrored box too, where a
+    // Latin code would otherwise stand on the border at the box's left.
+    function test_serverBoxRegionInside_data() {
+        return [{tag: "left to right", mirrored: false}, {tag: "mirrored", mirrored: true}]
+    }
+    function test_serverBoxRegionInside(data) {
+        const holder = data.mirrored ? createTemporaryObject(mirroredServerComponent, testCase, {})
+                                     : null
+        const box = data.mirrored ? holder.box : createTemporaryObject(serverComponent, testCase, {"bsRegion": "EU"})
+        box.bsRegion = "EU"
+        const tag = child(box, "bsRegionText")
+        const align = tag.effectiveHorizontalAlignment
+        const left = tag.mapToItem(box, 0, 0).x + (align === Text.AlignRight ? tag.width - tag.contentWidth : 0)
+        const room = data.mirrored ? left : box.width - left - tag.contentWidth
+        verify(room >= 8, "\"EU\" stands " + room + " px from the box's edge, its border " + box.border.width + " px wide")
+    }
+
+    // A badge holds its words: the unit of a chosen server in every language ("2 ms",
+    // "2 مللي ثانية") stays inside it, and the row's badges stay as wide as each other.
+    function test_pingBadgesHoldTheirWords_data() {
+        return [{tag: "English", language: "en_US", multi: false}, {tag: "Arabic", language: "ar_SA", multi: false},
+                {tag: "Arabic, two bridges", language: "ar_SA", multi: true}]
+    }
+    function test_pingBadgesHoldTheirWords(data) {
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use(data.language))
+        Qt.uiLanguage = data.language
+        try {
+            GamePageController.automaticFs = false
+            const holder = createTemporaryObject(routeComponent, testCase)
+            const row = holder.row
+            row.bsPing = "2"
+            row.fsPing = "2"
+            row.bs2Ping = "2"
+            row.isMultiBridge = data.multi
+            const names = data.multi ? ["pingLeftSide", "pingMiddleBridge", "pingRightSide"] : ["pingLeftSide", "pingRightSide"]
+            for (const name of names) {
+                const badge = child(row, name)
+                const text = child(badge, "pingValueText")
+                verify(text.contentWidth + 2 * badge.border.width < badge.width,
+                       name + ": \"" + text.text + "\" " + text.contentWidth + " px wide in a badge of " + badge.width)
+                compare(badge.width, row.badgeWidth)
+            }
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
+    }
+
     // --- Route row
 
     function test_routeRowGeometry_data() {
         return [
             {tag: "one bridge", r: 1, multi: false, fsPing: "88",
              box: [426, 574], left: [246, 296], right: [704, 754]},
-            {tag: "two bridges", r: 1, multi: true, fsPing: "timeout",
+            {tag: "two bridges", r: 1, multi: true, fsPing: "n/a",
              box: [297, 445], middle: [475, 525], second: [555, 703], left: [217, 267], right: [733, 783]},
             {tag: "long final ping widens every badge", r: 1, multi: true, fsPing: "timeout!",
              box: [287, 435], middle: [465, 535], second: [565, 713], left: [187, 257], right: [743, 813]},

@@ -25,8 +25,8 @@ PageTestCase {
 
     Loader {
         id: modalGeneralOnboarding
-        width: 1440
-        height: 810
+        width: 1440 * testCase.resizeAspectRatio
+        height: 810 * testCase.resizeAspectRatio
         active: false
         sourceComponent: ModalGeneralOnboarding {}
     }
@@ -245,11 +245,12 @@ PageTestCase {
     }
 
     // The catalogue's breaks in Chinese leave no word's first letter at a line's end ("和高" over
-    // "连接速度" parted "高连接" across the lines).
+    // "连接速度" parted "高连接" across the lines), and its lines are of a length (not a middle
+    // line of half the others').
     function test_chineseCatalogueLinesEndOnWords_data() {
         return [
-            {tag: "zh_CN", lines: ["这里有超过 2000 款游戏，让你", "以高质量和", "高连接速度在线畅玩。"]},
-            {tag: "zh_TW", lines: ["這裡有超過 2000 款遊戲，讓你", "以高品質和", "高連線速度線上暢玩。"]},
+            {tag: "zh_CN", lines: ["这里有超过 2000 款游戏，", "让你以优质的连接和", "飞快的速度在线畅玩。"]},
+            {tag: "zh_TW", lines: ["這裡有超過 2000 款遊戲，", "讓你以優質的連線和", "飛快的速度線上暢玩。"]},
         ]
     }
     function test_chineseCatalogueLinesEndOnWords(data) {
@@ -272,18 +273,24 @@ PageTestCase {
         verify(!new RegExp("[" + letter + "]<b>|</b>[" + letter + "]").test(title), title)
     }
 
+    // The faces the window registers for Arabic, its bold cut among them: without them a text
+    // here measures in whatever face the system has, narrower than the window draws it.
+    FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+    FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Bold.ttf" }
+
     // The first page's big word keeps to the room left of the player in every language, a long
     // one ("ĐÃ ĐƯỢC TỐI ƯU") at a smaller size, at both window sizes; so does the sentence under
-    // it, a long one (Spanish's) on two lines.
+    // it, a long one (Spanish's, Arabic's in its own face) on two lines, its ink off the player's
+    // shoulder (1003 px from the page's left at 1440 x 810, 437 from the mirrored page's).
     function test_bigWordKeepsOffThePlayer_data() {
         const rows = []
-        for (const locale of ["en_US", "es_ES", "vi_VN", "de_DE", "pt_BR"])
+        for (const locale of ["en_US", "es_ES", "vi_VN", "de_DE", "pt_BR", "ar_SA"])
             for (const r of [1, 0.75])
                 rows.push({tag: locale + " " + r, locale: locale, r: r})
         return rows
     }
     function test_bigWordKeepsOffThePlayer(data) {
-        verify(languageSwitch.use(data.locale))
+        speak(data.locale)
         resizeAspectRatio = data.r
         const modal = open()
         const word = item("titleOptimized", modal)
@@ -293,6 +300,11 @@ PageTestCase {
         const sentence = item("firstDescription", modal)
         verify(sentence.width <= 640 * data.r + 0.5 && sentence.contentWidth <= 640 * data.r + 0.5,
                sentence.text + ": " + sentence.contentWidth + " px wide")
+        waitForRendering(sentence)
+        const left = sentence.mapToItem(modal, (sentence.width - sentence.contentWidth) / 2, 0).x
+        const right = left + sentence.contentWidth
+        const room = Theme.rightToLeft ? left - 437 * data.r : 1003 * data.r - right
+        verify(room >= 8, sentence.text + ": its ink " + [left, right] + " keeps " + room + " px off the shoulder")
     }
 
     function test_dragStripMovesTheWindow() {

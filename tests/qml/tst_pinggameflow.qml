@@ -434,6 +434,35 @@ AnalyzerTestCase {
     }
 
     // The help icon follows the title and Continue ends the row: the row fills the frame's slot.
+    // A location's name starts where its column's header starts, a Latin name in the mirrored
+    // window too (at the cell's right, not its far left).
+    function test_locations_under_their_header_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_locations_under_their_header(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Frankfurt"]}]}
+            const page = openPage(10)
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            const header = item("locationsHeader", page)
+            const name = item("locationText", row(page, 0))
+            const start = function(text) {
+                const align = text.effectiveHorizontalAlignment
+                const left = text.mapToItem(page, 0, 0).x
+                    + (align === Text.AlignRight ? text.width - text.contentWidth
+                       : align === Text.AlignHCenter ? (text.width - text.contentWidth) / 2 : 0)
+                return Theme.rightToLeft ? left + text.contentWidth : left
+            }
+            verify(Math.abs(start(name) - start(header)) <= 1,
+                   "\"" + name.text + "\" starts at " + start(name) + ", its header at " + start(header))
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_header_beside_title() {
         GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Paris"]}]}
         const page = openPage(10)

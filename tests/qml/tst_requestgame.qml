@@ -202,6 +202,39 @@ PageTestCase {
                "the table ends at " + (table.y + table.height) + ", inside the page's " + item("requestGamePage").height)
     }
 
+    // Each title stands over its column, the first ("Process") at the start: the right in the
+    // mirrored window, as the table's first column is.
+    function test_header_over_its_columns_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_header_over_its_columns(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            open()
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            record()
+            GameRequestController.packet(40, "racer.exe", 5000)
+            const table = item("taskTable")
+            const middle = function(of) {
+                const a = of.mapToItem(table, 0, 0).x, b = of.mapToItem(table, of.width, 0).x
+                return (a + b) / 2
+            }
+            const middles = []
+            for (let column = 0; column < 4; ++column) {
+                const title = middle(item("tasksHeaderCell_" + column))
+                const shown = middle(cell(0, column))
+                fuzzyCompare(title, shown, 1, "title " + column + " at " + title + ", its column at " + shown)
+                middles.push(title)
+            }
+            verify(Theme.rightToLeft ? middles[0] > middles[3] : middles[0] < middles[3],
+                   "the first title at " + middles[0] + ", the last at " + middles[3])
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_table_rows_ticks_and_search() {
         open()
         const table = item("tasksTableView")

@@ -885,7 +885,8 @@ AnalyzerTestCase {
             {"tag": "vi_VN", "language": "vi_VN", "text": "03/05/2024 - 09:07"},
             {"tag": "zh_CN", "language": "zh_CN", "text": "2024 年 3 月 5 日 - 09:07"},
             {"tag": "zh_TW", "language": "zh_TW", "text": "2024年3月5日 - 09:07"},
-            {"tag": "de_DE", "language": "de_DE", "same": "en_US"}
+            {"tag": "de_DE in its own form", "language": "de_DE", "text": "05.03.24 - 09:07"},
+            {"tag": "ko_KR in its own form", "language": "ko_KR", "text": "24. 3. 5. - 오전 9:07"}
         ]
     }
     function test_history_dates(data) {

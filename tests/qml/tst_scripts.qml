@@ -121,15 +121,16 @@ TestCase {
     function test_formatTimestampWithLocale_data() {
         // 2024-03-05 07:09 local time: day, month, hour and minute all need their leading zero.
         const stamp = new Date(2024, 2, 5, 7, 9, 30).getTime() / 1000
-        const english = Scripts.formatTimestampWithLocale(stamp, "en_US")
         return [
             {tag: "es_ES", stamp: stamp, locale: "es_ES", text: "05/03/2024 - 07:09"},
             {tag: "vi_VN month first", stamp: stamp, locale: "vi_VN", text: "03/05/2024 - 07:09"},
             {tag: "zh_CN", stamp: stamp, locale: "zh_CN", text: "2024 年 3 月 5 日 - 07:09"},
             {tag: "zh_TW", stamp: stamp, locale: "zh_TW", text: "2024年3月5日 - 07:09"},
-            {tag: "de_DE as en_US", stamp: stamp, locale: "de_DE", text: english},
-            {tag: "ko_KR as en_US", stamp: stamp, locale: "ko_KR", text: english},
-            {tag: "ar_SA as en_US", stamp: stamp, locale: "ar_SA", text: english},
+            {tag: "en_US", stamp: stamp, locale: "en_US", text: "3/5/24 - 7:09 AM"},
+            {tag: "de_DE in its own form", stamp: stamp, locale: "de_DE", text: "05.03.24 - 07:09"},
+            {tag: "ko_KR in its own form", stamp: stamp, locale: "ko_KR", text: "24. 3. 5. - 오전 7:09"},
+            {tag: "ar_SA in its own form, Latin digits", stamp: stamp, locale: "ar_SA",
+             text: "5/3/2024 - 7:09 ص"},
         ]
     }
     function test_formatTimestampWithLocale(data) {

@@ -193,7 +193,8 @@ WindowTestCase {
     // The magnifier keeps the same room before the placeholder in the mirrored window as in the
     // unmirrored one, instead of keeping to its box's left over the placeholder's first letters.
     // Mirrored, a server's Latin name stands beside its flag at the row's right, and its ping,
-    // in the Arabic unit's longer words, is drawn whole inside the list.
+    // in the Arabic unit's longer words, is drawn whole inside the list, as far from its edge as
+    // the English one.
     function test_mirroredServerRows() {
         const before = Qt.uiLanguage
         verify(languageSwitch.use("ar_SA"))
@@ -219,6 +220,10 @@ WindowTestCase {
                        ping.text + " drawn from " + pingInk + ", " + ping.contentWidth + " wide in " + ping.width)
             }
             compare(pings[0].text, "36 مللي ثانية")
+            const pingEnd = pings[0].mapToItem(list, 0, 0).x
+            verify(pingEnd >= 25, "the ping ends " + pingEnd + " px from the list's edge, where English keeps 26")
+            const buttonEnd = pings[1].mapToItem(list, 0, 0).x
+            verify(buttonEnd >= 14, "\"" + pings[1].text + "\" ends " + buttonEnd + " px from the list's edge, where English keeps 15")
         } finally {
             Qt.uiLanguage = before
             languageSwitch.reset()

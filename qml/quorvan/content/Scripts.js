@@ -81,9 +81,14 @@ function formatTimestampWithLocale(timestamp, localeName) {
     case "vi_VN":
         return mm + "/" + dd + "/" + yyyy + " - " + clock
     }
-    const name = localeName === "pt_BR" || localeName === "ru_RU" ? localeName : "en_US"
-    const locale = Qt.locale(name)
-    return date.toLocaleDateString(locale, shortFormat) + " - " + date.toLocaleTimeString(locale, shortFormat)
+    // Every other language in its own short form ("29.12.26 - 01:28", "26. 12. 29. - 오전 1:28"),
+    // in Latin digits as the window's other figures are. Arabic's form keeps its order and its
+    // "ص"/"م" without the right-to-left marks between its figures: the views set the time apart
+    // as a left-to-right run, in which those marks would turn the date's parts around.
+    const locale = Qt.locale(localeName || "en_US")
+    const text = date.toLocaleDateString(locale, shortFormat) + " - " + date.toLocaleTimeString(locale, shortFormat)
+    return text.replace(/[\u0660-\u0669\u06F0-\u06F9]/g, digit => String(digit.charCodeAt(0) % 16))
+        .replace(/[\u200e\u200f\u061c]/g, "")
 }
 
 function getCategories(category) {

@@ -52,6 +52,12 @@ private Q_SLOTS:
         QTest::newRow("taiwan") << "zh_TW" << "zh_TW";
         QTest::newRow("hong kong") << "zh_HK" << "zh_TW";
         QTest::newRow("traditional script") << "zh_Hant_SG" << "zh_TW";
+        QTest::newRow("korean") << "ko_KR" << "ko_KR";
+        QTest::newRow("arabic of egypt") << "ar_EG" << "ar_SA";
+        QTest::newRow("spanish of mexico") << "es_MX" << "es_ES";
+        QTest::newRow("russian") << "ru_RU" << "ru_RU";
+        QTest::newRow("vietnamese") << "vi_VN" << "vi_VN";
+        QTest::newRow("british english") << "en_GB" << "en_US";
         // clang-format on
     }
     void defaultForSystem()

@@ -473,7 +473,13 @@ Item {
                                 // At least its words' width: a longer unit ("مللي ثانية") is not
                                 // cut at the list's edge.
                                 Layout.preferredWidth: Math.max(serverRow.isUpdatePingButton ? 85 : 50, implicitWidth)
-                                Layout.rightMargin: serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0
+                                // A ping keeps off the list's edge the room a short one ("36 ms")
+                                // leaves in its column, the button the room English's leaves in
+                                // its own; longer words ("مللي ثانية", "تحديث زمن الاستجابة")
+                                // fill the column and take that room as a margin.
+                                Layout.rightMargin: Math.max(
+                                    serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0,
+                                    (serverRow.isUpdatePingButton ? 15 : 26) - (Layout.preferredWidth - implicitWidth))
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontSmall
                                 font.weight: 400

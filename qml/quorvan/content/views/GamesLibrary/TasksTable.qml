@@ -28,10 +28,10 @@ Rectangle {
 
         // The header row: the four titles in the table's quarters. A row of its own rather than a
         // header view over the table: a table without rows lays out no columns, and the titles are
-        // to stand alone over an empty recording.
+        // to stand alone over an empty recording. A row lays itself out from the right in a
+        // mirrored window already: unlike the table, it is not turned over.
         Row {
             id: control
-            transform: MirrorTurn { target: control }
             objectName: "tasksHeader"
             readonly property var titles: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
             Layout.fillWidth: true
@@ -42,7 +42,6 @@ Rectangle {
 
                 delegate: Rectangle {
                     id: taskHeaderCell
-                    transform: MirrorTurn { target: taskHeaderCell }
                     required property int index
                     required property string modelData
                     objectName: "tasksHeaderCell_" + index

@@ -129,9 +129,11 @@ Rectangle {
                     font.weight: 400
                     font.pixelSize: Theme.fontDisplay * root.r
                     Layout.alignment: Qt.AlignHCenter
-                    // A longer sentence ("Nuestra tecnología optimizada con IA…") wraps within
-                    // the title's room left of the player instead of running into his shoulder.
-                    Layout.maximumWidth: 640 * root.r
+                    // A longer sentence ("Nuestra tecnología optimizada con IA…", the Arabic
+                    // one in its own face) wraps instead of running into the player's shoulder,
+                    // which reaches 283 px (at 1440 x 810) from the page's middle at its height:
+                    // centred, it keeps 16 px off it.
+                    Layout.maximumWidth: 2 * (283 - 16) * root.r
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                 }

@@ -347,6 +347,7 @@ Quorvan_Page {
                         }
                     }
                     Text {
+                        objectName: "locationsHeader"
                         text: qsTr("Server locations")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontBody
@@ -440,6 +441,9 @@ Quorvan_Page {
                             font.weight: 400
                             font.bold: true
                             width: regionRow.width / 2 * 0.95
+                            // Set, so that a mirrored window turns it: left to itself, a Latin name
+                            // ("Frankfurt") would stand at the cell's far end from its header.
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             HoverHandler {
                                 id: locationHoveHandler

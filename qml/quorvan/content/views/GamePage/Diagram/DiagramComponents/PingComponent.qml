@@ -10,6 +10,9 @@ Rectangle {
 
     readonly property real ratio: main.resizeAspectRatioDiagram
     readonly property string shownText: /^[0-9]+$/.test(ping) ? ping + pingText : ping
+    // The width its words need, with room on both sides: a row's badges are as wide as the
+    // widest of them needs (a unit of two words, "مللي ثانية").
+    readonly property real wordsWidth: valueText.implicitWidth + 2 * (border.width + 1)
 
     implicitWidth: 60 * ratio
     implicitHeight: 28
@@ -19,6 +22,7 @@ Rectangle {
     border.color: Theme.track
 
     Text {
+        id: valueText
         objectName: "pingValueText"
         anchors.centerIn: parent
         text: parent.shownText

@@ -18,8 +18,11 @@ Rectangle {
     property string bs2Region: ""
 
     readonly property real ratio: main.resizeAspectRatioDiagram
-    // Every badge of the row is as wide as the final server's needs.
-    readonly property real badgeWidth: (fsPing.length > 7 ? 70 : 50) * ratio
+    // Every badge of the row is as wide as the final server's needs, and at least as wide as the
+    // widest badge's words.
+    readonly property real badgeWidth: Math.max((fsPing.length > 7 ? 70 : 50) * ratio, pingLeftSide.wordsWidth,
+                                                pingRightSide.wordsWidth,
+                                                pingMiddleBridgeLoader.item ? (pingMiddleBridgeLoader.item as PingComponent).wordsWidth : 0)
     readonly property real outerGap: isMultiBridge ? 30 * ratio : 0.13 * width
 
     implicitHeight: 1

@@ -79,6 +79,9 @@ Rectangle {
             font.pixelSize: Math.max(Theme.fontSmall * serverComponent.ratio, Theme.fontCaption)
             Layout.preferredWidth: upperRow.width / 6
             Layout.rightMargin: Theme.spaceHair
+            // Set, so that a mirrored box turns it: a Latin code left to itself would stand at
+            // the cell's far side, on the box's border.
+            horizontalAlignment: Text.AlignLeft
             Layout.alignment: Qt.AlignRight
 
             HoverHandler {
