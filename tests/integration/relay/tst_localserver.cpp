@@ -130,13 +130,15 @@ struct Relay {
     // The same towards any destination; the idle connection goes to `idleServer`.
     tcp::socket connect(const tcp::endpoint &destination, const LoopbackEchoServer &idleServer, bool onEngineThread)
     {
+        // Counted from the records made before: a test may connect several times.
+        std::size_t expected = count(created);
         if (onEngineThread) {
             idle.push_back(connect(false, idleServer));
-            const std::size_t before = idle.size();
-            QTest::qWaitFor([&] { return count(created) == before; }, 10000);
+            ++expected;
+            QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
         }
         tcp::socket socket = connect(destination);
-        const std::size_t expected = idle.size() + 1;
+        ++expected;
         QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
         return socket;
     }
@@ -1139,6 +1141,11 @@ private Q_SLOTS:
         LoopbackEchoServer server;
         const std::size_t size = 32u << 20;
         server.greeting = size;
+        // The server sends no more than this before the stop: however fast the machine carries
+        // it, the bridge goes while most of each download is still due. Past what each game reads
+        // first, so that some of it is on its way to the game too.
+        const std::size_t sent = 2u << 20;
+        server.greetingStallsAfter = sent;
         constexpr int Downloads = 3;
         std::vector<tcp::socket> games;
         std::vector<std::string> received(Downloads);
@@ -1158,7 +1165,10 @@ private Q_SLOTS:
                                     .arg(QString::fromStdString(error.message()))
                                     .arg(received[i].size())
                                     .arg(size)));
-            QVERIFY(received[i].size() < size);
+            QVERIFY2(received[i].size() <= sent, qPrintable(QStringLiteral("download %1 got %2 bytes, of the %3 sent")
+                                                                .arg(i)
+                                                                .arg(received[i].size())
+                                                                .arg(sent)));
             QVERIFY(received[i] == patternBytes(0, received[i].size()));
         }
     }
