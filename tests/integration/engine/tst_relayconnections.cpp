@@ -1511,6 +1511,104 @@ private Q_SLOTS:
         ::close(game[1]);
     }
 
+    // Two games carried on one engine thread: a bulk one that writes in bursts, each emptied by a
+    // read, so that its next turn comes by readiness and waits in the thread's lane, and a small
+    // one. While a turn of the bulk game holds the lane (its count, the client's, takes its time),
+    // the small one's message, made ready on the same thread, still goes and its answer comes.
+    void aSmallGameGoesOnWhileABulkGamesTurnHoldsTheLane()
+    {
+        QVERIFY(useEngineThreads(2));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        // The client's thread carries the first stream; the others go to the two threads in turn,
+        // so that the second and the fourth share one.
+        QVERIFY(stream() >= 1);
+        const BridgePoolDescriptor bulk = stream();
+        QVERIFY(stream() >= 1);
+        const BridgePoolDescriptor small = stream();
+        QCOMPARE(testing::on_engine_thread(bulk), std::optional<bool>(true));
+        QCOMPARE(testing::on_engine_thread(small), std::optional<bool>(true));
+
+        std::atomic<bool> holdNext{false}, holding{false};
+        std::promise<void> gate;
+        const std::shared_future<void> letGo = gate.get_future().share();
+        const auto counted = [&, letGo](bool upstream, std::size_t) {
+            if (upstream && holdNext.exchange(false)) {
+                holding = true;
+                letGo.wait();
+            }
+        };
+        std::array<int, 2> bulkGame{-1, -1}, smallGame{-1, -1};
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, bulkGame.data()), 0);
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, smallGame.data()), 0);
+        bool released = false;
+        const auto cleanUp = qScopeGuard([&] {
+            if (!released)
+                gate.set_value();
+            for (const int fd : {bulkGame[0], bulkGame[1], smallGame[0], smallGame[1]})
+                ::close(fd);
+        });
+        for (const BridgePoolDescriptor d : {bulk, small})
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, bulk, bulkGame[1], counted); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, small, smallGame[1], nullptr); }), 0);
+
+        // Writes `bytes` to a game and reads their echo back whole.
+        const auto roundTrip = [](int fd, const std::string &bytes) {
+            std::thread writer([&] {
+                for (std::size_t at = 0; at < bytes.size();) {
+                    const ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+                    if (n <= 0)
+                        return;
+                    at += std::size_t(n);
+                }
+            });
+            std::string back;
+            char buffer[65536];
+            while (back.size() < bytes.size() && readableWithin(fd, StallMs)) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                back.append(buffer, std::size_t(n));
+            }
+            writer.join();
+            return back;
+        };
+        // Bursts of a bulk upload, the socket emptied between them.
+        for (int burst = 0; burst < 4; ++burst) {
+            const std::string bytes = pattern(200 * 1024, std::size_t(burst));
+            QVERIFY2(roundTrip(bulkGame[0], bytes) == bytes,
+                     qPrintable(QString("burst %1 came back other").arg(burst)));
+        }
+        QCOMPARE(roundTrip(smallGame[0], "hello"), std::string("hello"));
+
+        // The next burst's turn takes the lane and keeps it.
+        holdNext = true;
+        const std::string last = pattern(200 * 1024, 9);
+        std::string lastBack;
+        std::thread lastBurst([&] { lastBack = roundTrip(bulkGame[0], last); });
+        auto joinLast = qScopeGuard([&] {
+            if (!released) {
+                released = true;
+                gate.set_value();
+            }
+            lastBurst.join();
+        });
+        QVERIFY2(QTest::qWaitFor([&] { return holding.load(); }, StallMs), "the bulk game's burst was not read");
+        const std::string answer = roundTrip(smallGame[0], "ping");
+        QVERIFY2(answer == "ping", qPrintable(QString("the small game got \"%1\" while the bulk game's turn held the "
+                                                      "lane, not its answer")
+                                                  .arg(answer.c_str())));
+        released = true;
+        gate.set_value();
+        lastBurst.join();
+        joinLast.dismiss();
+        QVERIFY2(
+            lastBack == last,
+            qPrintable(QString("the held burst came back with %1 of %2 bytes").arg(lastBack.size()).arg(last.size())));
+    }
+
     // A destination that reads nothing for a while fills every buffer between it and the game, so
     // that the engine's sends towards the bridge stop part way through its frames; once it reads,
     // every byte arrives, in order.
