@@ -6,10 +6,10 @@
 // drain at a time delivers everything queued since the last, so a busy flow costs the client
 // one wake-up per batch rather than per read.
 //
-// The producing side runs under the connection's lock (on its worker, or on the client's thread
-// inside an engine call); the drain runs on the client's io_context without any lock of the
-// connection held, so a callback may call the engine back. What the client sees is what it
-// would see of a connection on its own thread:
+// The producing side runs under the connection's lock (on its worker or its worker's bulk lane,
+// or on the client's thread inside an engine call); the drain runs on the client's io_context
+// without any lock of the connection held, so a callback may call the engine back. What the
+// client sees is what it would see of a connection on its own thread:
 // - while the client holds deliveries back (suspend), no more payloads nor the FIN are
 //   delivered until it lets them go (resume), unless the connection finished meanwhile: then
 //   what it read before is delivered, and its close reports; the other reports go on;

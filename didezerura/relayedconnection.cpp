@@ -616,7 +616,7 @@ int RelayedConnection::rst()
     // On a worker the socket is the worker's: the finish has it closed there.
     if (!handoff_)
         close_sockets();
-    end("The client reset the connection");
+    end("The client reset the connection", true);
     return QUORVAN_OK;
 }
 
@@ -667,15 +667,15 @@ void RelayedConnection::room_for_client()
 void RelayedConnection::close(const std::string &reason)
 {
     const auto lock = guard();
-    end(reason);
+    end(reason, true);
 }
 
-void RelayedConnection::end(const std::string &reason)
+void RelayedConnection::end(const std::string &reason, bool by_client)
 {
     if (phase_ == Phase::Finished)
         return;
     engine_log_debug(prefix(descriptor_) + "Closing: " + reason);
-    finish(std::nullopt);
+    finish(std::nullopt, by_client);
 }
 
 void RelayedConnection::reject(const std::string &reason)
@@ -686,7 +686,7 @@ void RelayedConnection::reject(const std::string &reason)
     finish(reason);
 }
 
-void RelayedConnection::finish(std::optional<std::string> rejection)
+void RelayedConnection::finish(std::optional<std::string> rejection, bool by_client)
 {
     // The engine's table may hold the last reference, and lets go of it below.
     auto self = shared_from_this();
@@ -701,7 +701,9 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
     }
     forget_connection(descriptor_);
     if (handoff_) {
-        handoff_->finished(std::move(rejection), std::move(leg_), !io_.get_executor().running_in_this_thread());
+        // Told by the caller, not by the thread: the worker's lane runs the connection's bulk
+        // turns on a thread of its own, and an end found there is the connection's own.
+        handoff_->finished(std::move(rejection), std::move(leg_), by_client);
         return;
     }
     asio::post(io_, [self, rejection = std::move(rejection), leg = std::move(leg_)] {

@@ -116,7 +116,10 @@ private:
     void post_upstream();
     void close_sockets();
     void room_for_client();
-    void end(const std::string &reason);
+    // `by_client`: inside the client's close or reset, after which the client hears nothing but
+    // the close reports. Any other end (on the worker's thread or its lane's) delivers first
+    // what the connection read.
+    void end(const std::string &reason, bool by_client = false);
 
     bool via_bridge() const { return target_.bridge.has_value(); }
     bool stream() const { return via_bridge() || target_.transport == ConnectionTransportTcp; }
@@ -124,7 +127,7 @@ private:
     void open();
     void opened(std::uint8_t ip_version);
     void reject(const std::string &reason);
-    void finish(std::optional<std::string> rejection);
+    void finish(std::optional<std::string> rejection, bool by_client = false);
 
     // The bridge's FIN frame after what waits; a direct leg's FIN is the socket's shutdown.
     void queue_fin();

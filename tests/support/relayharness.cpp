@@ -62,11 +62,15 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
                 std::memcpy(data->data() + done, data->data(), copied);
                 done += copied;
             }
+            const std::size_t stall = server.greetingStallsAfter.load();
+            const bool stalls = stall > 0 && stall < greeting;
             boost::asio::async_write(
-                socket, boost::asio::buffer(*data),
-                [self = shared_from_this(), data](const boost::system::error_code &e, std::size_t n) {
+                socket, boost::asio::buffer(*data, stalls ? stall : greeting),
+                [self = shared_from_this(), data, stalls](const boost::system::error_code &e, std::size_t n) {
                     self->server.tcpBytesOut += n;
                     boost::system::error_code ignored;
+                    if (stalls)
+                        return;
                     if (!e && self->server.resetAfterGreeting.load())
                         self->resetOnceDelivered();
                     else if (!e)

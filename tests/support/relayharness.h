@@ -39,6 +39,9 @@ public:
     boost::asio::ip::udp::endpoint udpEndpoint(bool v6) const;
 
     std::atomic<std::size_t> greeting{0};
+    // When set below the greeting, the greeting stops after that many bytes and never ends: the
+    // rest is still due for as long as the connection lives, however fast the peer takes it.
+    std::atomic<std::size_t> greetingStallsAfter{0};
     std::atomic<bool> resetOnAccept{false};
     // The greeting ends with a reset, once every byte of it reached the peer, instead of a FIN.
     std::atomic<bool> resetAfterGreeting{false};

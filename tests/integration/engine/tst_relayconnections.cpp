@@ -93,6 +93,14 @@ struct Recorder {
                 out.push_back(e.kind);
         return out;
     }
+    // Those kinds, for a failure message.
+    std::string describe(BridgePoolDescriptor d)
+    {
+        std::string out;
+        for (const auto &kind : kinds(d))
+            out += (out.empty() ? "" : ", ") + kind;
+        return "(" + out + ")";
+    }
     std::string text(BridgePoolDescriptor d)
     {
         std::lock_guard lock(mutex);
@@ -236,10 +244,11 @@ std::string pattern(std::size_t size, std::size_t seed = 0)
 class LoopbackServer {
 public:
     enum class Mode {
-        Echo,        // echo; at the peer's FIN, FIN after the last echoed byte
-        SendThenFin, // send `sendSize` bytes, FIN, then read to the end
-        ResetOnData, // reset at the first bytes read
-        Stall,       // read nothing until `release`
+        Echo,            // echo; at the peer's FIN, FIN after the last echoed byte
+        SendThenFin,     // send `sendSize` bytes, FIN, then read to the end
+        ResetOnData,     // reset at the first bytes read
+        Stall,           // read nothing until `release`
+        AnswerThenStall, // send `sendSize` bytes and FIN, then read nothing until `release`
     };
 
     LoopbackServer(const asio::ip::address &address, Mode mode, std::size_t sendSize = 0)
@@ -253,6 +262,7 @@ public:
     {
         asio::post(io_, [this] {
             error_code ignored;
+            closing_ = true;
             acceptor_.close(ignored);
             udp_.close(ignored);
             for (auto &s : sockets_)
@@ -292,9 +302,16 @@ private:
         acceptor_.async_accept([this](const error_code &ec, asio::ip::tcp::socket socket) {
             if (ec)
                 return;
+            // An accept that completed just before the close ran still comes: its socket would
+            // keep the thread, and the destructor, waiting for a peer that may never end.
+            if (closing_) {
+                error_code ignored;
+                socket.close(ignored);
+                return;
+            }
             auto s = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
             sockets_.push_back(s);
-            if (mode_ == Mode::SendThenFin) {
+            if (mode_ == Mode::SendThenFin || mode_ == Mode::AnswerThenStall) {
                 auto bytes = std::make_shared<std::string>(pattern(sendSize_, 3));
                 asio::async_write(*s, asio::buffer(*bytes), [this, s, bytes](const error_code &e, std::size_t n) {
                     bytesOut += n;
@@ -303,7 +320,7 @@ private:
                         s->shutdown(asio::socket_base::shutdown_send, ignored);
                 });
             }
-            if (mode_ == Mode::Stall && !released_)
+            if ((mode_ == Mode::Stall || mode_ == Mode::AnswerThenStall) && !released_)
                 stalled_.push_back(s);
             else
                 read(s);
@@ -402,6 +419,7 @@ private:
     std::vector<Socket> sockets_;
     std::vector<Socket> stalled_;
     bool released_ = false;
+    bool closing_ = false;
     std::map<void *, int> writes_;
     std::map<void *, std::deque<std::shared_ptr<std::string>>> echoes_;
     std::map<void *, std::function<void()>> finals_;
@@ -1307,7 +1325,11 @@ private Q_SLOTS:
         const std::vector<std::string> whole{"socket_created", "fin", "close_initiated", "socket_closed", "closed"};
         for (int i = 0; i < Count; ++i) {
             QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", finished[i]), 1, 30000);
-            QCOMPARE(events->kinds(finished[i]), whole);
+            QVERIFY2(events->kinds(finished[i]) == whole, qPrintable(QString("flow %1 reported %2 with %3 of %4 bytes")
+                                                                         .arg(i)
+                                                                         .arg(events->describe(finished[i]).c_str())
+                                                                         .arg(events->text(finished[i]).size())
+                                                                         .arg(Size)));
             QVERIFY2(events->text(finished[i]) == pattern(Size, 3), std::to_string(i).c_str());
         }
         // Half of them with deliveries held back, as for a game that reads nothing.
@@ -1331,6 +1353,68 @@ private Q_SLOTS:
             QVERIFY2(text == sent.substr(0, text.size()), std::to_string(i).c_str());
         }
         QVERIFY(testing::live_connections().empty());
+    }
+
+    // A flow on an engine thread that ends in one of its bulk turns, on the lane's own thread
+    // (its upload's last bytes leave there, after the destination's answer and FIN came), ends
+    // on its own: the client gets all it read and the FIN before the close reports, even when
+    // its thread took none of them before the end.
+    void aFlowEndingInABulkTurnDeliversWhatItRead()
+    {
+        QVERIFY(useEngineThreads(4));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        // Less than the handoff holds before the flow stops reading: the FIN is read behind it.
+        constexpr std::size_t Answer = 100000;
+        LoopbackServer server(ip, LoopbackServer::Mode::AnswerThenStall, Answer);
+        // The client's thread carries the first stream: this one takes that place.
+        const BridgePoolDescriptor clientStream = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        QVERIFY(clientStream >= 1 && d >= 1);
+        QCOMPARE(testing::on_engine_thread(d), std::optional<bool>(true));
+
+        // More than the kernel's buffers take while the destination reads nothing: the last of
+        // it leaves in a bulk turn once the destination reads.
+        const std::string upload = pattern(16u << 20, 1);
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        std::promise<int> started;
+        auto result = started.get_future();
+        asio::post(engine->io(), [&, opened] {
+            int error = 0;
+            {
+                Inside inside;
+                error = quorvan_start_connection(nullptr, d, upload.data(), upload.size());
+                if (!error)
+                    error = quorvan_send_tcp_fin(nullptr, d);
+            }
+            started.set_value(error);
+            // The client's thread takes no report until the flow has ended.
+            opened.wait();
+        });
+        auto release = qScopeGuard([&] { gate.set_value(); });
+        QCOMPARE(result.get(), 0);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const auto state = testing::connection_state(d);
+                         return state && state->downstream_bytes == Answer;
+                     },
+                     StallMs),
+                 "the engine did not read the destination's answer");
+        server.release();
+        QVERIFY2(QTest::qWaitFor([&] { return !testing::connection_state(d); }, StallMs),
+                 "the flow did not end once its upload left");
+        release.dismiss();
+        gate.set_value();
+
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, StallMs);
+        const std::vector<std::string> whole{"socket_created", "fin", "close_initiated", "socket_closed", "closed"};
+        QVERIFY2(events->kinds(d) == whole, qPrintable(QString("reported %1 with %2 of %3 bytes")
+                                                           .arg(events->describe(d).c_str())
+                                                           .arg(events->text(d).size())
+                                                           .arg(Answer)));
+        QVERIFY(events->text(d) == pattern(Answer, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bytesIn.load(), std::uint64_t(upload.size()), StallMs);
+        QVERIFY(server.received() == upload);
     }
 
     // With threads of its own the engine leaves the client's thread one stream, the first while
@@ -1429,6 +1513,104 @@ private Q_SLOTS:
                                                              "close_initiated", "socket_closed", "closed"}));
         ::close(game[0]);
         ::close(game[1]);
+    }
+
+    // Two games carried on one engine thread: a bulk one that writes in bursts, each emptied by a
+    // read, so that its next turn comes by readiness and waits in the thread's lane, and a small
+    // one. While a turn of the bulk game holds the lane (its count, the client's, takes its time),
+    // the small one's message, made ready on the same thread, still goes and its answer comes.
+    void aSmallGameGoesOnWhileABulkGamesTurnHoldsTheLane()
+    {
+        QVERIFY(useEngineThreads(2));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        // The client's thread carries the first stream; the others go to the two threads in turn,
+        // so that the second and the fourth share one.
+        QVERIFY(stream() >= 1);
+        const BridgePoolDescriptor bulk = stream();
+        QVERIFY(stream() >= 1);
+        const BridgePoolDescriptor small = stream();
+        QCOMPARE(testing::on_engine_thread(bulk), std::optional<bool>(true));
+        QCOMPARE(testing::on_engine_thread(small), std::optional<bool>(true));
+
+        std::atomic<bool> holdNext{false}, holding{false};
+        std::promise<void> gate;
+        const std::shared_future<void> letGo = gate.get_future().share();
+        const auto counted = [&, letGo](bool upstream, std::size_t) {
+            if (upstream && holdNext.exchange(false)) {
+                holding = true;
+                letGo.wait();
+            }
+        };
+        std::array<int, 2> bulkGame{-1, -1}, smallGame{-1, -1};
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, bulkGame.data()), 0);
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, smallGame.data()), 0);
+        bool released = false;
+        const auto cleanUp = qScopeGuard([&] {
+            if (!released)
+                gate.set_value();
+            for (const int fd : {bulkGame[0], bulkGame[1], smallGame[0], smallGame[1]})
+                ::close(fd);
+        });
+        for (const BridgePoolDescriptor d : {bulk, small})
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, bulk, bulkGame[1], counted); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, small, smallGame[1], nullptr); }), 0);
+
+        // Writes `bytes` to a game and reads their echo back whole.
+        const auto roundTrip = [](int fd, const std::string &bytes) {
+            std::thread writer([&] {
+                for (std::size_t at = 0; at < bytes.size();) {
+                    const ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+                    if (n <= 0)
+                        return;
+                    at += std::size_t(n);
+                }
+            });
+            std::string back;
+            char buffer[65536];
+            while (back.size() < bytes.size() && readableWithin(fd, StallMs)) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                back.append(buffer, std::size_t(n));
+            }
+            writer.join();
+            return back;
+        };
+        // Bursts of a bulk upload, the socket emptied between them.
+        for (int burst = 0; burst < 4; ++burst) {
+            const std::string bytes = pattern(200 * 1024, std::size_t(burst));
+            QVERIFY2(roundTrip(bulkGame[0], bytes) == bytes,
+                     qPrintable(QString("burst %1 came back other").arg(burst)));
+        }
+        QCOMPARE(roundTrip(smallGame[0], "hello"), std::string("hello"));
+
+        // The next burst's turn takes the lane and keeps it.
+        holdNext = true;
+        const std::string last = pattern(200 * 1024, 9);
+        std::string lastBack;
+        std::thread lastBurst([&] { lastBack = roundTrip(bulkGame[0], last); });
+        auto joinLast = qScopeGuard([&] {
+            if (!released) {
+                released = true;
+                gate.set_value();
+            }
+            lastBurst.join();
+        });
+        QVERIFY2(QTest::qWaitFor([&] { return holding.load(); }, StallMs), "the bulk game's burst was not read");
+        const std::string answer = roundTrip(smallGame[0], "ping");
+        QVERIFY2(answer == "ping", qPrintable(QString("the small game got \"%1\" while the bulk game's turn held the "
+                                                      "lane, not its answer")
+                                                  .arg(answer.c_str())));
+        released = true;
+        gate.set_value();
+        lastBurst.join();
+        joinLast.dismiss();
+        QVERIFY2(
+            lastBack == last,
+            qPrintable(QString("the held burst came back with %1 of %2 bytes").arg(lastBack.size()).arg(last.size())));
     }
 
     // A destination that reads nothing for a while fills every buffer between it and the game, so

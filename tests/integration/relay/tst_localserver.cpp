@@ -3,6 +3,7 @@
 #include "apps/app.h"
 #include "core/log.h"
 #include "devservices/bridgestandin.h"
+#include "didezerura/bridgeframing.h"
 #include "didezerura/bridgepool.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/pagedmemory.h"
@@ -31,6 +32,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -130,13 +132,15 @@ struct Relay {
     // The same towards any destination; the idle connection goes to `idleServer`.
     tcp::socket connect(const tcp::endpoint &destination, const LoopbackEchoServer &idleServer, bool onEngineThread)
     {
+        // Counted from the records made before: a test may connect several times.
+        std::size_t expected = count(created);
         if (onEngineThread) {
             idle.push_back(connect(false, idleServer));
-            const std::size_t before = idle.size();
-            QTest::qWaitFor([&] { return count(created) == before; }, 10000);
+            ++expected;
+            QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
         }
         tcp::socket socket = connect(destination);
-        const std::size_t expected = idle.size() + 1;
+        ++expected;
         QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
         return socket;
     }
@@ -322,6 +326,87 @@ std::size_t udpRecords(ProtocolControlBlocks &tables)
     return tables.udp_records.size();
 }
 
+// A bridge on loopback that ends each stream it carries once the game's first bytes came: its
+// open mark, "bye" and its end frame, then no more sending, while it reads on whatever the engine
+// still sends. A connection that closes before its header (a route's probe) is let go.
+class EndingBridge {
+public:
+    EndingBridge()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        listening_ = ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                     && ::listen(listener_, 16) == 0
+                     && ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+        port_ = ntohs(address.sin_port);
+        accepting_ = std::thread([this] {
+            for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                std::lock_guard lock(mutex_);
+                connections_.push_back(fd);
+                serving_.emplace_back([this, fd] { serve(fd); });
+            }
+        });
+    }
+    ~EndingBridge()
+    {
+        ::shutdown(listener_, SHUT_RDWR);
+        accepting_.join();
+        {
+            std::lock_guard lock(mutex_);
+            for (const int fd : connections_)
+                ::shutdown(fd, SHUT_RDWR);
+        }
+        for (std::thread &thread : serving_)
+            thread.join();
+        for (const int fd : connections_)
+            ::close(fd);
+        ::close(listener_);
+    }
+    EndingBridge(const EndingBridge &) = delete;
+    EndingBridge &operator=(const EndingBridge &) = delete;
+
+    bool listening() const { return listening_; }
+    std::uint16_t port() const { return port_; }
+    // The streams it ended, and the bytes it read after their end frame.
+    std::atomic<int> ended{0};
+    std::atomic<std::uint64_t> readAfterEnd{0};
+
+private:
+    void serve(int fd)
+    {
+        namespace frame = didezerura::bridge;
+        std::array<char, 65536> buffer;
+        std::size_t got = 0;
+        // The header, and the first of the game's bytes after it.
+        while (got <= frame::HeaderSize) {
+            const ssize_t n = ::recv(fd, buffer.data() + got, buffer.size() - got, 0);
+            if (n <= 0)
+                return;
+            got += std::size_t(n);
+        }
+        std::vector<std::uint8_t> frames;
+        frame::append_frame(frames, frame::FrameType::Opened, nullptr, 0);
+        frame::append_frame(frames, frame::FrameType::Data, "bye", 3);
+        frame::append_frame(frames, frame::FrameType::Fin, nullptr, 0);
+        if (::send(fd, frames.data(), frames.size(), MSG_NOSIGNAL) != ssize_t(frames.size()))
+            return;
+        ::shutdown(fd, SHUT_WR);
+        ++ended;
+        for (ssize_t n; (n = ::recv(fd, buffer.data(), buffer.size(), 0)) > 0;)
+            readAfterEnd += std::uint64_t(n);
+    }
+
+    int listener_ = -1;
+    bool listening_ = false;
+    std::uint16_t port_ = 0;
+    std::mutex mutex_;
+    std::vector<int> connections_;
+    std::vector<std::thread> serving_;
+    std::thread accepting_;
+};
 } // namespace
 
 class TestLocalServer : public QObject {
@@ -1139,6 +1224,11 @@ private Q_SLOTS:
         LoopbackEchoServer server;
         const std::size_t size = 32u << 20;
         server.greeting = size;
+        // The server sends no more than this before the stop: however fast the machine carries
+        // it, the bridge goes while most of each download is still due. Past what each game reads
+        // first, so that some of it is on its way to the game too.
+        const std::size_t sent = 2u << 20;
+        server.greetingStallsAfter = sent;
         constexpr int Downloads = 3;
         std::vector<tcp::socket> games;
         std::vector<std::string> received(Downloads);
@@ -1158,9 +1248,57 @@ private Q_SLOTS:
                                     .arg(QString::fromStdString(error.message()))
                                     .arg(received[i].size())
                                     .arg(size)));
-            QVERIFY(received[i].size() < size);
+            QVERIFY2(received[i].size() <= sent, qPrintable(QStringLiteral("download %1 got %2 bytes, of the %3 sent")
+                                                                .arg(i)
+                                                                .arg(received[i].size())
+                                                                .arg(sent)));
             QVERIFY(received[i] == patternBytes(0, received[i].size()));
         }
+    }
+
+    void aBridgeThatEndsWhileTheGameSendsResetsTheGame_data() { resetByTheGameReachesTheServer_data(); }
+
+    // A bridge that sends its end frame and closes its side while the game is still sending: the
+    // game reads what came and the end, and its upload, which the bridge will carry no further,
+    // ends with a reset instead of going on into a stream nobody carries.
+    void aBridgeThatEndsWhileTheGameSendsResetsTheGame()
+    {
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
+        EndingBridge bridge;
+        QVERIFY(bridge.listening());
+        QVERIFY2(routeThroughStandIn(bridge.port()), "the bridge's route was not measured");
+        relay.app->set_static_fs(10);
+        LoopbackEchoServer idle;
+        LoopbackEchoServer server;
+        tcp::socket game = relay.connect(server.tcpEndpoint(false), idle, onEngineThread);
+        std::atomic<std::uint64_t> sent{0};
+        std::promise<boost::system::error_code> sending;
+        auto ended = sending.get_future();
+        std::thread writer([&] {
+            const std::string piece(16384, 'u');
+            boost::system::error_code error;
+            while (!error)
+                sent += boost::asio::write(game, boost::asio::buffer(piece), error);
+            sending.set_value(error);
+        });
+        const auto stopWriter = qScopeGuard([&] {
+            boost::system::error_code ignored;
+            game.shutdown(tcp::socket::shutdown_both, ignored);
+            writer.join();
+        });
+        boost::system::error_code error;
+        QCOMPARE(readToEnd(game, error), std::string("bye"));
+        QVERIFY2(ended.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
+                 qPrintable(QStringLiteral("the game still sent after its bridge ended: %1 bytes sent, %2 read by "
+                                           "the bridge after its end")
+                                .arg(sent.load())
+                                .arg(bridge.readAfterEnd.load())));
+        const boost::system::error_code writeError = ended.get();
+        QVERIFY2(writeError == boost::asio::error::connection_reset || writeError == boost::asio::error::broken_pipe,
+                 writeError.message().c_str());
+        // The idle connection sent nothing: its stream goes on.
+        QCOMPARE(bridge.ended.load(), 1);
     }
 
     // The connection kick asks the platform to reset a game's connection, as the game's end

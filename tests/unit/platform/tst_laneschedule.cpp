@@ -186,6 +186,58 @@ private slots:
                                 .arg(asleep[4])
                                 .arg(schedule.look() / Us)));
     }
+
+    // Many rests between bursts, each found by a thread that slept: a rest a little longer than
+    // the longest look (up to twice it) lengthens the look, never past the longest, however many
+    // come; a longer rest leaves it as the bursts made it.
+    void aLookStaysWithinItsBoundAcrossManyRests_data()
+    {
+        QTest::addColumn<std::int64_t>("rest");
+        QTest::newRow("just past the longest look") << Longest + 1;
+        QTest::newRow("twice the longest look") << 2 * Longest;
+        QTest::newRow("one past twice the longest look") << 2 * Longest + 1;
+        QTest::newRow("long rests") << 3 * Ms;
+    }
+    void aLookStaysWithinItsBoundAcrossManyRests()
+    {
+        QFETCH(std::int64_t, rest);
+        LaneSchedule schedule(Shortest, Longest);
+        std::int64_t at = 0;
+        std::int64_t idleSince = 0;
+        const auto call = [&](std::int64_t pause, bool slept) {
+            at = idleSince + pause;
+            schedule.arrived(at, idleSince, slept);
+            idleSince = at + 2 * Us;
+            return schedule.look();
+        };
+        bool reached = false;
+        for (int round = 1; round <= 50; ++round) {
+            for (int i = 0; i < 4; ++i)
+                call(40 * Us, false);
+            const std::int64_t before = schedule.look();
+            const std::int64_t after = call(rest, true);
+            QVERIFY2(after >= Shortest && after <= Longest,
+                     qPrintable(QStringLiteral("rest %1: the look was %2 us after %3 rests, between %4 and %5 us")
+                                    .arg(round)
+                                    .arg(after / Us)
+                                    .arg(round)
+                                    .arg(Shortest / Us)
+                                    .arg(Longest / Us)));
+            reached = reached || after == Longest;
+            if (rest <= 2 * Longest)
+                QVERIFY2(after > before || after == Longest,
+                         qPrintable(QStringLiteral("rest %1: look %2 us, before it %3 us")
+                                        .arg(round)
+                                        .arg(after / Us)
+                                        .arg(before / Us)));
+            else
+                QVERIFY2(after == before, qPrintable(QStringLiteral("rest %1: look %2 us, before it %3 us")
+                                                         .arg(round)
+                                                         .arg(after / Us)
+                                                         .arg(before / Us)));
+        }
+        QCOMPARE(reached, rest <= 2 * Longest);
+    }
 };
 
 QUORVAN_TEST_GUILESS(tst_laneschedule, TestLaneSchedule)

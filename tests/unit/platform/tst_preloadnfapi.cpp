@@ -227,12 +227,12 @@ public:
     }
     // The next message, or none when the link ends (or nothing comes for a long while).
     std::optional<nfpreload::Message> read() const { return capturelink::read(fd_); }
-    // The server ended the link.
-    bool ended() const
+    // The server ended the link (within `ms`).
+    bool ended(int ms = 20000) const
     {
         pollfd ready{fd_, POLLIN, 0};
         char byte;
-        return ::poll(&ready, 1, 20000) == 1 && ::recv(fd_, &byte, 1, 0) <= 0;
+        return ::poll(&ready, 1, ms) == 1 && ::recv(fd_, &byte, 1, 0) <= 0;
     }
 
 private:
@@ -472,6 +472,39 @@ private slots:
         QVERIFY(next.read());
         // The link that greeted in time, and the new one.
         QTRY_COMPARE(server.api.peerCount(), std::size_t(2));
+    }
+
+    void aLinkThatTricklesBytesIsClosedAtItsGreetingDeadline()
+    {
+        // A link that sends a byte now and then and never greets: the header of a greeting with
+        // a long body, then its body, a byte whenever the link stayed open a tenth of a second.
+        // The greeting's one deadline (scaled down to 1 s) closes it however the bytes come; a
+        // deadline that began again at each byte would keep it open while they come.
+        Server server;
+        QVERIFY(server.started);
+        server.api.setGreetingTime(std::chrono::milliseconds(1000));
+        RawPeer peer(server.path);
+        QVERIFY(peer.connected());
+        const nfpreload::Header header{nfpreload::Hello, 1000, 1};
+        std::vector<std::uint8_t> bytes(sizeof header + header.length, 0);
+        std::memcpy(bytes.data(), &header, sizeof header);
+        // Twenty times the deadline's worth of bytes, at the most.
+        constexpr std::size_t Most = 200;
+        std::size_t sent = 0;
+        bool ended = false;
+        while (sent < Most && !(ended = peer.ended(100))) {
+            // A closed link refuses the byte.
+            if (!peer.write({bytes[sent]})) {
+                ended = true;
+                break;
+            }
+            ++sent;
+        }
+        QVERIFY2(ended, qPrintable(QStringLiteral("the link was still open after %1 bytes, a byte every 100 ms, "
+                                                  "its greeting due within 1 s")
+                                       .arg(sent)));
+        QTRY_VERIFY(warned(QStringLiteral("did not greet within 1000 ms; its link is closed")));
+        QTRY_COMPARE(server.api.peerCount(), std::size_t(0));
     }
 
     void acceptingPausesWithoutDescriptors()
