@@ -257,17 +257,12 @@ ServiceReply AccountEndpoints::alerts(const ServiceRequest &request)
     const QString user = QString::number(claims->userId);
     const qint64 readUntil = storedReadMarks().value(user).toInteger();
     QJsonArray unread;
-    qint64 newest = readUntil;
     for (const QJsonValue alert : alerts_) {
-        const qint64 time = alert.toObject().value("timestamp").toInteger();
-        if (time > readUntil) {
+        if (alert.toObject().value("timestamp").toInteger() > readUntil)
             unread.append(alert);
-            newest = std::max(newest, time);
-        }
     }
-    // Handed out is as good as read: the client shows it now, and a later start must not.
-    if (newest > readUntil)
-        storeReadMark(claims->userId, newest);
+    // Handed out is not read: a toast the tour closed, or one never seen, must come again. The
+    // client marks an alert read once its user closed it.
     return ServiceReply::json(QJsonObject{{"alerts", unread}});
 }
 
