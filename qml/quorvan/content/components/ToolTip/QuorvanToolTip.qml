@@ -5,7 +5,9 @@ import quorvan
 
 // The hover tooltip: a bold title, an optional green "New" badge, and up to two paragraphs.
 // Title and description often carry outside names (a game, a server), so they show as plain
-// text; the extra paragraph is the program's own rich text.
+// text unless the program's own title asks for its line breaks (titleFormat); the extra
+// paragraph is the program's own rich text. The tip is as wide as its title's longest line, but
+// never wider than its window leaves: a longer line wraps inside it.
 ToolTip {
     id: root
 
@@ -13,8 +15,13 @@ ToolTip {
     property string description: ""
     property bool isNewFeature: false
     property string extraInfo: ""
+    // Text.StyledText for a title of the program's own that holds "<br>"; never for outside names.
+    property int titleFormat: Text.PlainText
 
     readonly property real uiScale: Theme.scale
+    // The window's width less the tip's margins on both sides (no bound before it has a window).
+    readonly property real widest: parent && parent.Window.width > 0 ? parent.Window.width - 2 * Math.max(0, margins)
+                                                                     : Number.POSITIVE_INFINITY
 
     // A paragraph under the title, in the tip's width.
     component Paragraph: Text {
@@ -31,35 +38,40 @@ ToolTip {
     }
 
     width: implicitWidth
-    implicitWidth: Math.max(description !== "" ? 320 : 0, (title !== "" ? titleMetrics.advanceWidth : 0) + (isNewFeature ? 48 : 0)) + 24
+    implicitWidth: Math.min(widest, Math.max(description !== "" ? 320 : 0,
+                                             (title !== "" ? Math.ceil(titleMeasure.implicitWidth) : 0)
+                                             + (isNewFeature ? 48 : 0)) + 24)
     implicitHeight: contentItem.implicitHeight + 24 * uiScale
-
-    // The title's one line, measured as drawn (the badge's 48 count even without a title).
-    TextMetrics {
-        id: titleMetrics
-        text: root.title
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        font.weight: 700
-    }
 
     background: Rectangle {
         color: Theme.track
         radius: Theme.radiusCard
+
+        // The title's longest line, measured as drawn (the badge's 48 count even without a title).
+        Text {
+            id: titleMeasure
+            visible: false
+            text: root.title
+            textFormat: root.titleFormat
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+            font.weight: 700
+        }
     }
 
     contentItem: ColumnLayout {
         Text {
             objectName: "toolTipTitle"
             text: root.title
-            textFormat: Text.PlainText
+            textFormat: root.titleFormat
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             visible: root.title !== ""
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             font.bold: true
             font.weight: 700
-            width: 210 * root.uiScale
             Layout.fillWidth: true
             Layout.topMargin: root.description !== "" ? 6 * root.uiScale : 0
             Layout.leftMargin: 6 * root.uiScale
