@@ -187,9 +187,9 @@ TestCase {
             if (!line.visible)
                 continue
             const at = line.mapToItem(toast, 0, 0)
-            const right = at.x + Math.min(line.width, line.contentWidth)
+            const right = at.x + line.contentWidth
             verify(right <= crossAt.x, name + " runs to " + right + ", under the cross at " + crossAt.x)
-            const bottom = at.y + Math.min(line.height, line.contentHeight)
+            const bottom = at.y + line.contentHeight
             verify(bottom <= toast.height, name + " runs to " + bottom + " below the toast's foot at " + toast.height)
         }
     }
