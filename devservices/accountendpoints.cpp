@@ -297,6 +297,28 @@ void AccountEndpoints::offerTour()
                                      {"dismiss_action", QJsonObject{{"type", "no_action"}}}});
 }
 
+void AccountEndpoints::sayInAnAlert(const QString &content)
+{
+    // The text goes into the script as a JSON string, which is a script string as well.
+    const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{content}).toJson(QJsonDocument::Compact));
+    qint64 newest = 0;
+    for (const QJsonValue alert : alerts_)
+        newest = std::max(newest, alert.toObject().value("timestamp").toInteger());
+    alerts_.append(QJsonObject{
+        {"timestamp", newest + 60},
+        {"script",
+         QStringLiteral("(function () { alert.title = 'Maintenance'; alert.content = %1[0]; })").arg(literal)}});
+}
+
+void AccountEndpoints::loseMessagePictures()
+{
+    for (qsizetype i = 0; i < userMessages_.size(); ++i) {
+        QJsonObject message = userMessages_[i].toObject();
+        message.insert("content", "{base}/cdn-banners/messages/missing-{lang}.png");
+        userMessages_[i] = message;
+    }
+}
+
 QString AccountEndpoints::readMarksFile() const
 {
     return QDir(services_.folder()).filePath(QStringLiteral("alert-read-marks.json"));

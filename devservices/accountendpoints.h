@@ -70,6 +70,10 @@ public:
     void setUserMessages(const QJsonArray &messages) { userMessages_ = messages; }
     // Adds the message that offers the guided tour: its picture starts the tour when clicked.
     void offerTour();
+    // A newer alert, "Maintenance" with this content, for every account.
+    void sayInAnAlert(const QString &content);
+    // Every user message's picture points where nothing is served.
+    void loseMessagePictures();
     QList<QJsonObject> receivedReports() const { return receivedReports_; }
     QList<QJsonObject> shownReports() const { return shownReports_; }
 
