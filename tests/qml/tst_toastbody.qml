@@ -197,7 +197,7 @@ TestCase {
     // The passing toast's bar lies inside its border, never over its foot.
     function test_theCountdownLiesInsideTheBorder() {
         const toast = createTemporaryObject(autoHideComponent, testCase,
-                                            {message: "Routes applied", autohideTimeoutSec: 30, borderColor: "#22EBA3"})
+                                            {message: "Routes applied", autohideTimeoutSec: 30, borderColor: Theme.green.toString()})
         const bar = findChild(toast, "toastProgress")
         verify(bar.visible)
         const border = toast.border.width

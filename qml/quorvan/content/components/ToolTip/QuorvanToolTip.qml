@@ -21,7 +21,7 @@ ToolTip {
     readonly property real uiScale: Theme.scale
     // The window's width less the tip's margins on both sides (no bound before it has a window).
     readonly property real widest: parent && parent.Window.width > 0 ? parent.Window.width - 2 * Math.max(0, margins)
-                                                                     : Number.POSITIVE_INFINITY
+                                                                     : 1e9
 
     // A paragraph under the title, in the tip's width.
     component Paragraph: Text {
@@ -43,21 +43,22 @@ ToolTip {
                                              + (isNewFeature ? 48 : 0)) + 24)
     implicitHeight: contentItem.implicitHeight + 24 * uiScale
 
+    // The title's longest line, measured as drawn (the badge's 48 count even without a title).
+    // Hidden, it takes no room in the column it falls into.
+    Text {
+        id: titleMeasure
+        visible: false
+        text: root.title
+        textFormat: root.titleFormat
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+        font.weight: 700
+    }
+
     background: Rectangle {
         color: Theme.track
         radius: Theme.radiusCard
-
-        // The title's longest line, measured as drawn (the badge's 48 count even without a title).
-        Text {
-            id: titleMeasure
-            visible: false
-            text: root.title
-            textFormat: root.titleFormat
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            font.bold: true
-            font.weight: 700
-        }
     }
 
     contentItem: ColumnLayout {
