@@ -34,6 +34,9 @@ TestCase {
         main.toasts = []
         main.isSnackBarComponentVisible = false
     }
+    function cleanup() {
+        Shell.sideBarWidth = 0
+    }
 
     Component {
         id: pagerWindow
@@ -502,9 +505,18 @@ TestCase {
         tip.visible = false
     }
 
-    // A title longer than its window is wide wraps inside the tip, which stays in the window.
-    function test_toolTipStaysInsideTheWindow() {
-        const holder = createTemporaryObject(toolTipComponent, testCase, {x: testCase.width - 20, y: 150})
+    // A title longer than its window is wide wraps inside the tip, which stays in the window and,
+    // for an item of the page, clear of the side bar; an entry of the side bar opens over the page.
+    function test_toolTipStaysInsideTheWindow_data() {
+        return [
+            {tag: "at the window's end", sideBar: 0, ownerX: testCase.width - 20, from: 0},
+            {tag: "beside the side bar", sideBar: 100, ownerX: 110, from: 100},
+            {tag: "in the side bar", sideBar: 100, ownerX: 20, from: 0},
+        ]
+    }
+    function test_toolTipStaysInsideTheWindow(data) {
+        Shell.sideBarWidth = data.sideBar
+        const holder = createTemporaryObject(toolTipComponent, testCase, {x: data.ownerX, y: 150})
         const tip = holder.tip
         tip.title = "Latency (also known as ping) is the time it takes data to travel from your device to the server"
                 + " and back. Lower latency means faster response times."
@@ -512,11 +524,12 @@ TestCase {
         tryCompare(tip, "opened", true)
         const windowWidth = testCase.Window.width
         verify(windowWidth > 0)
-        const at = tip.background.mapToItem(null, 0, 0)
-        verify(at.x >= 0 && at.x + tip.background.width <= windowWidth,
-               "the tip spans " + at.x + " to " + (at.x + tip.background.width) + " of a " + windowWidth + " px window")
         const title = findChild(tip.contentItem, "toolTipTitle")
         tryVerify(() => title.lineCount > 1, 1000, "the title wraps")
+        const at = tip.background.mapToItem(null, 0, 0)
+        verify(at.x >= data.from && at.x + tip.background.width <= windowWidth,
+               "the tip spans " + at.x + " to " + (at.x + tip.background.width) + " of a " + windowWidth
+               + " px window, from " + data.from)
         const titleAt = title.mapToItem(tip.background, 0, 0)
         verify(titleAt.x + title.contentWidth <= tip.background.width, "the title's lines stay in the tip")
         tryVerify(() => tip.background.height >= title.mapToItem(tip.background, 0, 0).y + title.contentHeight, 1000,

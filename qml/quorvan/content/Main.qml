@@ -32,6 +32,7 @@ ApplicationWindow {
     Binding { target: Shell; property: "blur"; value: main.blur }
     Binding { target: Shell; property: "tutorialRunning"; value: main.isTutorialRunning }
     Binding { target: Shell; property: "visibility"; value: main.visibility }
+    Binding { target: Shell; property: "sideBarWidth"; value: sidebar.visible ? sidebar.width : 0 }
     Binding {
         target: Shell
         property: "topBarBottom"

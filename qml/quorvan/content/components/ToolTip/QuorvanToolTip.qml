@@ -7,7 +7,7 @@ import quorvan
 // Title and description often carry outside names (a game, a server), so they show as plain
 // text unless the program's own title asks for its line breaks (titleFormat); the extra
 // paragraph is the program's own rich text. The tip is as wide as its title's longest line, but
-// never wider than its window leaves: a longer line wraps inside it.
+// never wider than its window leaves beside the side bar: a longer line wraps inside it.
 ToolTip {
     id: root
 
@@ -19,9 +19,20 @@ ToolTip {
     property int titleFormat: Text.PlainText
 
     readonly property real uiScale: Theme.scale
+    // The tip of an item of the page keeps clear of the side bar (at the window's start edge); one
+    // of the side bar's own entries opens over the page beside it.
+    property bool ownerInSideBar: false
+    readonly property real sideBarRoom: ownerInSideBar ? 0 : Shell.sideBarWidth
+    leftMargin: margins + (Theme.rightToLeft ? 0 : sideBarRoom)
+    rightMargin: margins + (Theme.rightToLeft ? sideBarRoom : 0)
+    onAboutToShow: {
+        const at = parent ? parent.mapToItem(null, 0, 0).x : 0
+        const windowWidth = parent ? parent.Window.width : 0
+        ownerInSideBar = Theme.rightToLeft ? at >= windowWidth - Shell.sideBarWidth : at < Shell.sideBarWidth
+    }
     // The window's width less the tip's margins on both sides (no bound before it has a window).
-    readonly property real widest: parent && parent.Window.width > 0 ? parent.Window.width - 2 * Math.max(0, margins)
-                                                                     : 1e9
+    readonly property real widest: parent && parent.Window.width > 0
+                                   ? parent.Window.width - Math.max(0, leftMargin) - Math.max(0, rightMargin) : 1e9
 
     // A paragraph under the title, in the tip's width.
     component Paragraph: Text {
