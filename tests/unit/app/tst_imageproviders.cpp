@@ -299,7 +299,7 @@ private Q_SLOTS:
         QVERIFY2(image, qPrintable(component.errorString()));
         // The stall timeout is 30 s and the whole picture would take 80 min at this pace.
         QTRY_VERIFY2_WITH_TIMEOUT(image->property("status").toInt() == 3, // Image.Error
-                                  qPrintable(QStringLiteral("the picture is still in status %1 after %2 bytes")
+                                  qPrintable(QStringLiteral("the picture is still in status %1 with %2 of it loaded")
                                                  .arg(image->property("status").toInt())
                                                  .arg(image->property("progress").toReal())),
                                   10000);
