@@ -5,6 +5,23 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+std::atomic<long long> deadlineMs{30000};
+} // namespace
+
+void CustomNetworkAccessManagerFactory::setDeadline(std::chrono::milliseconds deadline)
+{
+    deadlineMs.store(deadline.count());
+}
+
+std::chrono::milliseconds CustomNetworkAccessManagerFactory::deadline()
+{
+    return std::chrono::milliseconds(deadlineMs.load());
+}
 
 CustomNetworkAccessManagerFactory::CustomNetworkAccessManager::CustomNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -25,6 +42,20 @@ QNetworkReply *CustomNetworkAccessManagerFactory::CustomNetworkAccessManager::cr
     if (!policy.isValid() || policy.toInt() != QNetworkRequest::ManualRedirectPolicy)
         copy.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, copy, outgoingData);
+    // The stall timeout starts again with every byte: a picture served a byte every few seconds
+    // would load for ever, its image an empty box all that time.
+    const std::chrono::milliseconds total = deadline();
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply, total] {
+        if (reply->isFinished())
+            return;
+        log_error_fmt(boost::format("[QmlNetwork] %1% did not arrive within %2% ms, aborted")
+                      % reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString() % total.count());
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(total);
     // The engine buffers a reply whole: a server that sends without end would only cost memory.
     ReplyLimit::apply(reply, ReplyLimit::image, "QmlNetwork");
     // Nothing reads the reply before its end, and Qt may keep the last bytes before the limit in

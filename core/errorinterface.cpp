@@ -76,3 +76,8 @@ void ErrorInterface::dontShowUserMessageAnymore(qlonglong msg_id)
 {
     Q_EMIT userMessageMuted(msg_id);
 }
+
+void ErrorInterface::alertToastRead()
+{
+    Q_EMIT alertRead();
+}

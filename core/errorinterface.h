@@ -35,6 +35,9 @@ public:
     // application object passes userMessageShown and userMessageMuted on to it.
     Q_INVOKABLE void notifyUserMessageShown(qlonglong msg_id);
     Q_INVOKABLE void dontShowUserMessageAnymore(qlonglong msg_id);
+    // The user closed the alert's toast, or it ran its full time: only then is the alert read
+    // (a toast closed for the tour, or replaced, was never read and comes again).
+    Q_INVOKABLE void alertToastRead();
 
 Q_SIGNALS:
     void displayDialog(QString title, QString message, QString severity, QString buttonLeftText,
@@ -56,6 +59,7 @@ Q_SIGNALS:
     // The view showed a user message, or the user asked not to see it again.
     void userMessageShown(qlonglong msg_id);
     void userMessageMuted(qlonglong msg_id);
+    void alertRead();
 
 private:
     struct QueuedDialog {

@@ -257,17 +257,12 @@ ServiceReply AccountEndpoints::alerts(const ServiceRequest &request)
     const QString user = QString::number(claims->userId);
     const qint64 readUntil = storedReadMarks().value(user).toInteger();
     QJsonArray unread;
-    qint64 newest = readUntil;
     for (const QJsonValue alert : alerts_) {
-        const qint64 time = alert.toObject().value("timestamp").toInteger();
-        if (time > readUntil) {
+        if (alert.toObject().value("timestamp").toInteger() > readUntil)
             unread.append(alert);
-            newest = std::max(newest, time);
-        }
     }
-    // Handed out is as good as read: the client shows it now, and a later start must not.
-    if (newest > readUntil)
-        storeReadMark(claims->userId, newest);
+    // Handed out is not read: a toast the tour closed, or one never seen, must come again. The
+    // client marks an alert read once its user closed it.
     return ServiceReply::json(QJsonObject{{"alerts", unread}});
 }
 
@@ -300,6 +295,28 @@ void AccountEndpoints::offerTour()
                                      {"title", "Take the tour"},
                                      {"content_action", QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}},
                                      {"dismiss_action", QJsonObject{{"type", "no_action"}}}});
+}
+
+void AccountEndpoints::sayInAnAlert(const QString &content)
+{
+    // The text goes into the script as a JSON string, which is a script string as well.
+    const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{content}).toJson(QJsonDocument::Compact));
+    qint64 newest = 0;
+    for (const QJsonValue alert : alerts_)
+        newest = std::max(newest, alert.toObject().value("timestamp").toInteger());
+    alerts_.append(QJsonObject{
+        {"timestamp", newest + 60},
+        {"script",
+         QStringLiteral("(function () { alert.title = 'Maintenance'; alert.content = %1[0]; })").arg(literal)}});
+}
+
+void AccountEndpoints::loseMessagePictures()
+{
+    for (qsizetype i = 0; i < userMessages_.size(); ++i) {
+        QJsonObject message = userMessages_[i].toObject();
+        message.insert("content", "{base}/cdn-banners/messages/missing-{lang}.png");
+        userMessages_[i] = message;
+    }
 }
 
 QString AccountEndpoints::readMarksFile() const

@@ -70,6 +70,10 @@ public:
     void setUserMessages(const QJsonArray &messages) { userMessages_ = messages; }
     // Adds the message that offers the guided tour: its picture starts the tour when clicked.
     void offerTour();
+    // A newer alert, "Maintenance" with this content, for every account.
+    void sayInAnAlert(const QString &content);
+    // Every user message's picture points where nothing is served.
+    void loseMessagePictures();
     QList<QJsonObject> receivedReports() const { return receivedReports_; }
     QList<QJsonObject> shownReports() const { return shownReports_; }
 
@@ -89,10 +93,9 @@ public:
     void setAlerts(const QJsonArray &alerts) { alerts_ = alerts; }
     // The times (seconds) the engine marked as read, in order.
     QList<qint64> alertReadMarks() const { return readMarks_; }
-    // Each account's alerts count as read up to the newest one marked or handed out to it, as
-    // the real services keep it: kept in the folder (alert-read-marks.json), so that an alert
-    // shows at an account's first sign-in and not at every start. This makes every account
-    // see the alerts again.
+    // Each account's alerts count as read up to the newest one its client marked read (handed
+    // out is not read): kept in the folder (alert-read-marks.json), so that an alert the user
+    // closed does not show at every start. This makes every account see the alerts again.
     void forgetAlertReadMarks();
 
     // --- Statistics ---

@@ -75,6 +75,16 @@ int main(int argc, char **argv)
         QStringLiteral("Serve the game of this name or id (\"Demo Arena\" or 1, ...) without its final servers, so "
                        "that its route page offers no manual server selection."),
         QStringLiteral("game"));
+    const QCommandLineOption alertContentOption(
+        QStringLiteral("alert-content"),
+        QStringLiteral("The alert \"Maintenance\" says this text, to every account (a newer alert than the "
+                       "usual one)."),
+        QStringLiteral("text"));
+    const QCommandLineOption missingMessagePicturesOption(
+        QStringLiteral("missing-message-pictures"),
+        QStringLiteral("Serve the user messages with pictures that are not there (404), as when a picture fails."));
+    parser.addOption(alertContentOption);
+    parser.addOption(missingMessagePicturesOption);
     parser.addOption(withoutFinalServersOption);
     parser.addOption(bridgeThreadsOption);
     parser.addOption(showAlertsAgainOption);
@@ -117,6 +127,10 @@ int main(int argc, char **argv)
         services.account().forgetAlertReadMarks();
     if (parser.isSet(offerTourOption))
         services.account().offerTour();
+    if (parser.isSet(alertContentOption))
+        services.account().sayInAnAlert(parser.value(alertContentOption));
+    if (parser.isSet(missingMessagePicturesOption))
+        services.account().loseMessagePictures();
     if (parser.isSet(discordUserOption)) {
         const QString user = parser.value(discordUserOption);
         if (!services.catalogue().discordUser(user)) {

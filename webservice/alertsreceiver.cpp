@@ -57,6 +57,7 @@ AlertsReceiver::AlertsReceiver(QObject *parent) : QObject(parent)
 {
     if (AppServices *services = AppServices::instance())
         connect(services->events(), &AppEvents::mainScreenShown, this, &AlertsReceiver::onMainScreenShown);
+    connect(ErrorInterface::instance(), &ErrorInterface::alertRead, this, &AlertsReceiver::onAlertRead);
 }
 
 void AlertsReceiver::setWatchdogTimeout(std::chrono::milliseconds timeout)
@@ -94,7 +95,8 @@ void AlertsReceiver::on_alert_received(long long timestamp, const char *script, 
 
 void AlertsReceiver::onMainScreenShown()
 {
-    didezerura::quorvan_webservice_mark_alert_as_read(lastAlertTime ? lastAlertTime->toSecsSinceEpoch() : 0);
+    // Only what the user read: an alert handed over but never read comes again.
+    didezerura::quorvan_webservice_mark_alert_as_read(readUntil ? readUntil->toSecsSinceEpoch() : 0);
     const auto queued = std::exchange(pending(), {});
     for (const auto &[timestamp, script] : queued)
         handleAlert(script, timestamp);
@@ -124,9 +126,21 @@ void AlertsReceiver::handleAlert(const QString &script, long long timestamp)
         log_error(QStringLiteral("Cannot evaluate alert: %1").arg(result.error).toStdString());
         return;
     }
-    if (!result.content.isEmpty())
+    if (!result.content.isEmpty()) {
+        shownAlertTime = time;
         Q_EMIT ErrorInterface::instance()->displayToast(result.title, result.content,
                                                         message_type_name(MessageType::Info));
+    }
+}
+
+void AlertsReceiver::onAlertRead()
+{
+    if (!shownAlertTime || (readUntil && *shownAlertTime <= *readUntil))
+        return;
+    readUntil = shownAlertTime;
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("Alert of %1% read") % readUntil->toString());
+    didezerura::quorvan_webservice_mark_alert_as_read(readUntil->toSecsSinceEpoch());
 }
 
 AlertsReceiver::Evaluation AlertsReceiver::evaluateAlert(const QString &script) const

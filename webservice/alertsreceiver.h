@@ -13,7 +13,8 @@
 // on_alert_received on its I/O thread; the alert is handled on the GUI thread by the
 // application's receiver once the main screen is shown, and queued until then. An alert is a
 // script that decides from the user's facts what to show; it runs in a fresh script engine
-// with no extensions, under a watchdog, and what it yields is shown as plain text.
+// with no extensions, under a watchdog, and what it yields is shown as plain text. An alert
+// counts as read once the user closed its toast, not once it was handed over.
 class AlertsReceiver final : public QObject {
     Q_OBJECT
 
@@ -42,6 +43,13 @@ public:
     static void setWatchdogTimeout(std::chrono::milliseconds timeout);
     static std::chrono::milliseconds watchdogTimeout();
 
+    // The alert shown last was read (ErrorInterface::alertRead): the services hear that every
+    // alert up to its time is, and a later start does not show it again.
+    void onAlertRead();
+
     bool ready = false;
     std::optional<QDateTime> lastAlertTime;
+    // The time of the alert whose toast shows (the newest shown), and up to which the user read.
+    std::optional<QDateTime> shownAlertTime;
+    std::optional<QDateTime> readUntil;
 };

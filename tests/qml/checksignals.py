@@ -23,6 +23,8 @@ DELIBERATELY_UNHEARD = {
         "the view's report that it showed a user message, heard by the application object",
     ("ErrorInterface", "userMessageMuted"):
         "the view's report that a user message is not to be shown again, heard by the application object",
+    ("ErrorInterface", "alertRead"):
+        "the view's report that the user closed the alert's toast, heard by the alerts' receiver",
     ("ErrorInterface", "displayCustomServerRemoved"):
         "the window gives no notice of a removed community server; the game page shows the choice as it now is",
     ("GamePageController", "appReset"): ROUTES_APPLIED,

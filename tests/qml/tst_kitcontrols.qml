@@ -34,6 +34,9 @@ TestCase {
         main.toasts = []
         main.isSnackBarComponentVisible = false
     }
+    function cleanup() {
+        Shell.sideBarWidth = 0
+    }
 
     Component {
         id: pagerWindow
@@ -479,6 +482,60 @@ TestCase {
         holder.tip.description = "<a href='https://x'>x</a>"
         compare(findChild(holder.tip.contentItem, "toolTipTitle").textFormat, Text.PlainText)
         compare(findChild(holder.tip.contentItem, "toolTipDescription").textFormat, Text.PlainText)
+    }
+
+    // The program's own title with "<br>" shows on two lines, the tip as wide as the longer one;
+    // an outside name with the same mark shows it as written.
+    function test_toolTipOwnTitleOnTwoLines() {
+        const holder = createTemporaryObject(toolTipComponent, testCase)
+        const tip = holder.tip
+        const title = findChild(tip.contentItem, "toolTipTitle")
+        tip.title = "Clear memory.<br>Useful after long use."
+        tip.visible = true
+        tryCompare(tip, "opened", true)
+        const plainWidth = tip.width
+        compare(title.textFormat, Text.PlainText)
+        tryVerify(() => title.lineCount === 1, 1000, "an outside name keeps its mark on one line, not "
+                  + title.lineCount + " (" + title.width + " px for " + title.implicitWidth + ")")
+        tip.titleFormat = Text.StyledText
+        tryCompare(title, "lineCount", 2)
+        verify(title.text.indexOf("<br>") !== -1 && title.contentWidth < title.width + 1)
+        verify(tip.width < plainWidth * 0.75, "two lines, yet " + tip.width + " px of the one line's " + plainWidth)
+        verify(tip.width >= title.contentWidth + 24, "the longer line fits: " + title.contentWidth + " in " + tip.width)
+        tip.visible = false
+    }
+
+    // A title longer than its window is wide wraps inside the tip, which stays in the window and,
+    // for an item of the page, clear of the side bar; an entry of the side bar opens over the page.
+    function test_toolTipStaysInsideTheWindow_data() {
+        return [
+            {tag: "at the window's end", sideBar: 0, ownerX: testCase.width - 20, from: 0},
+            {tag: "beside the side bar", sideBar: 100, ownerX: 110, from: 100},
+            {tag: "in the side bar", sideBar: 100, ownerX: 20, from: 0},
+        ]
+    }
+    function test_toolTipStaysInsideTheWindow(data) {
+        Shell.sideBarWidth = data.sideBar
+        const holder = createTemporaryObject(toolTipComponent, testCase, {x: data.ownerX, y: 150})
+        const tip = holder.tip
+        tip.title = "Latency (also known as ping) is the time it takes data to travel from your device to the server"
+                + " and back. Lower latency means faster response times."
+        tip.visible = true
+        tryCompare(tip, "opened", true)
+        const windowWidth = testCase.Window.width
+        verify(windowWidth > 0)
+        const title = findChild(tip.contentItem, "toolTipTitle")
+        tryVerify(() => title.lineCount > 1, 1000, "the title wraps")
+        const at = tip.background.mapToItem(null, 0, 0)
+        verify(at.x >= data.from && at.x + tip.background.width <= windowWidth,
+               "the tip spans " + at.x + " to " + (at.x + tip.background.width) + " of a " + windowWidth
+               + " px window, from " + data.from)
+        const titleAt = title.mapToItem(tip.background, 0, 0)
+        verify(titleAt.x + title.contentWidth <= tip.background.width, "the title's lines stay in the tip")
+        tryVerify(() => tip.background.height >= title.mapToItem(tip.background, 0, 0).y + title.contentHeight, 1000,
+                  "the tip of " + tip.background.height + " px holds every line, to "
+                  + (title.mapToItem(tip.background, 0, 0).y + title.contentHeight))
+        tip.visible = false
     }
 
     Component {

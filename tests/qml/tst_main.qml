@@ -99,6 +99,36 @@ WindowTestCase {
         verify(brightest < 0.4, "bright at " + where + ": " + brightest)
     }
 
+    // The services' alert counts as read only when its user closes it: the tour's closing of
+    // every toast, a newer toast in its place or another toast's cross tell nothing.
+    function test_theAlertIsReadOnlyWhenItsUserClosesIt() {
+        ignoreWarning("This plugin does not support propagateSizeHints()")
+        const window = makeMain()
+        window.isLogged = true
+        window.isNetworkmapFinished = true
+        window.show()
+        const pages = findChild(window, "pagesLoader")
+        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        tryCompare(pages, "currentPage", "HomePage")
+        const toast = findChild(window, "toastMessage")
+        const closeShown = () => {
+            tryVerify(() => toast.visible && toast.item && toast.item.visible, 2000, "the toast shows")
+            mouseClick(findChild(toast.item, "toastClose"))
+            tryVerify(() => !toast.active, 2000, "the cross closes the toast")
+        }
+        ErrorInterface.reset()
+        ErrorInterface.displayToast("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "info")
+        tryVerify(() => toast.visible && toast.item, 2000, "the alert shows")
+        window.closeToasts()
+        ErrorInterface.displayToast("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "info")
+        window.showToast("Routes applied", "success", 0)
+        closeShown()
+        compare(ErrorInterface.calls, [], "an alert closed for the tour, or replaced, was never read")
+        ErrorInterface.displayToast("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "info")
+        closeShown()
+        compare(ErrorInterface.calls, ["alertRead"])
+    }
+
     function test_scaleRule_data() {
         return [
             {tag: "unset, 1920 wide", setting: -1, screen: 1920, factor: 1, diagram: 1},

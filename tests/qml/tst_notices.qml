@@ -610,6 +610,27 @@ TestCase {
         compare(dialog.opened, data.open)
         compare(main.overlay, data.open)
     }
+    // A message whose picture fails shows its own title and text in its place, as written, and
+    // closes as one seen; one without words closes at once, to come again.
+    function test_aFailedPictureLeavesItsWordsReadable() {
+        const dialog = createTemporaryObject(notificationsComponent, testCase)
+        ignoreWarning(/missing\.png/)
+        ErrorInterface.userMessageAdded(1, message(1, "missing.png", {"title": "Welcome to <b>Quorvan</b>",
+                                                                      "text": "Pick a game and press Optimise."}))
+        const title = findChild(dialog.contentItem, "notificationTitle")
+        tryVerify(() => dialog.showsText && !dialog.isLoading, 5000, "the words stand in the failed picture's place")
+        verify(dialog.opened, "the message stays up")
+        verify(title.visible && findChild(dialog.contentItem, "notificationText").visible)
+        compare(title.text, "Welcome to <b>Quorvan</b>")
+        compare(title.textFormat, Text.PlainText)
+        const words = findChild(dialog.contentItem, "notificationWords")
+        const inFrame = words.mapToItem(dialog.contentItem, 0, 0)
+        verify(inFrame.x >= 0 && inFrame.x + words.width <= dialog.width && inFrame.y >= 0, "the words lie in the frame")
+        run(dialog, "cross")
+        compare(ErrorInterface.calls, ["dontShow:1"])
+        compare(AppController.openedUrls, ["https://127.0.0.1:9/d1"])
+        compare(dialog.opened, false)
+    }
     function test_notificationsMaximisedAndSized() {
         main.visibility = Window.Maximized
         const dialog = createTemporaryObject(notificationsComponent, testCase)

@@ -164,6 +164,49 @@ TestCase {
         verify(!bar.visible, "no bar without a countdown")
     }
 
+    // One word of 20,000 letters, in either line, breaks inside the toast: left of its cross,
+    // above its foot, the cross itself in place.
+    function test_aWordLongerThanTheToastStaysInside_data() {
+        const word = "W".repeat(20000)
+        return [
+            {tag: "persistent, main line", component: toastComponent, message: word, aux: "Start the game."},
+            {tag: "persistent, second line", component: toastComponent, message: "Maintenance", aux: word},
+            {tag: "auto-hiding, main line", component: autoHideComponent, message: word, aux: ""},
+            {tag: "auto-hiding, both lines", component: autoHideComponent, message: word, aux: word},
+        ]
+    }
+    function test_aWordLongerThanTheToastStaysInside(data) {
+        const toast = createTemporaryObject(data.component, testCase,
+                                            {message: data.message, auxMessage: data.aux, iconSource: "\uf06a"})
+        const cross = findChild(toast, "toastClose")
+        waitForRendering(toast)
+        const crossAt = cross.mapToItem(toast, 0, 0)
+        verify(crossAt.x + cross.width <= toast.width, "the cross ends at " + (crossAt.x + cross.width) + " of " + toast.width)
+        for (const name of ["toastText", "toastAuxText"]) {
+            const line = findChild(toast, name)
+            if (!line.visible)
+                continue
+            const at = line.mapToItem(toast, 0, 0)
+            const right = at.x + line.contentWidth
+            verify(right <= crossAt.x, name + " runs to " + right + ", under the cross at " + crossAt.x)
+            const bottom = at.y + line.contentHeight
+            verify(bottom <= toast.height, name + " runs to " + bottom + " below the toast's foot at " + toast.height)
+        }
+    }
+
+    // The passing toast's bar lies inside its border, never over its foot.
+    function test_theCountdownLiesInsideTheBorder() {
+        const toast = createTemporaryObject(autoHideComponent, testCase,
+                                            {message: "Routes applied", autohideTimeoutSec: 30, borderColor: Theme.green.toString()})
+        const bar = findChild(toast, "toastProgress")
+        verify(bar.visible)
+        const border = toast.border.width
+        verify(border > 0)
+        compare(bar.y + bar.height, toast.height - border, "the bar's foot on the border's inner edge")
+        compare(bar.x, border)
+        compare(bar.x + bar.width, toast.width - border)
+    }
+
     function test_linkLine() {
         const plain = createTemporaryObject(labelComponent, testCase, {text: "Routes applied"})
         verify(!findChild(plain, "toastLinkArea").visible, "no hand over a line without a link")

@@ -32,6 +32,7 @@ ApplicationWindow {
     Binding { target: Shell; property: "blur"; value: main.blur }
     Binding { target: Shell; property: "tutorialRunning"; value: main.isTutorialRunning }
     Binding { target: Shell; property: "visibility"; value: main.visibility }
+    Binding { target: Shell; property: "sideBarWidth"; value: sidebar.visible ? sidebar.width : 0 }
     Binding {
         target: Shell
         property: "topBarBottom"
@@ -191,6 +192,8 @@ ApplicationWindow {
         main.isToastVisible = false
         toastMessageLoader.active = false
         main.isSnackBarComponentVisible = false
+        // Closed unread: the alert comes again at the next start.
+        main.toastIsAlert = false
     }
 
     // Where showToast puts a toast: the notice's texts and colours, at the top of the page area
@@ -218,6 +221,8 @@ ApplicationWindow {
         "info": {"color": Theme.infoFg, "bg": Theme.infoBg, "icon": "\uf06a"}
     })
     property var toastButtonCallback: null
+    // The persistent toast shows the services' alert: its cross tells them the alert was read.
+    property bool toastIsAlert: false
     property string toastAuxMessage: ""
     // A toast's action runs the callback its notice came with, and the toast stays.
     function runToastButtonCallback() {
@@ -242,6 +247,7 @@ ApplicationWindow {
         main.isToastVisible = false
         main.isToastAutoHideVisible = false
         main.isSnackBarComponentVisible = false
+        main.toastIsAlert = false
 
         if (isSnackBar) {
             snackBarComponent.auxIsLink = main.fallbackUrl !== "" && auxMessage === authWaitText(main.fallbackUrl)
@@ -1065,6 +1071,9 @@ ApplicationWindow {
                 borderColor: toastMessageLoader.borderColor
                 iconColor: toastMessageLoader.iconColor
                 onButtonClose: {
+                    if (main.toastIsAlert)
+                        ErrorInterface.alertToastRead()
+                    main.toastIsAlert = false
                     main.isToastVisible = false
                     toastMessageLoader.active = false
                 }
@@ -1261,6 +1270,7 @@ ApplicationWindow {
         // shown as written, never followed.
         function onDisplayToast(titleString, contentString, severity) {
             main.showToast(main.shownAsWritten(titleString), severity, 0, false, "", main.shownAsWritten(contentString))
+            main.toastIsAlert = true
         }
         function onDisplaySnackbar(title, message, severity) {
             // The snack bar's second line is plain text already.

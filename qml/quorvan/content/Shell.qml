@@ -12,6 +12,7 @@ QtObject {
     property bool tutorialRunning: false  // the guided tour is on: messages stay, calls to action wait
     property int visibility: Window.Windowed
     property real topBarBottom: 0         // where the top bar ends, down from the window's top: lists open below it
+    property real sideBarWidth: 0         // the side bar's width at the window's start edge: the page's tips stay beside it
 
     // Requests
     signal overlayRequested(bool shown)   // a pop-up opened or closed: the window dims or not

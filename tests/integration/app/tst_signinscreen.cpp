@@ -543,6 +543,36 @@ private Q_SLOTS:
         logout();
     }
 
+    // The services' alert closed with every toast as the tour starts, unseen, comes again at the
+    // next sign-in; closed with its cross, it is marked read with the services.
+    void theAlertComesBackUntilItsUserClosesIt()
+    {
+        if (currentPage() == QLatin1String("HomePage"))
+            logout();
+        const auto shows = [this] {
+            return toastShows("Maintenance", "Frankfurt bridges restart at 03:00 UTC.", "#101826", "#4083FF");
+        };
+        constexpr qint64 alertTime = 1767225600;
+        window.services->account().forgetAlertReadMarks();
+        window.services->account().clearReceived();
+        window.signInDemo();
+        QTRY_VERIFY_WITH_TIMEOUT(shows(), 15000);
+        // What starting the tour does first.
+        QVERIFY(QMetaObject::invokeMethod(find("main"), "closeToasts"));
+        QVERIFY(!find("toastMessage")->property("active").toBool());
+        logout();
+        window.signInDemo();
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(), "the alert the tour closed unseen did not come again", 15000);
+        QVERIFY2(!window.services->account().alertReadMarks().contains(alertTime),
+                 "the alert was marked read before its user closed it");
+        QObject *toast = find("toastMessage");
+        QVERIFY(MainWindowSession::clickMouseArea(
+            findItem(toast->property("item").value<QQuickItem *>(), "toastClose")->childItems().value(0)));
+        QTRY_VERIFY2_WITH_TIMEOUT(window.services->account().alertReadMarks().contains(alertTime),
+                                  "the alert its user closed was never marked read", 10000);
+        logout();
+    }
+
     // "Sign in with Discord" declined on the (services') Discord page: the sign-in screen says so
     // in a snack bar that goes after 5 s.
     void aRefusedDiscordSignInShowsASnackBar()

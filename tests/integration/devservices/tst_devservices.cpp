@@ -606,36 +606,54 @@ private Q_SLOTS:
         QCOMPARE(refused.error, QNetworkReply::ConnectionRefusedError);
     }
 
-    // An account sees an alert once: what it was handed or marked read is kept in the folder,
-    // so a second sign-in (a restart of the services on the same folder) brings nothing, while
-    // another account still gets it and the services' "show again" brings it back for all.
-    void alertsShowOncePerAccountAcrossRestarts()
+    // An account sees an alert until its user closed it: handed out is not read (a toast the
+    // tour closed comes again), while what the client marked read is kept in the folder, for
+    // each account on its own, across restarts of the services on that folder; the services'
+    // "show again" brings it back for all.
+    void alertsShowUntilReadPerAccountAcrossRestarts()
     {
         services->account().forgetAlertReadMarks();
-        const auto unread = [&](int userId, const QString &email) {
-            const QByteArray bearer = "Bearer " + services->tokens().issue(userId, email).toUtf8();
-            // A client starting afresh marks 0 first; that must not bring a read alert back.
-            const Answer mark = fetch("POST", devservices::AccountEndpoints::AlertsReadPath, R"({"timestamp": 0})",
-                                      {{"Authorization", bearer}, {"Content-Type", "application/json"}});
+        const auto bearer = [&](int userId) {
+            return "Bearer "
+                   + services->tokens().issue(userId, QStringLiteral("user%1@quorvan.test").arg(userId)).toUtf8();
+        };
+        const auto markRead = [&](int userId, qint64 seconds) {
+            const Answer mark = fetch("POST", devservices::AccountEndpoints::AlertsReadPath,
+                                      QStringLiteral(R"({"timestamp": %1})").arg(seconds).toUtf8(),
+                                      {{"Authorization", bearer(userId)}, {"Content-Type", "application/json"}});
             if (mark.status != 200)
                 qWarning() << "marking read answered" << mark.status << mark.body;
+        };
+        // A client's start: it marks 0 (nothing read yet in this run), then fetches.
+        const auto unread = [&](int userId) {
+            markRead(userId, 0);
             const Answer answer =
-                fetch("GET", devservices::AccountEndpoints::AlertsPath, {}, {{"Authorization", bearer}});
+                fetch("GET", devservices::AccountEndpoints::AlertsPath, {}, {{"Authorization", bearer(userId)}});
             if (answer.status != 200)
                 qWarning() << "the alerts answered" << answer.status << answer.body;
             return QJsonDocument::fromJson(answer.body).object().value("alerts").toArray().size();
         };
-        QCOMPARE(unread(1001, "demo@quorvan.test"), 1);
+        const qint64 alertTime = 1767225600;
+        QCOMPARE(unread(1001), 1);
+        QVERIFY2(unread(1001) == 1, "an alert handed out but never closed counts as read");
+        markRead(1001, alertTime); // its user closed it
+        QCOMPARE(unread(1002), 1);
         services = startServices({folder.path()});
-        QCOMPARE(unread(1001, "demo@quorvan.test"), 0);
-        QCOMPARE(unread(1002, "ratelimited@quorvan.test"), 1);
+        QCOMPARE(unread(1001), 0);
+        QVERIFY2(unread(1002) == 1, "another account's mark counts for the one that never closed it");
+        markRead(1002, alertTime);
+        services = startServices({folder.path()});
+        QVERIFY2(unread(1001) == 0 && unread(1002) == 0, "a mark is lost at the second restart");
+        QCOMPARE(unread(1003), 1);
         services->account().forgetAlertReadMarks();
-        QCOMPARE(unread(1001, "demo@quorvan.test"), 1);
+        QCOMPARE(unread(1001), 1);
         // A newer alert reaches the account that read the older one.
-        services->account().setAlerts({QJsonObject{{"timestamp", 1767225600}, {"script", "(function () {})"}},
-                                       QJsonObject{{"timestamp", 1767229200}, {"script", "(function () {})"}}});
-        QCOMPARE(unread(1001, "demo@quorvan.test"), 1);
-        QCOMPARE(unread(1001, "demo@quorvan.test"), 0);
+        services->account().setAlerts({QJsonObject{{"timestamp", alertTime}, {"script", "(function () {})"}},
+                                       QJsonObject{{"timestamp", alertTime + 3600}, {"script", "(function () {})"}}});
+        markRead(1001, alertTime);
+        QCOMPARE(unread(1001), 1);
+        markRead(1001, alertTime + 3600);
+        QCOMPARE(unread(1001), 0);
     }
 
     void keepsItsCertificateAndKeysAcrossARestart()

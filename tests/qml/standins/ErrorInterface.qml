@@ -24,4 +24,5 @@ QtObject {
     function dismissed() { calls = calls.concat(["dismissed"]) }
     function notifyUserMessageShown(msg_id) { calls = calls.concat(["shown:" + msg_id]) }
     function dontShowUserMessageAnymore(msg_id) { calls = calls.concat(["dontShow:" + msg_id]) }
+    function alertToastRead() { calls = calls.concat(["alertRead"]) }
 }

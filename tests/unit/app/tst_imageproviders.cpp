@@ -11,12 +11,15 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -256,6 +259,52 @@ private Q_SLOTS:
         QCOMPARE(int(reply->error()), error);
         QVERIFY(reply->bytesAvailable() <= ReplyLimit::image);
         QVERIFY(!other.hasPendingConnections());
+    }
+
+    // A server that sends a byte now and then keeps the stall timeout from ever firing: the
+    // picture still ends, failed, by its deadline (shortened here), as the engine's Image sees it.
+    void aQmlPictureThatTricklesEndsByItsDeadline()
+    {
+        const auto undo = qScopeGuard([] { CustomNetworkAccessManagerFactory::setDeadline(std::chrono::seconds(30)); });
+        CustomNetworkAccessManagerFactory::setDeadline(std::chrono::milliseconds(400));
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        std::vector<QPointer<QTcpSocket>> peers;
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket *peer = server.nextPendingConnection()) {
+                peers.emplace_back(peer);
+                QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] {
+                    if (peer->readAll().contains("\r\n\r\n"))
+                        peer->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 100000\r\n\r\n");
+                });
+            }
+        });
+        QTimer drip;
+        QObject::connect(&drip, &QTimer::timeout, &server, [&] {
+            for (const QPointer<QTcpSocket> &peer : peers)
+                if (peer && peer->state() == QAbstractSocket::ConnectedState)
+                    peer->write("p", 1);
+        });
+        drip.start(50);
+        LogCapture log;
+        QQmlEngine engine;
+        CustomNetworkAccessManagerFactory factory;
+        engine.setNetworkAccessManagerFactory(&factory);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nImage { source: 'http:' + '/' + '/127.0.0.1:%1/drip.png' }\n")
+                              .arg(server.serverPort())
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> image(component.create());
+        QVERIFY2(image, qPrintable(component.errorString()));
+        // The stall timeout is 30 s and the whole picture would take 80 min at this pace.
+        QTRY_VERIFY2_WITH_TIMEOUT(image->property("status").toInt() == 3, // Image.Error
+                                  qPrintable(QStringLiteral("the picture is still in status %1 with %2 of it loaded")
+                                                 .arg(image->property("status").toInt())
+                                                 .arg(image->property("progress").toReal())),
+                                  10000);
+        QVERIFY(!peers.empty());
+        QVERIFY2(log.contains("did not arrive within 400 ms, aborted", LogError), "the abort is not logged");
     }
 };
 

@@ -87,11 +87,22 @@ private Q_SLOTS:
         QTRY_VERIFY(log.contains("Ignore alert due to timestamp: (", LogDebug));
         QCOMPARE(toasts.size(), 3);
 
-        // A later showing marks up to the newest alert handled.
+        // Handed over and shown is not read: a later showing (the tour closed the toast, say)
+        // still marks nothing, and the alert comes again.
         Q_EMIT app->events()->mainScreenShown();
-        const auto laterMarks = didezerura::testing::journal("quorvan_webservice_mark_alert_as_read");
-        QCOMPARE(laterMarks.size(), std::size_t(2));
-        QCOMPARE(laterMarks.back().argument("seconds"), std::string("300"));
+        const auto unreadMarks = didezerura::testing::journal("quorvan_webservice_mark_alert_as_read");
+        QCOMPARE(unreadMarks.size(), std::size_t(2));
+        QVERIFY2(unreadMarks.back().argument("seconds") == "0",
+                 ("an alert nobody closed was marked read up to " + unreadMarks.back().argument("seconds")).c_str());
+        // Closed by its user: read up to it at once, and at every later showing; a second close
+        // of the same alert says nothing new.
+        ErrorInterface::instance()->alertToastRead();
+        ErrorInterface::instance()->alertToastRead();
+        Q_EMIT app->events()->mainScreenShown();
+        const auto readMarks = didezerura::testing::journal("quorvan_webservice_mark_alert_as_read");
+        QCOMPARE(readMarks.size(), std::size_t(4));
+        QCOMPARE(readMarks[2].argument("seconds"), std::string("300"));
+        QCOMPARE(readMarks[3].argument("seconds"), std::string("300"));
         app->setAlertsReceiver(nullptr);
     }
 

@@ -7,7 +7,8 @@ import quorvan
 // The pop-up of the message service's picture messages: one at a time, in arrival order. A click
 // on the picture runs the message's action; closing otherwise runs its dismiss action. A message
 // whose picture loaded is reported shown; every message closed is reported not to be shown
-// again, except when its picture failed (it may come again).
+// again, except when its picture failed (it may come again). A message whose picture fails but
+// that carries a title or a text shows them instead, as plain text, until it is closed.
 Dialog {
     id: dialog
 
@@ -29,6 +30,12 @@ Dialog {
     property alias timerLoad: timerLoad
     // The picture of the message on show failed: close without the reports of a message seen.
     property bool pictureFailed: false
+    // The picture of the message on show failed and its own words stand in its place.
+    property bool showsText: false
+    readonly property string messageTitle: dialog.currentNotification && typeof dialog.currentNotification.title === "string"
+                                           ? dialog.currentNotification.title : ""
+    readonly property string messageText: dialog.currentNotification && typeof dialog.currentNotification.text === "string"
+                                          ? dialog.currentNotification.text : ""
     // Where pictures may come from: the message service, over https. (Tests add local files.)
     property var pictureSchemes: ["https"]
     // While its host covers the window (the sign-in's loading screen), the messages wait: one
@@ -70,6 +77,7 @@ Dialog {
         // Every message starts unanswered: a click on an earlier one does not count for it.
         userHasPerformedAction = false
         pictureFailed = false
+        showsText = false
         // Emptied first, so the picture loads again (and reports again) for a repeated address.
         content = ""
         open()
@@ -154,8 +162,12 @@ Dialog {
                             ErrorInterface.notifyUserMessageShown(dialog.currentNotification.id)
                         dialog.applySizingRule(sourceSize, resizeAspect)
                     } else if (status === Image.Error && dialog.opened) {
-                        dialog.pictureFailed = true
-                        dialog.close()
+                        if (dialog.messageTitle !== "" || dialog.messageText !== "") {
+                            dialog.showsText = true
+                        } else {
+                            dialog.pictureFailed = true
+                            dialog.close()
+                        }
                     }
                     dialog.isLoading = false
                 }
@@ -169,6 +181,43 @@ Dialog {
                             dialog.handleAction(dialog.currentNotification.content_action)
                     }
                 }
+            }
+        }
+        Column {
+            objectName: "notificationWords"
+            visible: dialog.showsText
+            anchors.centerIn: parent
+            width: parent.width - 4 * Theme.spaceFrame
+            spacing: Theme.spaceNormal
+            Text {
+                objectName: "notificationTitle"
+                width: parent.width
+                visible: text !== ""
+                text: dialog.messageTitle
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textBright
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontHeading * Theme.scale
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "notificationText"
+                width: parent.width
+                visible: text !== ""
+                text: dialog.messageText
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                // Within the smallest frame, under the title.
+                maximumLineCount: 7
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle * Theme.scale
             }
         }
         LoadComponent {

@@ -54,8 +54,15 @@ RowLayout {
         // The Arabic face's lines are far taller than its letters: at their own height the two
         // lines of a toast overfill it and the second sits on its foot. There each line keeps to
         // the height the interface face gives it, its letters centred in it.
+        // A line too long for the toast (a word of thousands of letters) ends in "…" at the
+        // toast's foot: the lines it may take are those its height leaves beside the second line.
         ToastLinkLabel {
+            id: mainLine
             text: body.message
+            maximumLineCount: Math.max(1, Math.floor((body.height - body.textBottomMargin
+                                                      - (auxLine.visible ? auxLine.height : 0))
+                                                     / Math.max(1, mainMetrics.height)))
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             Layout.preferredHeight: Theme.rightToLeft && lineCount === 1 ? Math.ceil(1.3 * font.pixelSize) : -1
@@ -65,8 +72,15 @@ RowLayout {
             Layout.fillWidth: true
             onLinkActivated: function(link) { body.linkActivated(link) }
         }
+        FontMetrics {
+            id: mainMetrics
+            font: mainLine.font
+        }
         Label {
+            id: auxLine
             objectName: "toastAuxText"
+            maximumLineCount: 2
+            elide: Text.ElideRight
             text: body.auxMessage
             // A notice of one line has it under the icon's line, with nothing below it.
             visible: text !== ""
@@ -76,7 +90,7 @@ RowLayout {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.pixelSize: body.auxPixelSize
-            wrapMode: Text.WordWrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             Layout.fillWidth: true
         }
     }

@@ -9,12 +9,16 @@ ProgressBar {
 
     property int seconds: 0
     property color fill: Theme.textPrimary
+    // The width of its host's border: the bar lies inside it, where it would cover its foot.
+    property real inset: 0
 
     visible: seconds !== 0
     anchors.bottom: parent ? parent.bottom : undefined
     anchors.left: parent ? parent.left : undefined
+    anchors.bottomMargin: inset
+    anchors.leftMargin: inset
     height: 4
-    width: parent ? parent.width : 0
+    width: parent ? parent.width - 2 * inset : 0
     from: 0
     to: 9 * seconds
     value: 0

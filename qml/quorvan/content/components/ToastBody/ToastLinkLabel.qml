@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import quorvan
 
-// A toast's bold line. It wraps, and over a link it shows the hand and the link takes the
+// A toast's bold line. It wraps (inside a word longer than the line too), and over a link it shows the hand and the link takes the
 // hover colour; the link itself goes to the toast's user (linkActivated).
 Label {
     id: label
@@ -10,7 +10,7 @@ Label {
     objectName: "toastText"
     font.family: Theme.fontFamily
     font.styleName: "Bold"
-    wrapMode: Text.WordWrap
+    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     linkColor: hoveredLink !== "" ? Theme.linkHover : color
 
     MouseArea {

@@ -81,6 +81,7 @@ ToastMessageComponent {
         id: progressBar
         objectName: "toastProgress"
         seconds: rectangleMessage.autohideTimeoutSec
+        inset: rectangleMessage.border.width
         fill: rectangleMessage.severity === "success" ? Theme.green
               : rectangleMessage.severity === "info" ? Theme.textPrimary : Theme.alert
     }

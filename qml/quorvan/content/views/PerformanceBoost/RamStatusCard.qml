@@ -66,6 +66,8 @@ Rectangle {
                 }
                 QuorvanToolTip {
                     objectName: "helpToolTip"
+                    // The program's own two lines.
+                    titleFormat: Text.StyledText
                     title: qsTr("Boost system performance by clearing unnecessary memory.<br>Useful after extended use or when multiple apps are running.")
                     visible: helpIconHoverHandler.hovered
                 }
