@@ -248,7 +248,11 @@ void MixpanelClient::on_reply(QNetworkReply *reply, const QByteArray &payload, i
 void MixpanelClient::on_error(QNetworkReply *reply, const QByteArray &payload, int retry_delay_ms, int status)
 {
     const QNetworkReply::NetworkError code = reply->error();
-    if (code == QNetworkReply::OperationCanceledError && status != 429)
+    // Qt reports an attempt that outlived its transfer time-out as cancelled. This client
+    // cancels nothing itself but an oversized answer (a client that goes lets its replies go
+    // unheard), so any other cancellation is such a stalled attempt: it failed, and is retried.
+    const bool stalled = code == QNetworkReply::OperationCanceledError && !ReplyLimit::exceeded(reply);
+    if (code == QNetworkReply::OperationCanceledError && status != 429 && !stalled)
         return on_send_done();
     if (status == 429) {
         log_debug("[Analytics] rate limiting hit");

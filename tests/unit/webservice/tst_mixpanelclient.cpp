@@ -157,6 +157,25 @@ private Q_SLOTS:
         QVERIFY(staysTrue([&] { return completed.size() == 1 && ::posts(*f) == posts; }));
     }
 
+    // Qt ends an attempt that outlives its transfer time-out as cancelled; the client cancelled
+    // nothing, so the batch takes the retry ladder instead of being dropped.
+    void aPostThatStallsPastItsTimeOutIsRetried()
+    {
+        f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(5000ms));
+        LogCapture log;
+        auto client = makeClient();
+        client->timing.transfer = 1000ms; // a loopback answer on a busy machine takes far less
+        QSignalSpy completed(client.get(), &MixpanelClient::events_send_completed);
+        queue(*client, 2);
+        client->send_events(0);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 10000);
+        QVERIFY2(log.contains("[Analytics] retry send in 2 seconds", LogDebug), qPrintable(log.texts().join('\n')));
+        QCOMPARE(posts(*f), 2);
+        QVERIFY2(log.contains("[Analytics] send ok", LogDebug), qPrintable(log.texts().join('\n')));
+        QCOMPARE(f->endpoints().analyticsBatches().last().value("app_events").toArray().size(), 2);
+        QVERIFY(!client->has_pending_events());
+    }
+
     void aServerThatAlwaysFailsGetsSevenPostsThenTheBatchIsDiscarded()
     {
         f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::statusCode(500, -1));
