@@ -1132,6 +1132,10 @@ int main(int argc, char **argv)
         print("tcp.down_over_direct", down["relay"] / down["direct"]);
         goal("tcp_up_half_direct", up["relay"] >= 0.5 * up["direct"]);
         goal("tcp_down_half_direct", down["relay"] >= 0.5 * down["direct"]);
+        // One stream is what a game's update or a large download is: the relay moves its bytes
+        // between the two sockets inside the kernel, so it comes near the straight path.
+        goal("tcp_up_080_direct", up["relay"] >= 0.8 * up["direct"]);
+        goal("tcp_down_080_direct", down["relay"] >= 0.8 * down["direct"]);
         if (socat) {
             print("tcp.up_ratio", up["relay"] / up["socat"]);
             print("tcp.down_ratio", down["relay"] / down["socat"]);
