@@ -481,7 +481,7 @@ void RelayedConnection::game_bytes(const char *data, std::size_t length)
     // The destination is gone.
     if (peer_reset_)
         return;
-    if (!write_busy_ && pending_.empty() && via_bridge())
+    if (!write_busy_ && !upstream_waiting() && via_bridge())
         return send_frames_now(reinterpret_cast<const std::uint8_t *>(data), length);
     if (!write_busy_ && !upstream_waiting() && !via_bridge()) {
         const std::size_t taken = send_now(data, length);
@@ -496,10 +496,9 @@ void RelayedConnection::game_bytes(const char *data, std::size_t length)
 
 std::optional<ssize_t> RelayedConnection::game_splice(int game, std::size_t most)
 {
-    // A bridge leg frames what it carries; copies that wait go first.
-    if (via_bridge() || target_.transport != ConnectionTransportTcp || phase_ != Phase::Open || peer_reset_
-        || fin_requested_ || !pending_.empty() || up_pipe_failed_
-        || (up_pipe_.held() && up_pipe_.room() < SpliceReadRoom))
+    // Copies that wait go first; a bridge leg frames the pipe's bytes as they leave.
+    if (target_.transport != ConnectionTransportTcp || phase_ != Phase::Open || peer_reset_ || fin_requested_
+        || !pending_.empty() || up_pipe_failed_ || (up_pipe_.held() && up_pipe_.room() < SpliceReadRoom))
         return std::nullopt;
     if (!up_pipe_.is_open() && !up_pipe_.open(SplicePipeSize)) {
         up_pipe_failed_ = true;
@@ -518,7 +517,33 @@ std::optional<ssize_t> RelayedConnection::game_splice(int game, std::size_t most
 bool RelayedConnection::drain_upstream_pipe()
 {
     while (up_pipe_.held()) {
-        const ssize_t sent = up_pipe_.drain(tcp_.native_handle());
+        if (via_bridge() && up_frame_left_ == 0) {
+            // A frame of what the pipe holds now: its header leaves before its payload.
+            up_frame_left_ = std::min(up_pipe_.held(), bridge::MaxFramePayload);
+            up_frame_header_ = {static_cast<std::uint8_t>(bridge::FrameType::Data),
+                                static_cast<std::uint8_t>(up_frame_left_ >> 8),
+                                static_cast<std::uint8_t>(up_frame_left_ & 0xff)};
+            up_header_left_ = up_frame_header_.size();
+        }
+        if (up_header_left_) {
+            const ssize_t sent =
+                ::send(tcp_.native_handle(), up_frame_header_.data() + (up_frame_header_.size() - up_header_left_),
+                       up_header_left_, MSG_DONTWAIT | MSG_NOSIGNAL | MSG_MORE);
+            if (sent < 0) {
+                const int code = errno;
+                if (code == EINTR)
+                    continue;
+                if (code == EAGAIN || code == EWOULDBLOCK)
+                    return false;
+                end("Cannot send upstream: " + error_code(code, boost::system::system_category()).message());
+                return false;
+            }
+            up_header_left_ -= static_cast<std::size_t>(sent);
+            if (leg_)
+                leg_->add_bytes_sent(static_cast<std::size_t>(sent));
+            continue;
+        }
+        const ssize_t sent = up_pipe_.drain(tcp_.native_handle(), via_bridge() ? up_frame_left_ : up_pipe_.held());
         if (sent <= 0) {
             const int code = errno;
             if (sent == 0 || code == EAGAIN || code == EWOULDBLOCK)
@@ -528,6 +553,8 @@ bool RelayedConnection::drain_upstream_pipe()
         }
         if (leg_)
             leg_->add_bytes_sent(static_cast<std::size_t>(sent));
+        if (via_bridge())
+            up_frame_left_ -= static_cast<std::size_t>(sent);
         release_upstream(static_cast<std::size_t>(sent));
         if (finished())
             return false;
@@ -939,7 +966,7 @@ void RelayedConnection::write_upstream()
     if (write_busy_ || !upstream_waiting() || phase_ != Phase::Open)
         return;
     write_busy_ = true;
-    if (!via_bridge()) {
+    if (!via_bridge() || up_pipe_.held()) {
         // Bytes wait only behind a full socket, as a bulk upload's do: once it has room they
         // leave in a turn of the lane (turnlane.h), so that a game's ping ready meanwhile goes
         // first, not behind every bulk leg's backlog.
@@ -1039,7 +1066,7 @@ void RelayedConnection::written(std::size_t bytes)
     if (leg_)
         leg_->add_bytes_sent(bytes);
     release_upstream(bytes);
-    if (!pending_.empty())
+    if (upstream_waiting())
         return write_upstream();
     after_upstream_drained();
 }

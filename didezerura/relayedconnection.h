@@ -23,6 +23,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -238,6 +239,11 @@ private:
     // ones in pending_ (which queue only behind them).
     SplicePipe up_pipe_;
     bool up_pipe_failed_ = false;
+    // On a bridge leg the pipe's bytes leave in Data frames: the header of the frame in progress,
+    // how much of it is still to go, and how much of its payload.
+    std::array<std::uint8_t, bridge::FrameHeaderSize> up_frame_header_{};
+    std::size_t up_header_left_ = 0;
+    std::size_t up_frame_left_ = 0;
     bool write_busy_ = false;
     // A flush of the queued datagrams is posted: the datagrams a relay hands over in one go
     // leave in one system call.

@@ -56,7 +56,7 @@ ssize_t SplicePipe::fill(int from, std::size_t most)
     }
 }
 
-ssize_t SplicePipe::drain(int to)
+ssize_t SplicePipe::drain(int to, std::size_t most)
 {
     if (held_ == 0)
         return 0;
@@ -73,7 +73,7 @@ ssize_t SplicePipe::drain(int to)
     const bool was_pending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
     ssize_t moved;
     do
-        moved = ::splice(read_, nullptr, to, nullptr, held_, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+        moved = ::splice(read_, nullptr, to, nullptr, held_ < most ? held_ : most, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
     while (moved < 0 && errno == EINTR);
     const int code = errno;
     if (moved < 0 && code == EPIPE && !was_pending) {

@@ -37,9 +37,9 @@ public:
     // count as recv() gives it (0 at the end of the stream, -1 with errno, EAGAIN when it holds
     // nothing).
     ssize_t fill(int from, std::size_t most);
-    // What the pipe holds, as much of it as `to` takes now: the count, or -1 with errno (EAGAIN
-    // when `to` is full).
-    ssize_t drain(int to);
+    // What the pipe holds, at most `most` bytes, as much of it as `to` takes now: the count, or
+    // -1 with errno (EAGAIN when `to` is full).
+    ssize_t drain(int to, std::size_t most = ~std::size_t(0));
 
 private:
     int read_ = -1;
