@@ -30,6 +30,8 @@ constexpr int GameReadsPerTurn = 1;
 // A turn that moved this much was a bulk transfer's: a game's ping or a frame of its state is a
 // few hundred bytes, a burst of them a few KiB.
 constexpr std::size_t BulkTurn = 64 * 1024;
+// And one that moved less than this carried a game's message: the upload is over.
+constexpr std::size_t MessageTurn = 4 * 1024;
 // A read's size while the relay and the engine hold more for games than the process's cap.
 constexpr std::size_t CappedReadSize = 16 * 1024;
 // A backlog's room, taken at its start in one size so that the relay's page cache serves it again
@@ -133,7 +135,7 @@ void GameSide::pump()
         // A bulk upload's bytes go on inside the kernel where the owner can take them so; a
         // game's small messages, and the first read of an upload, are copied as before.
         const std::optional<ssize_t> spliced =
-            bulk_ ? owner_.game_splice(socket_.native_handle(), want) : std::optional<ssize_t>();
+            splicing_ ? owner_.game_splice(socket_.native_handle(), want) : std::optional<ssize_t>();
         const ssize_t count = spliced ? *spliced : ::recv(socket_.native_handle(), space, want, MSG_DONTWAIT);
         if (count < 0) {
             const int code = errno;
@@ -162,6 +164,10 @@ void GameSide::pump()
             break;
     }
     bulk_ = moved >= BulkTurn;
+    if (bulk_)
+        splicing_ = true;
+    else if (moved && moved < MessageTurn)
+        splicing_ = false;
     read();
 }
 

@@ -133,6 +133,10 @@ private:
     // (turnlane.h), also when it comes by readiness, so that the games with little to send go
     // first.
     bool bulk_ = false;
+    // The game uploads in bulk: its bytes go on inside the kernel (game_splice()). Set by a bulk
+    // turn, and kept over the turns that find the socket empty (the relay caught up with the
+    // game), until a turn moves no more than a game's message.
+    bool splicing_ = false;
     // What the game's socket has not taken yet (from the offset), whether a wait for room is
     // outstanding, and whether the destination's FIN waits behind it.
     PagedBytes out_;
