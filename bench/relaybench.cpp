@@ -6,6 +6,9 @@
 // "--engine-threads=N" gives the engine N threads for the relayed connections (1: all on the
 // relay's thread). "atonce": a thousand connections of one game opened at once, 1 MiB each way,
 // and 64 KiB each way behind a relay thread held up for longer than a record's lifetime.
+// "bridge": one stream each way through a bridge leg (a bridge stand-in on loopback), last,
+// since the game's connections go through the bridge from then on.
+#include "devservices/bridgestandin.h"
 #include "didezerura/enginepool.h"
 #include "didezerura/pagedmemory.h"
 #include "tests/support/localrelay.h"
@@ -1048,7 +1051,7 @@ int main(int argc, char **argv)
         ::signal(signal, onSignal);
     std::atexit(killChildren);
     Bench bench;
-    std::string only = ",tcp,streams,rtt,pingpong,bulkping,conn,udp,atonce,";
+    std::string only = ",tcp,streams,rtt,pingpong,bulkping,conn,udp,atonce,bridge,";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--smoke")
@@ -1060,7 +1063,8 @@ int main(int argc, char **argv)
         else {
             std::fprintf(
                 stderr,
-                "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,bulkping,conn,udp,atonce] [--engine-threads=N]\n");
+                "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,bulkping,conn,udp,atonce,bridge] "
+                "[--engine-threads=N]\n");
             return 2;
         }
     }
@@ -1132,6 +1136,10 @@ int main(int argc, char **argv)
         print("tcp.down_over_direct", down["relay"] / down["direct"]);
         goal("tcp_up_half_direct", up["relay"] >= 0.5 * up["direct"]);
         goal("tcp_down_half_direct", down["relay"] >= 0.5 * down["direct"]);
+        // One stream is what a game's update or a large download is: the relay moves its bytes
+        // between the two sockets inside the kernel, so it comes near the straight path.
+        goal("tcp_up_080_direct", up["relay"] >= 0.8 * up["direct"]);
+        goal("tcp_down_080_direct", down["relay"] >= 0.8 * down["direct"]);
         if (socat) {
             print("tcp.up_ratio", up["relay"] / up["socat"]);
             print("tcp.down_ratio", down["relay"] / down["socat"]);
@@ -1382,6 +1390,37 @@ int main(int argc, char **argv)
         print("udp.kernel_per_core_s", kernelPerCore);
         print("udp.kernel_over_relay", relayPerCore > 0 ? kernelPerCore / relayPerCore : 0);
         goal("udp_relay_per_core", relayPerCore >= 200000 || relayPerCore * 1.3 >= kernelPerCore);
+    }
+    if (runs("bridge")) {
+        // The same stream through a bridge leg: the engine frames it, and the stand-in (a forwarder
+        // of its own on this machine, with threads of its own) takes the frames apart and carries
+        // the bytes on to the target. The relay's path then has a second relay in it.
+        devservices::BridgeStandIn bridge;
+        if (!bridge.listen() || !routeThroughStandIn(bridge.port()))
+            fail("the bridge stand-in could not be reached");
+        bench.relay->app->set_static_fs(10);
+        std::map<std::string, std::vector<double>> up, down;
+        for (int r = 0; r < Runs; ++r)
+            for (Path p : {Path::Direct, Path::Relay}) {
+                up[name(p)].push_back(bench.upGbps(p, 1, bench.bulk));
+                down[name(p)].push_back(bench.downGbps(p, 1, bench.bulk));
+            }
+        if (bridge.opened() < std::size_t(2 * Runs))
+            fail("the relayed streams did not go through the bridge stand-in");
+        bench.relayBusy.clear();
+        bench.cpuPerGib.clear();
+        const double upDirect = median(up["direct"]), upBridge = median(up["relay"]);
+        const double downDirect = median(down["direct"]), downBridge = median(down["relay"]);
+        print("bridge.up_gbps.direct", upDirect);
+        print("bridge.up_gbps.relay", upBridge);
+        print("bridge.down_gbps.direct", downDirect);
+        print("bridge.down_gbps.relay", downBridge);
+        print("bridge.up_over_direct", upBridge / upDirect);
+        print("bridge.down_over_direct", downBridge / downDirect);
+        goal("bridge_up_080_direct", upBridge >= 0.8 * upDirect);
+        goal("bridge_down_080_direct", downBridge >= 0.8 * downDirect);
+        bench.relay->app->clear_fs_selection();
+        bridge.stop();
     }
     bench.socats.clear();
     bench.relay.reset();

@@ -30,6 +30,8 @@ constexpr int GameReadsPerTurn = 1;
 // A turn that moved this much was a bulk transfer's: a game's ping or a frame of its state is a
 // few hundred bytes, a burst of them a few KiB.
 constexpr std::size_t BulkTurn = 64 * 1024;
+// And one that moved less than this carried a game's message: the upload is over.
+constexpr std::size_t MessageTurn = 4 * 1024;
 // A read's size while the relay and the engine hold more for games than the process's cap.
 constexpr std::size_t CappedReadSize = 16 * 1024;
 // A backlog's room, taken at its start in one size so that the relay's page cache serves it again
@@ -130,7 +132,11 @@ void GameSide::pump()
     for (int round = 1;; ++round) {
         // Past the process's cap, small steps: what one read takes stays held until it leaves.
         const std::size_t want = held_over_cap() ? CappedReadSize : GameReadSize;
-        const ssize_t count = ::recv(socket_.native_handle(), space, want, MSG_DONTWAIT);
+        // A bulk upload's bytes go on inside the kernel where the owner can take them so; a
+        // game's small messages, and the first read of an upload, are copied as before.
+        const std::optional<ssize_t> spliced =
+            splicing_ ? owner_.game_splice(socket_.native_handle(), want) : std::optional<ssize_t>();
+        const ssize_t count = spliced ? *spliced : ::recv(socket_.native_handle(), space, want, MSG_DONTWAIT);
         if (count < 0) {
             const int code = errno;
             if (code == EINTR)
@@ -145,17 +151,23 @@ void GameSide::pump()
             return read_failed(asio::error::eof);
         const auto length = static_cast<std::size_t>(count);
         moved += length;
-        // A read that did not fill the space emptied the socket.
-        drained_ = length < want;
+        // A read that did not fill the space emptied the socket; a splice may stop at the pipe's
+        // room first, so only its "would block" tells.
+        drained_ = !spliced && length < want;
         if (counted_)
             counted_(true, length);
-        owner_.game_bytes(space, length);
+        if (!spliced)
+            owner_.game_bytes(space, length);
         if (owner_.gone())
             return;
         if (drained_ || round == GameReadsPerTurn || owner_.upstream_full())
             break;
     }
     bulk_ = moved >= BulkTurn;
+    if (bulk_)
+        splicing_ = true;
+    else if (moved && moved < MessageTurn)
+        splicing_ = false;
     read();
 }
 
@@ -196,10 +208,13 @@ void GameSide::write(const char *data, std::size_t length)
             return;
         data += taken;
         length -= taken;
+        waiting_payloads_ = 0;
+    }
+    if (out_offset_ >= out_.size()) {
+        // The first copies to wait (behind the pipe's bytes, or nothing).
         out_.clear();
         out_offset_ = 0;
         out_.reserve(std::max(BacklogRoom, length));
-        waiting_payloads_ = 0;
     } else if (out_offset_ >= out_.size() - out_offset_) {
         // What the game took goes before more is added, once it is at least what still waits:
         // the room follows what waits, not all that passed since the backlog began.
@@ -230,8 +245,62 @@ void GameSide::wait_for_room()
                        });
 }
 
+std::optional<ssize_t> GameSide::splice_from(int from, std::size_t most)
+{
+    if (out_offset_ < out_.size() || pipe_failed_ || reset_pending_ || !socket_.is_open())
+        return std::nullopt;
+    if (!pipe_.is_open() && !pipe_.open(SplicePipeSize)) {
+        pipe_failed_ = true;
+        return std::nullopt;
+    }
+    const ssize_t moved = pipe_.fill(from, most);
+    if (moved <= 0)
+        return moved;
+    const auto length = static_cast<std::size_t>(moved);
+    if (counted_)
+        counted_(false, length);
+    if (pipe_.held() == length)
+        waiting_payloads_ = 0;
+    ++waiting_payloads_;
+    // Held for the game until its socket took them, as copies are.
+    note_held(length, 0);
+    held_ += length;
+    if (!write_waiting_)
+        drain_pipe();
+    return moved;
+}
+
+bool GameSide::drain_pipe()
+{
+    while (pipe_.held()) {
+        const bool was_full = full();
+        const ssize_t sent = pipe_.drain(socket_.native_handle());
+        if (sent <= 0) {
+            const int code = errno;
+            if (sent == 0 || code == EAGAIN || code == EWOULDBLOCK) {
+                wait_for_room();
+                return false;
+            }
+            owner_.game_ended(false, error_code(code, boost::system::system_category()));
+            return false;
+        }
+        const std::size_t left = std::min(static_cast<std::size_t>(sent), held_);
+        note_held(0, left);
+        held_ -= left;
+        if (was_full && !full() && backlog()) {
+            owner_.game_room(false);
+            if (owner_.gone())
+                return false;
+        }
+    }
+    return true;
+}
+
 void GameSide::flush()
 {
+    // The pipe's bytes came before any copies that wait.
+    if (!drain_pipe())
+        return;
     while (backlog()) {
         error_code ec;
         const std::size_t sent = send_some(out_.data() + out_offset_, out_.size() - out_offset_, ec);
@@ -292,7 +361,8 @@ void GameSide::watch_reset()
     int queued = 0;
     if (::ioctl(socket_.native_handle(), SIOCOUTQ, &queued) != 0)
         queued = 0;
-    const auto unsent = static_cast<long long>(std::max(queued, 0)) + static_cast<long long>(out_.size() - out_offset_);
+    const auto unsent = static_cast<long long>(std::max(queued, 0)) + static_cast<long long>(out_.size() - out_offset_)
+                        + static_cast<long long>(pipe_.held());
     const auto now = std::chrono::steady_clock::now();
     if (reset_unsent_ < 0 || unsent < reset_unsent_) {
         reset_progress_ = now;
@@ -332,6 +402,7 @@ void GameSide::close()
     held_ = 0;
     out_ = {};
     out_offset_ = 0;
+    pipe_.close();
     error_code ignored;
     reset_timer_.cancel();
     // The game's socket closes once the client's descriptor of it closes too.

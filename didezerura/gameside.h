@@ -8,6 +8,7 @@
 // reading the destination.
 
 #include "pagedmemory.h"
+#include "splicepipe.h"
 #include "turnlane.h"
 
 #include <boost/asio/io_context.hpp>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace didezerura::detail {
 
@@ -36,6 +38,15 @@ public:
         // The upstream buffer has no room: the game's bytes stay in its socket.
         virtual bool upstream_full() const = 0;
         virtual void game_bytes(const char *data, std::size_t length) = 0;
+        // Moves at most `most` of what the game's socket `game` holds on to the destination
+        // inside the kernel, counted as game_bytes() counts them: the count as recv() gives it,
+        // or nothing when the owner takes them as copies now (game_bytes()).
+        virtual std::optional<ssize_t> game_splice(int game, std::size_t most)
+        {
+            (void)game;
+            (void)most;
+            return std::nullopt;
+        }
         // The read (`reading`) or the write of the game's socket ended with `error`: eof is the
         // game's FIN. The side reads no more after a read's end.
         virtual void game_ended(bool reading, const boost::system::error_code &error) = 0;
@@ -64,6 +75,11 @@ public:
     // The owner's upstream buffer has room again.
     void room();
     void write(const char *data, std::size_t length);
+    // Moves at most `most` of what the destination's socket `from` holds on to the game inside
+    // the kernel, behind what waits already: the count as recv() gives it, or nothing when
+    // copies wait for the game (they go first) or no pipe could be had. What the game's socket
+    // has no room for waits in the pipe, as a backlog.
+    std::optional<ssize_t> splice_from(int from, std::size_t most);
     // Shuts the game's receiving side down after every byte before it: false when bytes still
     // wait, and then the FIN goes once they left (game_room(true)).
     bool send_fin();
@@ -73,10 +89,10 @@ public:
     void send_reset();
     // The socket resets at its close, whatever still waits for the game.
     void reset_on_close();
-    bool backlog() const { return out_offset_ < out_.size(); }
+    bool backlog() const { return out_offset_ < out_.size() || pipe_.held(); }
     // So much waits for the game that the destination is read no more: below it, the next read
     // comes while the game's socket still takes the last bytes of the one before.
-    bool full() const { return out_.size() - out_offset_ >= FullAt; }
+    bool full() const { return out_.size() - out_offset_ + pipe_.held() >= FullAt; }
     static constexpr std::size_t FullAt = 32 * 1024;
     // The payloads handed over since bytes began to wait for the game, while some still wait.
     std::size_t waiting_payloads() const { return backlog() ? waiting_payloads_ : 0; }
@@ -94,6 +110,9 @@ private:
     std::size_t send_some(const char *data, std::size_t length, boost::system::error_code &error);
     void wait_for_room();
     void flush();
+    // The pipe's bytes go to the game: false when some still wait for room, or the write failed
+    // (the owner heard of it).
+    bool drain_pipe();
     // Waits until the game's end has taken what the kernel still holds for it.
     void watch_reset();
 
@@ -114,9 +133,16 @@ private:
     // (turnlane.h), also when it comes by readiness, so that the games with little to send go
     // first.
     bool bulk_ = false;
+    // The game uploads in bulk: its bytes go on inside the kernel (game_splice()). Set by a bulk
+    // turn, and kept over the turns that find the socket empty (the relay caught up with the
+    // game), until a turn moves no more than a game's message.
+    bool splicing_ = false;
     // What the game's socket has not taken yet (from the offset), whether a wait for room is
     // outstanding, and whether the destination's FIN waits behind it.
     PagedBytes out_;
+    // Bytes moved in the kernel wait here before any in out_ (copies wait only behind them).
+    SplicePipe pipe_;
+    bool pipe_failed_ = false;
     std::size_t out_offset_ = 0;
     std::size_t waiting_payloads_ = 0;
     // Of those, the bytes counted as held for games (pagedmemory.h).

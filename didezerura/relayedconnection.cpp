@@ -320,7 +320,7 @@ int RelayedConnection::send(const void *data, std::size_t length)
         }
         return QUORVAN_OK;
     }
-    if (phase_ == Phase::Open && !write_busy_ && pending_.empty() && !via_bridge()) {
+    if (phase_ == Phase::Open && !write_busy_ && !upstream_waiting() && !via_bridge()) {
         const std::size_t taken = send_now(data, length);
         if (taken == length)
             return QUORVAN_OK;
@@ -368,6 +368,8 @@ void RelayedConnection::write_stream_now()
     // What the socket takes at once leaves in one gathered send, without a completion; only the
     // rest waits for the socket to have room.
     constexpr std::size_t MostBuffers = 16;
+    if (!write_busy_ && up_pipe_.held() && !drain_upstream_pipe())
+        return;
     while (!write_busy_ && !pending_.empty()) {
         std::array<asio::const_buffer, MostBuffers> buffers;
         std::size_t count = 0;
@@ -479,9 +481,9 @@ void RelayedConnection::game_bytes(const char *data, std::size_t length)
     // The destination is gone.
     if (peer_reset_)
         return;
-    if (!write_busy_ && pending_.empty() && via_bridge())
+    if (!write_busy_ && !upstream_waiting() && via_bridge())
         return send_frames_now(reinterpret_cast<const std::uint8_t *>(data), length);
-    if (!write_busy_ && pending_.empty() && !via_bridge()) {
+    if (!write_busy_ && !upstream_waiting() && !via_bridge()) {
         const std::size_t taken = send_now(data, length);
         if (taken == length)
             return;
@@ -490,6 +492,74 @@ void RelayedConnection::game_bytes(const char *data, std::size_t length)
     }
     queue_upstream(data, length);
     write_upstream();
+}
+
+std::optional<ssize_t> RelayedConnection::game_splice(int game, std::size_t most)
+{
+    // Copies that wait go first; a bridge leg frames the pipe's bytes as they leave.
+    if (target_.transport != ConnectionTransportTcp || phase_ != Phase::Open || peer_reset_ || fin_requested_
+        || !pending_.empty() || up_pipe_failed_ || (up_pipe_.held() && up_pipe_.room() < SpliceReadRoom))
+        return std::nullopt;
+    if (!up_pipe_.is_open() && !up_pipe_.open(SplicePipeSize)) {
+        up_pipe_failed_ = true;
+        return std::nullopt;
+    }
+    const ssize_t moved = up_pipe_.fill(game, most);
+    if (moved <= 0)
+        return moved;
+    upstream_bytes_ += static_cast<std::size_t>(moved);
+    add_buffered(static_cast<std::size_t>(moved));
+    if (!write_busy_ && !drain_upstream_pipe() && !finished())
+        write_upstream();
+    return moved;
+}
+
+bool RelayedConnection::drain_upstream_pipe()
+{
+    while (up_pipe_.held()) {
+        if (via_bridge() && up_frame_left_ == 0) {
+            // A frame of what the pipe holds now: its header leaves before its payload.
+            up_frame_left_ = std::min(up_pipe_.held(), bridge::MaxFramePayload);
+            up_frame_header_ = {static_cast<std::uint8_t>(bridge::FrameType::Data),
+                                static_cast<std::uint8_t>(up_frame_left_ >> 8),
+                                static_cast<std::uint8_t>(up_frame_left_ & 0xff)};
+            up_header_left_ = up_frame_header_.size();
+        }
+        if (up_header_left_) {
+            const ssize_t sent =
+                ::send(tcp_.native_handle(), up_frame_header_.data() + (up_frame_header_.size() - up_header_left_),
+                       up_header_left_, MSG_DONTWAIT | MSG_NOSIGNAL | MSG_MORE);
+            if (sent < 0) {
+                const int code = errno;
+                if (code == EINTR)
+                    continue;
+                if (code == EAGAIN || code == EWOULDBLOCK)
+                    return false;
+                end("Cannot send upstream: " + error_code(code, boost::system::system_category()).message());
+                return false;
+            }
+            up_header_left_ -= static_cast<std::size_t>(sent);
+            if (leg_)
+                leg_->add_bytes_sent(static_cast<std::size_t>(sent));
+            continue;
+        }
+        const ssize_t sent = up_pipe_.drain(tcp_.native_handle(), via_bridge() ? up_frame_left_ : up_pipe_.held());
+        if (sent <= 0) {
+            const int code = errno;
+            if (sent == 0 || code == EAGAIN || code == EWOULDBLOCK)
+                return false;
+            end("Cannot send upstream: " + error_code(code, boost::system::system_category()).message());
+            return false;
+        }
+        if (leg_)
+            leg_->add_bytes_sent(static_cast<std::size_t>(sent));
+        if (via_bridge())
+            up_frame_left_ -= static_cast<std::size_t>(sent);
+        release_upstream(static_cast<std::size_t>(sent));
+        if (finished())
+            return false;
+    }
+    return true;
 }
 
 void RelayedConnection::send_frames_now(const std::uint8_t *data, std::size_t length)
@@ -740,6 +810,7 @@ void RelayedConnection::close_sockets()
         tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
     tcp_.close(ignored);
     udp_.close(ignored);
+    up_pipe_.close();
     if (game_) {
         // A close while the destination's reset waited for the game still resets it.
         if (peer_reset_)
@@ -894,10 +965,10 @@ void RelayedConnection::write_upstream()
             flush_datagrams();
         return;
     }
-    if (write_busy_ || pending_.empty() || phase_ != Phase::Open)
+    if (write_busy_ || !upstream_waiting() || phase_ != Phase::Open)
         return;
     write_busy_ = true;
-    if (!via_bridge()) {
+    if (!via_bridge() || up_pipe_.held()) {
         // Bytes wait only behind a full socket, as a bulk upload's do: once it has room they
         // leave in a turn of the lane (turnlane.h), so that a game's ping ready meanwhile goes
         // first, not behind every bulk leg's backlog.
@@ -915,7 +986,7 @@ void RelayedConnection::write_upstream()
                 self->write_stream_now();
                 if (self->finished())
                     return;
-                if (!self->pending_.empty())
+                if (self->upstream_waiting())
                     return self->write_upstream();
                 self->after_upstream_drained();
             });
@@ -997,7 +1068,7 @@ void RelayedConnection::written(std::size_t bytes)
     if (leg_)
         leg_->add_bytes_sent(bytes);
     release_upstream(bytes);
-    if (!pending_.empty())
+    if (upstream_waiting())
         return write_upstream();
     after_upstream_drained();
 }
@@ -1025,7 +1096,7 @@ void RelayedConnection::release_upstream(std::size_t bytes)
 
 void RelayedConnection::after_upstream_drained()
 {
-    if (!fin_requested_ || fin_sent_ || write_busy_ || !pending_.empty() || phase_ != Phase::Open)
+    if (!fin_requested_ || fin_sent_ || write_busy_ || upstream_waiting() || phase_ != Phase::Open)
         return;
     fin_sent_ = true;
     if (!via_bridge()) {
@@ -1070,6 +1141,17 @@ void RelayedConnection::read_downstream()
             if (ec)
                 return self->end("Cannot receive downstream: " + ec.message());
             self->receive_datagrams();
+        });
+        return;
+    }
+    if (bulk_down_ && splices_downstream()) {
+        tcp_.async_wait(asio::socket_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+            const auto lock = self->guard();
+            if (self->finished())
+                return;
+            if (ec)
+                return self->downstream_failed(ec);
+            self->splice_downstream();
         });
         return;
     }
@@ -1176,6 +1258,11 @@ void RelayedConnection::on_read(std::size_t count)
             return;
         if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_full())
             break;
+        if (splices_downstream()) {
+            // A full first read: the destination sends in bulk, and the rest goes on in the kernel.
+            bulk_down_ = true;
+            return splice_downstream();
+        }
         error_code ec;
         char *space = stream_read_space();
         count = tcp_.read_some(asio::buffer(space, ReadSize), ec);
@@ -1186,6 +1273,42 @@ void RelayedConnection::on_read(std::size_t count)
         if (ec)
             return downstream_failed(ec);
     }
+    read_downstream();
+}
+
+void RelayedConnection::splice_downstream()
+{
+    std::size_t moved = 0;
+    for (int round = 1;; ++round) {
+        // Two reads' worth at a time: what waits for a game that does not read stays within what
+        // copies would hold (its mark and one splice).
+        const std::optional<ssize_t> count = game_->splice_from(tcp_.native_handle(), 2 * ReadSize);
+        if (!count) {
+            // Copies wait for the game: the next read copies too, behind them.
+            bulk_down_ = false;
+            break;
+        }
+        if (*count < 0) {
+            const int code = errno;
+            if (code == EAGAIN || code == EWOULDBLOCK)
+                break;
+            return downstream_failed(error_code(code, boost::system::system_category()));
+        }
+        if (*count == 0)
+            return downstream_failed(asio::error::eof);
+        const auto length = static_cast<std::size_t>(*count);
+        moved += length;
+        downstream_bytes_ += length;
+        if (leg_)
+            leg_->add_bytes_received(length);
+        if (finished() || peer_reset_)
+            return;
+        if (suspended_ || round == ReadsPerTurn || game_full())
+            break;
+    }
+    // A turn of a few small messages: the destination's bulk is over, and its reads copy again.
+    if (moved && moved < FirstReadSize)
+        bulk_down_ = false;
     read_downstream();
 }
 

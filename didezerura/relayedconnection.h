@@ -15,6 +15,7 @@
 #include "enginesettings.h"
 #include "gameside.h"
 #include "pagedmemory.h"
+#include "splicepipe.h"
 #include "testing.h"
 
 #include <boost/asio/io_context.hpp>
@@ -22,6 +23,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -158,8 +160,28 @@ private:
     bool gone() const override { return finished(); }
     // The source is read no more: past the connection's own mark, or past a little of it while
     // the process holds more than its cap for games.
-    bool upstream_full() const override { return buffered_ > full_at_ || (buffered_ > open_at_ && held_over_cap()); }
+    bool upstream_full() const override
+    {
+        return buffered_ > full_at_ || (buffered_ > open_at_ && held_over_cap()) || pipe_full();
+    }
+    // The pipe has no room for another read, and a read of copies behind it would pass the
+    // connection's mark: the pipe alone is the buffer. With a larger mark the game's next
+    // bytes are copied behind the pipe's until it is empty.
+    bool pipe_full() const
+    {
+        return up_pipe_.held() && up_pipe_.room() < SpliceReadRoom && buffered_ + SpliceReadRoom > full_at_;
+    }
     void game_bytes(const char *data, std::size_t length) override;
+    std::optional<ssize_t> game_splice(int game, std::size_t most) override;
+    // The upstream pipe's bytes to the destination: false when some still wait for room, or the
+    // send failed (the connection ended).
+    bool drain_upstream_pipe();
+    // Bytes wait upstream, copied or in the pipe.
+    bool upstream_waiting() const { return !pending_.empty() || up_pipe_.held(); }
+    // Whether the destination's bytes may go on to the game inside the kernel.
+    bool splices_downstream() const { return game_ && !via_bridge() && target_.transport == ConnectionTransportTcp; }
+    void splice_downstream();
+    static constexpr std::size_t SpliceReadRoom = 64 * 1024;
     void game_ended(bool reading, const boost::system::error_code &ec) override;
     void game_room(bool fin_sent) override;
     void game_reset_ready() override;
@@ -216,6 +238,15 @@ private:
     std::deque<std::vector<std::uint8_t>> pending_;
     DatagramQueue datagrams_;
     std::vector<std::vector<std::uint8_t>> writing_;
+    // A direct leg's bulk upload moves inside the kernel: its bytes wait here before any copied
+    // ones in pending_ (which queue only behind them).
+    SplicePipe up_pipe_;
+    bool up_pipe_failed_ = false;
+    // On a bridge leg the pipe's bytes leave in Data frames: the header of the frame in progress,
+    // how much of it is still to go, and how much of its payload.
+    std::array<std::uint8_t, bridge::FrameHeaderSize> up_frame_header_{};
+    std::size_t up_header_left_ = 0;
+    std::size_t up_frame_left_ = 0;
     bool write_busy_ = false;
     // A flush of the queued datagrams is posted: the datagrams a relay hands over in one go
     // leave in one system call.
@@ -232,6 +263,8 @@ private:
     // for the game's socket to take what it was given.
     std::optional<GameSide> game_;
     bool downstream_parked_for_game_ = false;
+    // The destination sends in bulk: its next bytes go on to the game inside the kernel.
+    bool bulk_down_ = false;
 
     // Downstream.
     PagedBytes read_buffer_;
