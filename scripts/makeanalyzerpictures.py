@@ -62,8 +62,9 @@ CAPTIONS = {
 }
 SUBJECTS = ["get_to_know_", "scanner_", "real_time_", "ping_check_"]
 FACES = {"zh_CN": "Noto Sans CJK SC", "zh_TW": "Noto Sans CJK TC", "ko_KR": "Noto Sans CJK KR"}
-# The words the red bar marks where they are not the caption's last ones: a whole line of it.
-MARKED = {("ko_KR", 0): "QUORVAN 없이"}
+# The words the red bar marks where they are not the caption's last ones: the start of a line of it
+# (the words English's bar marks, "WITHOUT QUORVAN").
+MARKED = {("ko_KR", 0): "QUORVAN 없이", ("zh_CN", 0): "没有 QUORVAN", ("zh_TW", 0): "沒有 QUORVAN"}
 SIZE = 17
 
 
@@ -184,10 +185,12 @@ def bar(language: str, index: int, rows: list, top: int) -> str:
     marked = MARKED.get((language, index))
     if marked is None:
         return f'<rect x="{W - 70}" y="{H - 12 - 2}" width="48" height="3" fill="{RED}"/>'
-    line = rows.index(marked)
+    line = next(i for i, row in enumerate(rows) if row.startswith(marked))
+    # The line ends at the right margin: the marked words start where the whole line does.
+    start = W - 22 - round(text_width(rows[line], FACES[language]))
     width = round(text_width(marked, FACES[language]))
     # Under the line, clear of the next line's letters.
-    return f'<rect x="{W - 22 - width}" y="{top + line * (SIZE + 5) + 4}" width="{width}" height="3" fill="{RED}"/>'
+    return f'<rect x="{start}" y="{top + line * (SIZE + 5) + 4}" width="{width}" height="3" fill="{RED}"/>'
 
 
 def onboarding(index: int, language: str) -> str:

@@ -3845,15 +3845,15 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation>选择你要玩的游戏区域，我们会为你找到最近的服务器。</translation>
+        <translation>选择你玩游戏所在的区域，我们会为你找到最近的服务器。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation>从我们的服务器中选择离游戏服务器最近的一台。</translation>
+        <translation>在我们的服务器中自选一台，离游戏服务器越近越好。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation>从列出的社区服务器中选择你要连接的服务器。</translation>
+        <translation>选择你要连接的社区服务器。</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
@@ -5214,7 +5214,7 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;%1&apos;&gt;我们&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款强大工具&lt;/font&gt;可以&lt;font color=&apos;%1&apos;&gt;免费&lt;/font&gt;帮你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;网络问题。</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;我们&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款强大工具&lt;/font&gt;&lt;font color=&apos;%1&apos;&gt;免费&lt;/font&gt;帮你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;网络问题。</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>

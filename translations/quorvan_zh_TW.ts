@@ -3845,15 +3845,15 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation>選擇你要玩的遊戲區域，我們會為你找到最近的伺服器。</translation>
+        <translation>選擇你玩遊戲所在的區域，我們會為你找到最近的伺服器。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation>從我們的伺服器中選擇離遊戲伺服器最近的一台。</translation>
+        <translation>在我們的伺服器中自選一台，離遊戲伺服器越近越好。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation>從列出的社群伺服器中選擇你要連線的伺服器。</translation>
+        <translation>選擇你要連線的社群伺服器。</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
@@ -5214,7 +5214,7 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;%1&apos;&gt;我們&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款強大工具&lt;/font&gt;可以&lt;font color=&apos;%1&apos;&gt;免費&lt;/font&gt;幫你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;網路問題。</translation>
+        <translation>&lt;font color=&apos;%1&apos;&gt;我們&lt;/font&gt;的&lt;font color=&apos;%1&apos;&gt;三款強大工具&lt;/font&gt;&lt;font color=&apos;%1&apos;&gt;免費&lt;/font&gt;幫你&lt;font color=&apos;%1&apos;&gt;找出&lt;/font&gt;網路問題。</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
