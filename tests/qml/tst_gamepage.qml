@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import quorvan
 
@@ -29,6 +30,25 @@ GamePageTestCase {
         for (const key in data.main || {})
             m.window[key] = data.main[key]
         compare(child(m.page, "routesConfigLabelText").text, data.text)
+    }
+
+    // A page whose content the window shows whole stands still with no scroll bar; one the
+    // window cuts scrolls.
+    function test_scrollsOnlyWhenTheContentIsCut_data() {
+        // The large window's page area is about 740 high.
+        return [{tag: "fits", height: 740, scrolls: false}, {tag: "cut", height: 420, scrolls: true}]
+    }
+    function test_scrollsOnlyWhenTheContentIsCut(data) {
+        const m = openPage({canApplyRoutes: false, fsName: "Frankfurt", automaticFs: false, routes: [{}]})
+        if (m.page.width === 0)
+            m.page.width = 1360
+        m.page.height = data.height
+        const view = child(m.page, "pageFlickable")
+        const column = child(m.page, "pageColumn")
+        tryVerify(() => column.height > 0 && view.height > 0, 2000, "the page is laid out")
+        tryCompare(m.page, "scrollEnabled", data.scrolls, 2000,
+                   "content " + (view.contentHeight - m.page.contentAllowance) + " high in a view " + view.height + " high")
+        compare(child(m.page, "pageScrollBar").policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
     }
 
     function test_applyEnablingAndEmptyStates_data() {

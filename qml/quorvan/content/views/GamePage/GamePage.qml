@@ -14,6 +14,9 @@ import quorvan
 Quorvan_Page {
     id: gamePageItem
     objectName: "GamePage"
+    // As the other pages: it stands still while the window shows its content whole, where the
+    // frame's default scrolled a page that fit by the room kept under its end.
+    scrollEnabled: contentCut
 
     // Opening values (the navigator's data replaces these defaults).
     property string gameName: main.isTutorialRunning ? qsTr("Tutorial Game") : ""
