@@ -1306,7 +1306,8 @@ void QuorvanApp::checkDeliveryOptimization()
     try {
         if (!DeliveryOptimization::is_supported() || !DeliveryOptimization::is_enabled())
             return;
-        // Switched off only once the user agreed.
+        // Switched off only once the user agreed: it is a setting of the whole machine, which
+        // Windows Update and every other user of it rely on too, not of this program.
         MessageDialog *question = MessageDialog::createQuestion(
             tr("Windows Update Settings"),
             tr("Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. "

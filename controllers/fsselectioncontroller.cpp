@@ -68,6 +68,8 @@ bool FsSelectionController::ServersFilterModel::lessThan(const QModelIndex &left
 {
     const int a = left.data(sortRole()).toInt();
     const int b = right.data(sortRole()).toInt();
+    // A server without a ping (0, shown as "-") goes after the measured ones: first, the
+    // servers that no route reaches would stand above the best ones of the list.
     if (a == 0 || b == 0)
         return a != 0 && b == 0;
     return a < b;

@@ -28,6 +28,8 @@ void DnsPinger::ping(const QHostAddress &address, std::chrono::milliseconds time
     connect(this, &DnsPinger::replyReceived, tracker,
             [this, id, start, tracker, timer, address, port](std::uint16_t queryId, bool hasIpRecords,
                                                              const QHostAddress &sender, std::uint16_t senderPort) {
+                // Only the server asked, from the port asked, answers a probe: the 16-bit id alone
+                // would let any datagram that happens to carry it end the probe.
                 if (queryId != id || senderPort != port || !sender.isEqual(address, QHostAddress::TolerantConversion)
                     || !tracker->claim())
                     return;

@@ -47,7 +47,8 @@ void UdpPinger::onReadyRead()
         const QNetworkDatagram datagram = socket_->receiveDatagram();
         if (!datagram.isValid() || pending_.empty())
             continue;
-        // The oldest waiting probe to the sender's address and the probed port.
+        // The oldest waiting probe to the sender's address and the probed port: a datagram from
+        // another host is no answer of the probed one, whatever port it comes from.
         const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending &p) {
             return datagram.senderPort() == port_
                    && p.address.isEqual(datagram.senderAddress(), QHostAddress::TolerantConversion);

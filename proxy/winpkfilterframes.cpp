@@ -986,6 +986,9 @@ PacketVerdict WinpkFilterThread::on_inbound_udp(const ParsedFrame &frame)
         return PacketAction::Drop;
     const ConnectionInfo connection = ConnectionInfo::from_udp_packet(0, frame.ip, frame.transport);
     const std::span<const std::uint8_t> payload(frame.payload, frame.payload_length);
+    // The owner is looked up before the sniffer sees the datagram: an answer to a port that no
+    // process holds was asked by no one here (anyone can send it, so it teaches nothing), and
+    // the program's own lookups are not a game's, as on the NetFilter SDK path.
     const std::shared_ptr<ProxyConnOwner> owner = frame_owner(connection);
     if (!owner)
         return std::nullopt;
