@@ -80,26 +80,32 @@ PageTestCase {
     // right arrow steps by a card's width up to the end, the left one back to 0.
     function checkStepping(section, list, left, right, step, count) {
         tryVerify(() => list.count === count, 2000, "all cards made")
+        // Measured from the first card in the reading direction: a mirrored list starts at the
+        // right with its contentX below 0.
+        const mirrored = list.effectiveLayoutDirection === Qt.RightToLeft
+        const start = () => mirrored ? list.originX + list.contentWidth - list.width : 0
+        const position = () => mirrored ? start() - list.contentX : list.contentX
         const end = list.contentWidth - list.width
         if (end <= 0) {
             verify(!left.enabled && !right.enabled, "nothing to scroll")
             verify(Qt.colorEqual(left.color, Theme.highlight) && Qt.colorEqual(right.color, Theme.highlight))
             return
         }
-        verify(!left.enabled && right.enabled)
+        verify(!left.enabled && right.enabled,
+               "at the start only the forward arrow acts (back " + left.enabled + ", forward " + right.enabled + ")")
         mouseClick(right)
-        compare(list.contentX, Math.min(step, end))
+        compare(position(), Math.min(step, end), "one step on from the first card")
         verify(left.enabled && Qt.colorEqual(left.color, Theme.textLight))
         while (right.enabled)
             mouseClick(right)
-        compare(list.contentX, end, "the last step stops at the end")
+        compare(position(), end, "the last step stops at the end")
         verify(Qt.colorEqual(right.color, Theme.highlight))
-        list.contentX = step - 10
+        list.contentX = mirrored ? start() - (step - 10) : step - 10
         mouseClick(left)
-        compare(list.contentX, 0, "back to the start, exactly")
+        compare(position(), 0, "back to the start, exactly")
         verify(!left.enabled)
         mouseClick(left)
-        compare(list.contentX, 0, "a disabled arrow does nothing")
+        compare(position(), 0, "a disabled arrow does nothing")
     }
 
     function test_carouselSteps_data() {
@@ -107,11 +113,14 @@ PageTestCase {
             {tag: "empty", count: 0},
             {tag: "all fit", count: 3},
             {tag: "wider than the view", count: 12},
+            {tag: "wider than the view, mirrored", count: 12, mirrored: true},
         ]
     }
     function test_carouselSteps(data) {
         fillGames(data.count)
         const carousel = createTemporaryObject(carouselComponent, testCase)
+        carousel.LayoutMirroring.enabled = data.mirrored === true
+        carousel.LayoutMirroring.childrenInherit = true
         checkStepping(carousel, child(carousel, "carousel"), child(carousel, "leftArrow"),
                       child(carousel, "rightArrow"), 285, data.count)
     }
@@ -122,6 +131,7 @@ PageTestCase {
             {tag: "posts that fit", count: 2, ratio: 1},
             {tag: "more than fit", count: 9, ratio: 1},
             {tag: "more than fit, compact", count: 9, ratio: 0.75},
+            {tag: "more than fit, mirrored", count: 9, ratio: 1, mirrored: true},
         ]
     }
     function test_newsSteps(data) {
@@ -131,6 +141,8 @@ PageTestCase {
             posts.push({"title": "Post " + i, "linkTo": "/blog/" + i})
         AppController.homepageNewsblogJson = JSON.stringify(posts)
         const news = createTemporaryObject(newsComponent, testCase)
+        news.LayoutMirroring.enabled = data.mirrored === true
+        news.LayoutMirroring.childrenInherit = true
         checkStepping(news, child(news, "newsCarousel"), child(news, "newsLeftArrow"), child(news, "newsRightArrow"),
                       284 * data.ratio, data.count)
     }

@@ -13,6 +13,16 @@ RowLayout {
     property string rightName: "rightArrow"
     property int cursorShape: Qt.ArrowCursor
 
+    // How far the row has moved from its first card, in its reading direction: a mirrored list
+    // starts at the right, its contentX below 0 and going down as it moves on.
+    readonly property bool mirrored: list.effectiveLayoutDirection === Qt.RightToLeft
+    readonly property real start: mirrored ? list.originX + list.contentWidth - list.width : 0
+    readonly property real position: mirrored ? start - list.contentX : list.contentX
+    readonly property real end: list.contentWidth - list.width
+    function moveTo(p) {
+        list.contentX = mirrored ? start - p : p
+    }
+
     component Arrow: Text {
         id: arrow
         signal clicked()
@@ -28,16 +38,15 @@ RowLayout {
 
     Arrow {
         objectName: arrows.leftName
-        enabled: arrows.list.contentX > 0
+        enabled: arrows.position > 0
         text: Theme.directional("\uf177")
-        onClicked: arrows.list.contentX = Math.max(0, arrows.list.contentX - arrows.step)
+        onClicked: arrows.moveTo(Math.max(0, arrows.position - arrows.step))
     }
     Item { Layout.fillWidth: true }
     Arrow {
         objectName: arrows.rightName
-        enabled: arrows.list.contentX < arrows.list.contentWidth - arrows.list.width
+        enabled: arrows.position < arrows.end
         text: Theme.directional("\uf178")
-        onClicked: arrows.list.contentX = Math.min(arrows.list.contentX + arrows.step,
-                                                   arrows.list.contentWidth - arrows.list.width)
+        onClicked: arrows.moveTo(Math.min(arrows.position + arrows.step, arrows.end))
     }
 }

@@ -38,6 +38,8 @@ Rectangle {
         function onNetworkMapCompleted(success) {
             if (!loadingScreen.isLogin)
                 return
+            // A failed map has no routes to relay on: starting the optimisation on it would show
+            // the user a running optimisation that carries nothing, so the user is told instead.
             if (!success)
                 main.showToast(qsTr("The route analysis failed: optimization was not started"), "error", 5)
             else if (GeneralSettingsController.activateWhenStart)
