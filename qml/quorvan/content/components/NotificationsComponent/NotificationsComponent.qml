@@ -131,12 +131,17 @@ Dialog {
         radius: Theme.radiusRow
     }
 
-    // The picture covers the whole frame, under the header's close cross. (It lies in the
-    // content, not in the background: a popup's background takes no clicks.)
+    // The picture covers the frame inside its border, under the header's close cross. (It lies
+    // in the content, not in the background: a popup's background takes no clicks.) The border
+    // stays uncovered: the software renderer repaints the area a frame gives up only while some
+    // of the frame is left to draw, and a frame wholly under an opaque picture that shrinks to
+    // the next message's size (a square message's, then a wide one's) stayed on screen around
+    // the new one.
     padding: 0
     Item {
         anchors.fill: parent
-        anchors.topMargin: -dialog.header.height
+        anchors.margins: dialog.background.border.width
+        anchors.topMargin: dialog.background.border.width - dialog.header.height
 
         Loader {
             anchors.fill: parent
