@@ -124,9 +124,11 @@ Dialog {
             showNextNotification()
     }
 
+    // The frame's border, which the picture leaves uncovered (see the picture's place below).
+    readonly property int frameBorder: 1
     background: Rectangle {
         color: Theme.bar
-        border.width: 1
+        border.width: dialog.frameBorder
         border.color: Theme.separator
         radius: Theme.radiusRow
     }
@@ -140,8 +142,8 @@ Dialog {
     padding: 0
     Item {
         anchors.fill: parent
-        anchors.margins: dialog.background.border.width
-        anchors.topMargin: dialog.background.border.width - dialog.header.height
+        anchors.margins: dialog.frameBorder
+        anchors.topMargin: dialog.frameBorder - dialog.header.height
 
         Loader {
             anchors.fill: parent
