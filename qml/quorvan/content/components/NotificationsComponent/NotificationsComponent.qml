@@ -132,19 +132,26 @@ Dialog {
             showNextNotification()
     }
 
+    // The frame's border, which the picture leaves uncovered (see the picture's place below).
+    readonly property int frameBorder: 1
     background: Rectangle {
         color: Theme.bar
-        border.width: 1
+        border.width: dialog.frameBorder
         border.color: Theme.separator
         radius: Theme.radiusRow
     }
 
-    // The picture covers the whole frame, under the header's close cross. (It lies in the
-    // content, not in the background: a popup's background takes no clicks.)
+    // The picture covers the frame inside its border, under the header's close cross. (It lies
+    // in the content, not in the background: a popup's background takes no clicks.) The border
+    // stays uncovered: the software renderer repaints the area a frame gives up only while some
+    // of the frame is left to draw, and a frame wholly under an opaque picture that shrinks to
+    // the next message's size (a square message's, then a wide one's) stayed on screen around
+    // the new one.
     padding: 0
     Item {
         anchors.fill: parent
-        anchors.topMargin: -dialog.header.height
+        anchors.margins: dialog.frameBorder
+        anchors.topMargin: dialog.frameBorder - dialog.header.height
 
         Loader {
             anchors.fill: parent
