@@ -31,6 +31,10 @@ TestCase {
         property bool isAutoSelection: GamePageController.automaticFs
     }
 
+    // The Arabic window's face, whose lines stand taller than the Latin one's.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+    FontLoader { id: latinFace; source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf" }
+
     Component {
         id: serverComponent
         ServerComponent { width: 148; height: 78 }
@@ -494,6 +498,39 @@ TestCase {
         // The end's right edge lies 10 × r left of the diagram.
         const end = child(diagram, "userEnd")
         fuzzyCompare(end.mapToItem(diagram, end.width, 0).x, -8.5, 0.01)
+    }
+
+    // A long place name wraps below the avatar and its lines stay inside the panel, at both
+    // sizes and in the mirrored Arabic window too, where the Arabic face's tall lines would push
+    // the last of them below the panel (and the compact window's edge).
+    function test_userLocationStaysInsideThePanel_data() {
+        return [{tag: "English", language: "en_US", r: 1}, {tag: "English, compact", language: "en_US", r: 0.85},
+                {tag: "Arabic", language: "ar_SA", r: 1}, {tag: "Arabic, compact", language: "ar_SA", r: 0.85}]
+    }
+    function test_userLocationStaysInsideThePanel(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
+        tryCompare(latinFace, "status", FontLoader.Ready)
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use(data.language))
+        Qt.uiLanguage = data.language
+        try {
+            main.resizeAspectRatioDiagram = data.r
+            GamePageController.userLocation = "Frankfurt Am Main - DE"
+            GamePageController.routes = routes(1)
+            const holder = createTemporaryObject(pageComponent, testCase)
+            holder.LayoutMirroring.enabled = Theme.rightToLeft
+            holder.LayoutMirroring.childrenInherit = true
+            const page = holder.page
+            const label = child(page, "userLocation")
+            const at = label.mapToItem(page, 0, 0)
+            const ink = [at.x, at.y, at.x + label.width, at.y + label.contentHeight]
+            verify(ink[0] >= 0 && ink[2] <= page.width && ink[3] <= page.height,
+                   "\"" + label.text + "\" in " + label.lineCount + " lines spans " + JSON.stringify(ink)
+                   + " in a panel of " + page.width + " x " + page.height)
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
     }
 
     // --- Diagram page

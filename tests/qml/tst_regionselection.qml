@@ -457,6 +457,22 @@ WindowTestCase {
         dialog.close()
     }
 
+    // The sentence's full stop follows the script of the link's words: a Latin dot after Latin
+    // words, the wide one after Chinese, none after a translation that ends in its own stop.
+    function test_faqSentenceEndsInItsScriptsStop_data() {
+        return [{tag: "English", link: "FAQ", end: "FAQ</a>.</font>"},
+                {tag: "Korean", link: "자주 묻는 질문", end: "자주 묻는 질문</a>.</font>"},
+                {tag: "Chinese", link: "常见问题", end: "常见问题</a>\u3002</font>"},
+                {tag: "Chinese, own stop", link: "常见问题\u3002", end: "常见问题\u3002</a></font>"},
+                {tag: "own Latin stop", link: "FAQ.", end: "FAQ.</a></font>"}]
+    }
+    function test_faqSentenceEndsInItsScriptsStop(data) {
+        const label = createTemporaryQmlObject("import quorvan; FindOutMoreLabel { knowledgeBaseUrl: 'x' }", testCase)
+        label.lead = "Find out more "
+        label.linkText = data.link
+        verify(label.text.endsWith(data.end), "expected the text to end in " + data.end + ", it is " + label.text)
+    }
+
     function test_faqLinkOpensTheKnowledgeBase_data() {
         return [{tag: "panel", ratio: 1}, {tag: "dialog", ratio: 0.75}]
     }

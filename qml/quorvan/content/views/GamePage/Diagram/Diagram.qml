@@ -123,7 +123,10 @@ Rectangle {
             text: GamePageController.userLocation
             textFormat: Text.PlainText
             color: Theme.textLight
-            font.family: Theme.fontFamily
+            // A place name in Latin letters keeps the Latin face in the Arabic window as well: the
+            // Arabic face's tall lines would push a wrapped name below the panel.
+            font.family: Theme.rightToLeft && !/[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(text)
+                ? Theme.numberFontFamily : Theme.fontFamily
             font.pixelSize: Math.max(Theme.fontBody * diagram.ratio, Theme.fontSmall)
             font.capitalization: Theme.capitalization(text)
             wrapMode: Text.WordWrap

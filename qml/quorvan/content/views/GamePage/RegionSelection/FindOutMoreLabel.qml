@@ -18,8 +18,13 @@ Label {
     font.weight: 400
     font.bold: true
     color: Theme.textDim
+    // A sentence in Chinese or Japanese ends in its own wide full stop, and one that a translation
+    // already ends gets none: a Latin dot after them reads as a stray mark.
+    readonly property string fullStop: /[.!?\u3002\uff01\uff0e\uff1f]$/.test(linkText) ? ""
+        : /[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]$/.test(linkText) ? "\u3002" : "."
+
     text: lead + "<font color='" + Theme.textLight + "'>\n<a href='" + knowledgeBaseUrl + "'>"
-          + linkText + "</a>.</font>"
+          + linkText + "</a>" + fullStop + "</font>"
     // The link in the light text of its sentence, not the default dark blue.
     linkColor: Theme.textLight
     onLinkActivated: link => AppController.openUrl(link)
