@@ -129,6 +129,7 @@ void GameSide::pump()
 {
     char *space = game_read_space();
     std::size_t moved = 0;
+    bool spliced_turn = false;
     for (int round = 1;; ++round) {
         // Past the process's cap, small steps: what one read takes stays held until it leaves.
         const std::size_t want = held_over_cap() ? CappedReadSize : GameReadSize;
@@ -136,6 +137,7 @@ void GameSide::pump()
         // game's small messages, and the first read of an upload, are copied as before.
         const std::optional<ssize_t> spliced =
             splicing_ ? owner_.game_splice(socket_.native_handle(), want) : std::optional<ssize_t>();
+        spliced_turn = spliced_turn || spliced.has_value();
         const ssize_t count = spliced ? *spliced : ::recv(socket_.native_handle(), space, want, MSG_DONTWAIT);
         if (count < 0) {
             const int code = errno;
@@ -156,18 +158,23 @@ void GameSide::pump()
         drained_ = !spliced && length < want;
         if (counted_)
             counted_(true, length);
-        if (!spliced)
+        if (spliced)
+            owner_.game_spliced();
+        else
             owner_.game_bytes(space, length);
         if (owner_.gone())
             return;
         if (drained_ || round == GameReadsPerTurn || owner_.upstream_full())
             break;
     }
-    bulk_ = moved >= BulkTurn;
-    if (bulk_)
+    if (moved >= BulkTurn)
         splicing_ = true;
     else if (moved && moved < MessageTurn)
         splicing_ = false;
+    // A splice stops at the pipe's room, and finds the socket empty only in a turn of its own that
+    // moves little or nothing: those turns are still the upload's, and its next one, also by
+    // readiness, waits in the lane as a copied bulk turn's does.
+    bulk_ = moved >= BulkTurn || (spliced_turn && splicing_);
     read();
 }
 

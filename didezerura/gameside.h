@@ -38,15 +38,17 @@ public:
         // The upstream buffer has no room: the game's bytes stay in its socket.
         virtual bool upstream_full() const = 0;
         virtual void game_bytes(const char *data, std::size_t length) = 0;
-        // Moves at most `most` of what the game's socket `game` holds on to the destination
+        // Takes at most `most` of what the game's socket `game` holds into the owner's pipe
         // inside the kernel, counted as game_bytes() counts them: the count as recv() gives it,
-        // or nothing when the owner takes them as copies now (game_bytes()).
+        // or nothing when the owner takes them as copies now (game_bytes()). They go on to the
+        // destination with game_spliced(), after the client's count, as copies do.
         virtual std::optional<ssize_t> game_splice(int game, std::size_t most)
         {
             (void)game;
             (void)most;
             return std::nullopt;
         }
+        virtual void game_spliced() {}
         // The read (`reading`) or the write of the game's socket ended with `error`: eof is the
         // game's FIN. The side reads no more after a read's end.
         virtual void game_ended(bool reading, const boost::system::error_code &error) = 0;

@@ -509,9 +509,13 @@ std::optional<ssize_t> RelayedConnection::game_splice(int game, std::size_t most
         return moved;
     upstream_bytes_ += static_cast<std::size_t>(moved);
     add_buffered(static_cast<std::size_t>(moved));
+    return moved;
+}
+
+void RelayedConnection::game_spliced()
+{
     if (!write_busy_ && !drain_upstream_pipe() && !finished())
         write_upstream();
-    return moved;
 }
 
 bool RelayedConnection::drain_upstream_pipe()
