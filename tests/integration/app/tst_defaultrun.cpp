@@ -384,8 +384,10 @@ private Q_SLOTS:
         devservices::DevServices services({folder});
         QString error;
         QVERIFY2(services.start(&error), qPrintable(error));
-        devservices::BridgeStandIns bridges;
+        devservices::GameServers games;
         QStringList problems;
+        games.start(services.catalogue().document(QStringLiteral("datacenters"), services.baseUrl()), &problems);
+        devservices::BridgeStandIns bridges;
         QVERIFY2(bridges.start(services.catalogue(), &problems) > 0, qPrintable(problems.join("; ")));
         const QDir data = home.dataDirectory();
         QVERIFY(data.mkpath(QStringLiteral(".")));
