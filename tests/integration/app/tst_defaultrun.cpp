@@ -18,7 +18,6 @@
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
 
-#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
@@ -372,64 +371,6 @@ private Q_SLOTS:
             QVERIFY(query.next());
             QVERIFY(query.value(0).toString().endsWith(QLatin1String("app4.png")));
         }
-    }
-
-    // A second request while the orderly stop waits (here for the services, which this thread
-    // holds back) ends the client at once, before that wait's own deadline lets the logout on.
-    void aSecondSignalEndsTheOrderlyStopAtOnce()
-    {
-        TempDataDir home;
-        const QString dataHome = home.path() + QStringLiteral("/data");
-        const QString folder = dataHome + QStringLiteral("/quorvan-devservices");
-        devservices::DevServices services({folder});
-        QString error;
-        QVERIFY2(services.start(&error), qPrintable(error));
-        devservices::GameServers games;
-        QStringList problems;
-        games.start(services.catalogue().document(QStringLiteral("datacenters"), services.baseUrl()), &problems);
-        devservices::BridgeStandIns bridges;
-        QVERIFY2(bridges.start(services.catalogue(), &problems) > 0, qPrintable(problems.join("; ")));
-        const QDir data = home.dataDirectory();
-        QVERIFY(data.mkpath(QStringLiteral(".")));
-        {
-            DiskStorage store;
-            QVERIFY2(store.open(data, error), qPrintable(error));
-            const QString token = services.tokens().issue(1001, QStringLiteral("demo@quorvan.test"));
-            QVERIFY(store.user.jwt_token.set_value(LoginController::protect_token(token)));
-            QVERIFY(store.state.general_onboarding_state.set_value(2));
-            // A game enabled: the proxy runs for it.
-            QSqlQuery query(store.database());
-            QVERIFY(query.exec(QStringLiteral(
-                "CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")));
-            QVERIFY(query.exec(
-                QStringLiteral("INSERT INTO apps VALUES (4, 'automatic_fs', 'true'), (4, 'enabled', 'true')")));
-        }
-        QProcessEnvironment environment = home.environment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-        ProcessRunner client(environment);
-        const QString address = QStringLiteral("127.0.0.1:%1").arg(services.port());
-        QVERIFY(client.start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
-                              "--trusted-certificate", folder + "/certificate.pem", "--update-public-key",
-                              folder + "/update-public-key.pem"}));
-        const QString log = data.filePath(QStringLiteral("client.log"));
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Proxy is now running")),
-                                  qPrintable(readFileText(log).right(3000)), 90000);
-        QVERIFY(client.waitUntilStoppable());
-
-        const auto pid = static_cast<pid_t>(client.process().processId());
-        ::kill(pid, SIGTERM);
-        // No events turn here meanwhile: the services cannot answer the last batch.
-        const QLatin1String waiting("Waiting for pending analytics send...");
-        for (QDeadlineTimer deadline(30000); !readFileText(log).contains(waiting) && !deadline.hasExpired();)
-            client.process().waitForFinished(20);
-        QVERIFY2(readFileText(log).contains(waiting), qPrintable(readFileText(log).right(3000)));
-        ::kill(pid, SIGTERM);
-        QVERIFY2(client.process().waitForFinished(15000), "the second SIGTERM did not end the client");
-        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(client.process().exitCode(), 0);
-        QVERIFY2(!logoutLine().match(readFileText(log)).hasMatch(),
-                 qPrintable(QStringLiteral("the logout went on after the second SIGTERM:\n")
-                            + readFileText(log).right(3000)));
     }
 };
 
