@@ -1125,6 +1125,17 @@ void QuorvanApp::shutdown(bool force)
     logoutCleanup(false);
 }
 
+void QuorvanApp::stopOnRequest()
+{
+    log_debug("Stop requested by the session");
+    if (logoutInProgress_) {
+        quitting_ = true;
+        return;
+    }
+    // No box to confirm live connections: nobody may be there to answer it.
+    shutdown(true);
+}
+
 void QuorvanApp::onAboutToQuit()
 {
     log_debug("About to quit");

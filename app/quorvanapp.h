@@ -233,6 +233,9 @@ public:
     // Quits once the session is torn down. Without `force` it asks first while relayed
     // connections live; a second call while a stop runs only logs.
     void shutdown(bool force) override;
+    // The session asked the process to end: the teardown of shutdown(true), or, with a logout
+    // under way, the quit at that logout's end.
+    void stopOnRequest();
     // The first half of a logout or quit: the counter, "logged_out", the last analytics flush,
     // the proxy's stop. With waitForProxy (inside aboutToQuit) it waits, bounded, for the stop.
     void logoutCleanup(bool waitForProxy);

@@ -407,7 +407,7 @@ int runClient(int argc, char **argv)
     QuorvanApp app(argc, argv, &cli);
     QuorvanApp::setInstance(&app);
     platform::useWidgetMessageBoxes();
-    TerminationSignals::quitOnTermination(&app);
+    TerminationSignals::quitOnTermination(&app, [&app] { app.stopOnRequest(); });
 
     // 8. System description.
     const QString system = systemDescription();

@@ -4,6 +4,7 @@
 // the game servers through the client's relay and the engine, never from the game's own sockets.
 
 #include "controllers/logincontroller.h"
+#include "devservices/accountendpoints.h"
 #include "devservices/bridgestandins.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
@@ -17,6 +18,8 @@
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,6 +30,7 @@
 #include <QUdpSocket>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -43,6 +47,20 @@ quint16 gamePort(const QString &out, const QString &protocol)
         QRegularExpression(QStringLiteral("^%1 port (\\d+)$").arg(protocol), QRegularExpression::MultilineOption)
             .match(out);
     return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
+}
+
+// The line the client logs once a logout has torn the session down.
+QRegularExpression logoutLine()
+{
+    return QRegularExpression(QStringLiteral("\\bLogout$"), QRegularExpression::MultilineOption);
+}
+
+bool hasLoggedOutBatch(devservices::DevServices &services)
+{
+    for (const QJsonObject &batch : services.account().analyticsBatches())
+        if (QJsonDocument(batch).toJson().contains("\"logged_out\""))
+            return true;
+    return false;
 }
 
 // The traffic shaper's limit in this run, both ways, in bytes per second.
@@ -333,9 +351,17 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
-        const ProcessRunner::Result result = client.stop(std::chrono::seconds(30));
-        QVERIFY(!result.crashed && !result.timedOut);
-        QCOMPARE(result.exitCode, 0);
+        // Ended by the session as closing the window ends it: the last analytics batch, with
+        // "logged_out", reaches the services (which answer on this thread, so the wait for the
+        // exit keeps it turning) before the logout completes and the process exits.
+        QVERIFY(client.waitUntilStoppable());
+        ::kill(static_cast<pid_t>(client.process().processId()), SIGTERM);
+        QTRY_VERIFY2_WITH_TIMEOUT(client.process().state() == QProcess::NotRunning,
+                                  qPrintable(readFileText(log).right(3000)), 30000);
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 0);
+        QVERIFY2(hasLoggedOutBatch(services), "no analytics batch with \"logged_out\" reached the services");
+        QVERIFY2(logoutLine().match(readFileText(log)).hasMatch(), qPrintable(readFileText(log).right(3000)));
         QVERIFY(readFileText(log).contains(QLatin1String("Proxy is now stopped")));
         {
             DiskStorage store;
