@@ -766,31 +766,30 @@ bool BridgeStandIn::listen(const asio::ip::address &address, std::uint16_t port)
 void BridgeStandIn::accept()
 {
     asio::io_context &carrier = threads_->next();
-    acceptor_->async_accept(
-        carrier, [this, &carrier, stopping = stopping_](const error_code &ec, asio::ip::tcp::socket socket) {
-            if (*stopping || !acceptor_ || !acceptor_->is_open())
-                return;
-            if (!ec) {
-                ++accepted_;
-                error_code ignored;
-                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-                auto session = std::make_shared<Session>(*this, std::move(socket));
-                live_.erase(std::remove_if(live_.begin(), live_.end(), [](const auto &s) { return s.expired(); }),
-                            live_.end());
-                live_.push_back(session);
-                // The session's own thread runs it from the start.
-                asio::post(carrier, [session] { session->start(); });
-            }
-            // An accept error (too many open files, a reset before accept) ends no more than that
-            // one; a shortage of descriptors is told once, until a connection is taken again.
-            const std::string shortage = ec ? platform::descriptorShortage(ec.value()) : std::string();
-            if (!shortage.empty() && !shortage_told_.exchange(true))
-                std::fprintf(stderr, "Bridge on port %u cannot take a connection: %s\n", unsigned(port_),
-                             shortage.c_str());
-            else if (!ec)
-                shortage_told_ = false;
-            accept();
-        });
+    acceptor_->async_accept(carrier, [this, &carrier, stopping = stopping_](const error_code &ec,
+                                                                            asio::ip::tcp::socket socket) {
+        if (*stopping || !acceptor_ || !acceptor_->is_open())
+            return;
+        if (!ec) {
+            ++accepted_;
+            error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            auto session = std::make_shared<Session>(*this, std::move(socket));
+            live_.erase(std::remove_if(live_.begin(), live_.end(), [](const auto &s) { return s.expired(); }),
+                        live_.end());
+            live_.push_back(session);
+            // The session's own thread runs it from the start.
+            asio::post(carrier, [session] { session->start(); });
+        }
+        // An accept error (too many open files, a reset before accept) ends no more than that
+        // one; a shortage of descriptors is told once, until a connection is taken again.
+        const std::string shortage = ec ? platform::descriptorShortage(ec.value()) : std::string();
+        if (!shortage.empty() && !shortage_told_.exchange(true))
+            std::fprintf(stderr, "Bridge on port %u cannot take a connection: %s\n", unsigned(port_), shortage.c_str());
+        else if (!ec)
+            shortage_told_ = false;
+        accept();
+    });
 }
 
 void BridgeStandIn::stop()

@@ -494,7 +494,7 @@ private Q_SLOTS:
         app.add_active_connection(7);
         clock.now += 90s;
         app.update_session_stats({30, 40, 50, 4, 40}, nullptr);
-        app.update_session_stats({0, 0, 0, 0, 0}, nullptr);    // max 0: nothing
+        app.update_session_stats({0, 0, 0, 0, 0}, nullptr); // max 0: nothing
         // No min: the lowest stays 30, also against the higher ones that follow (taken as a
         // lowest of 0, it would give way to the next sample's 35).
         app.update_session_stats({0, 60, 70, 6, 60}, nullptr);
