@@ -1,5 +1,6 @@
 #include "processrunner.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -95,7 +96,14 @@ ProcessRunner::Result ProcessRunner::stop(std::chrono::milliseconds timeout)
     if (process_->state() != QProcess::NotRunning) {
         waitUntilStoppable(timeout);
         process_->terminate();
-        if (!process_->waitForFinished(static_cast<int>(timeout.count()))) {
+        // A signalled client logs out as closing its window does, and its last requests may go
+        // to services that answer on this thread: they are served while it ends.
+        const QDeadlineTimer deadline(timeout);
+        while (process_->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            process_->waitForFinished(20);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        if (process_->state() != QProcess::NotRunning) {
             process_->kill();
             process_->waitForFinished(5000);
             result = collect();
