@@ -430,6 +430,32 @@ WindowTestCase {
 
     // The notice of new messages after a sign-in that completed while minimised: timed by the
     // window, since the loading screen that asks for it is gone by then.
+    // A message that comes while the busy cover is up waits for it to go, so that the cover's
+    // ring and status are never drawn over its picture.
+    function test_aMessageWaitsForTheBusyCover() {
+        ignoreWarning("This plugin does not support propagateSizeHints()")
+        const window = makeMain()
+        window.isLogged = true
+        window.isNetworkmapFinished = true
+        window.show()
+        const pages = findChild(window, "pagesLoader")
+        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        tryCompare(pages, "currentPage", "HomePage")
+        const cover = findChild(window, "blurComponent")
+        const notices = findChild(window, "notificationsDialog")
+        notices.pictureSchemes = ["file"]
+        BlurInterface.displayBlur("Starting Proxy", "")
+        tryVerify(() => cover.active, 2000, "the busy cover shows")
+        ErrorInterface.userMessageAdded(7, {"id": 7, "timestamp": 1, "type": "dialog", "content_type": "image_url",
+                                            "content": Qt.resolvedUrl("fixtures/landscape.png").toString()})
+        compare(notices.notifications.length, 1, "the message is queued")
+        verify(!notices.visible, "no message opens under the busy cover")
+        BlurInterface.hideBlur()
+        tryVerify(() => !cover.active, 2000, "the busy cover goes")
+        tryVerify(() => notices.opened, 2000, "the message shows once the cover has gone")
+        compare(notices.currentNotification.id, 7)
+    }
+
     function test_trayNoticeOfNewMessages_data() {
         return [
             {tag: "no message", count: 0, notice: null},

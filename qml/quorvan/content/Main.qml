@@ -1147,7 +1147,10 @@ ApplicationWindow {
         NotificationsComponent {
             id: notificationsDialog
             objectName: "notificationsDialog"
-            held: pagesLoader.currentPage === "LoadingScreen" || networkMapScreen.visible
+            // The busy cover stands over every pop-up: a message opened under it would have the
+            // cover's ring and status drawn over its picture (the relay's start raises it for half
+            // a second just as the sign-in's messages come).
+            held: pagesLoader.currentPage === "LoadingScreen" || networkMapScreen.visible || blurComponent.active
         }
 
         Loader {
