@@ -240,6 +240,41 @@ TestCase {
         compare(findChild(carousel, "buttonActionText").text, "Go one")
     }
 
+    // Whether the chevron drawn in the item points left: its tip, the inked part of the middle row
+    // of the glyph's drawn box, lies in that box's left half. (The whole window is read where the
+    // item lies: a grab of one item is cut at its place in its parent.)
+    function drawnPointingLeft(item) {
+        waitForRendering(item)
+        const image = grabImage(testCase)
+        const box = item.mapToItem(testCase, 0, 0, item.width, item.height)
+        const at = (x, y) => image.pixel(Math.round(box.x + x), Math.round(box.y + y))
+        const face = at(0, 0)
+        const inked = (x, y) => { const c = at(x, y); return Math.abs(c.r + c.g + c.b - face.r - face.g - face.b) > 0.35 }
+        let top = -1, bottom = -1, left = item.width, right = -1
+        for (let y = 0; y < item.height; ++y) {
+            for (let x = 0; x < item.width; ++x) {
+                if (!inked(x, y))
+                    continue
+                if (top < 0)
+                    top = y
+                bottom = y
+                left = Math.min(left, x)
+                right = Math.max(right, x)
+            }
+        }
+        verify(top >= 0 && right - left > 4, "the arrow draws its glyph")
+        const middle = Math.round((top + bottom) / 2)
+        let sum = 0, count = 0
+        for (let x = left; x <= right; ++x) {
+            if (inked(x, middle)) {
+                sum += x
+                ++count
+            }
+        }
+        verify(count > 0, "the glyph's middle row is drawn")
+        return sum / count < (left + right) / 2
+    }
+
     // Mirrored, the next arrow stands at the left and points left, the previous one at the right.
     function test_arrowsPointTheirWayMirrored_data() {
         return [{tag: "left to right", language: "en_US", next: "\u276f"},
@@ -248,18 +283,28 @@ TestCase {
     function test_arrowsPointTheirWayMirrored(data) {
         const before = Qt.uiLanguage
         Qt.uiLanguage = data.language
+        // The window's catalogue too: it makes the application's direction that of its language.
+        verify(languageSwitch.use(data.language))
         try {
             const carousel = threeBanners()
             carousel.LayoutMirroring.enabled = Theme.rightToLeft
             carousel.LayoutMirroring.childrenInherit = true
             const previous = findChild(carousel, "previousArrow")
             const next = findChild(carousel, "nextArrow")
+            // The window draws in its language's face (the application's font).
+            for (const arrow of [previous, next])
+                arrow.children[0].font.family = Theme.fontFamily
             waitForRendering(carousel)
             compare(next.glyph, data.next)
             compare(previous.glyph, data.next === "\u276f" ? "\u276e" : "\u276f")
             const nextX = next.mapToItem(carousel, 0, 0).x, previousX = previous.mapToItem(carousel, 0, 0).x
             compare(nextX < previousX, Theme.rightToLeft, "the next arrow's side")
+            // As drawn, not only as named: the two ornaments are characters a right-to-left
+            // paragraph draws mirrored.
+            compare(drawnPointingLeft(next), Theme.rightToLeft, "the next arrow as drawn points " + (Theme.rightToLeft ? "left" : "right"))
+            compare(drawnPointingLeft(previous), !Theme.rightToLeft, "the previous arrow as drawn points the other way")
         } finally {
+            languageSwitch.reset()
             Qt.uiLanguage = before
         }
     }
