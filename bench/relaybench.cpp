@@ -1400,10 +1400,35 @@ int main(int argc, char **argv)
             fail("the bridge stand-in could not be reached");
         bench.relay->app->set_static_fs(10);
         std::map<std::string, std::vector<double>> up, down;
+        // How busy the relay and the stand-in's carriers were during each relayed stream: which of
+        // the two the stream waited for.
+        // And the whole process (game, target, relay, stand-in), against the bench's cores.
+        std::vector<double> relayUp, relayDown, carrierUp, carrierDown, processUp, processDown;
+        const auto carried = [&](std::vector<double> &relayShare, std::vector<double> &carrierShare,
+                                 std::vector<double> &processShare, auto transfer) {
+            bench.relayBusy.clear();
+            const double carrierBefore = processThreadsCpuSeconds("bridge carrier");
+            const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            const auto began = Clock::now();
+            const double gbps = transfer();
+            const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+            if (!bench.relayBusy.empty())
+                relayShare.push_back(bench.relayBusy.back());
+            carrierShare.push_back((processThreadsCpuSeconds("bridge carrier") - carrierBefore) / seconds);
+            processShare.push_back((cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / seconds);
+            return gbps;
+        };
         for (int r = 0; r < Runs; ++r)
             for (Path p : {Path::Direct, Path::Relay}) {
-                up[name(p)].push_back(bench.upGbps(p, 1, bench.bulk));
-                down[name(p)].push_back(bench.downGbps(p, 1, bench.bulk));
+                if (p == Path::Relay) {
+                    up[name(p)].push_back(
+                        carried(relayUp, carrierUp, processUp, [&] { return bench.upGbps(p, 1, bench.bulk); }));
+                    down[name(p)].push_back(
+                        carried(relayDown, carrierDown, processDown, [&] { return bench.downGbps(p, 1, bench.bulk); }));
+                } else {
+                    up[name(p)].push_back(bench.upGbps(p, 1, bench.bulk));
+                    down[name(p)].push_back(bench.downGbps(p, 1, bench.bulk));
+                }
             }
         if (bridge.opened() < std::size_t(2 * Runs))
             fail("the relayed streams did not go through the bridge stand-in");
@@ -1415,6 +1440,12 @@ int main(int argc, char **argv)
         print("bridge.up_gbps.relay", upBridge);
         print("bridge.down_gbps.direct", downDirect);
         print("bridge.down_gbps.relay", downBridge);
+        print("bridge.up.relay_cpu_per_wall", median(relayUp));
+        print("bridge.up.carrier_cpu_per_wall", median(carrierUp));
+        print("bridge.down.relay_cpu_per_wall", median(relayDown));
+        print("bridge.down.carrier_cpu_per_wall", median(carrierDown));
+        print("bridge.up.process_cpu_per_wall", median(processUp));
+        print("bridge.down.process_cpu_per_wall", median(processDown));
         print("bridge.up_over_direct", upBridge / upDirect);
         print("bridge.down_over_direct", downBridge / downDirect);
         goal("bridge_up_080_direct", upBridge >= 0.8 * upDirect);

@@ -704,6 +704,8 @@ BridgeThreads::BridgeThreads(std::size_t count)
             sigemptyset(&pipe);
             sigaddset(&pipe, SIGPIPE);
             ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            // Named, so that a profile or a bench can tell its work from the engine's.
+            ::pthread_setname_np(::pthread_self(), "bridge carrier");
             io->run();
         });
 }
