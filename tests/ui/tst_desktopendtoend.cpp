@@ -3,7 +3,8 @@
 // full-screen window in front, the connection-kick hot key pressed with xdotool resets the game's
 // relayed TCP connection, the in-game overlay shows over the game on its monitor and goes when the
 // game leaves the front, and the system monitor follows the game. A combination that another X
-// client holds is refused with the hot key's error.
+// client holds is refused with the hot key's error. And the services' greetings, as the screen
+// shows them one after the other.
 #include "controllers/logincontroller.h"
 #include "devservices/bridgestandins.h"
 #include "devservices/catalogue.h"
@@ -18,6 +19,7 @@
 #include "tests/support/virtualscreen.h"
 #include "tests/support/x11client.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -179,6 +181,65 @@ private Q_SLOTS:
     {
         run.reset();
         screen.reset();
+    }
+
+    // The services greet a first sign-in with a square message, then a wide one. Once the square
+    // one's cross is clicked, what the screen shows above the wide one, where the square frame
+    // was, is the dimmed page, as beside it: nothing of the old frame stays. (The screen's own
+    // pixels: a grab of the scene draws it whole and would not show what was left.) First, while
+    // the home has seen no message.
+    void theFirstGreetingsFrameGoesWithIt()
+    {
+        X11Client x(screen->display().toLatin1());
+        Run &run = *this->run;
+        startClient(run);
+        if (QTest::currentTestFailed())
+            return;
+        const auto pid = static_cast<std::uint32_t>(run.client->process().processId());
+        std::uint32_t window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = x.windowOfProcess(pid, QByteArrayLiteral("Quorvan"))) != 0, 30000);
+        std::optional<QRect> frame;
+        QTRY_VERIFY_WITH_TIMEOUT((frame = x.windowGeometry(window)) && frame->width() == 1440, 30000);
+        const QPoint centre(frame->x() + frame->width() / 2, frame->y() + frame->height() / 2);
+        // A message's cross: white, 18 px in from its pop-up's right edge and 22 px down.
+        const auto crossShows = [&](QSize popup) {
+            const QImage spot =
+                x.image(QRect(centre.x() + popup.width() / 2 - 22, centre.y() - popup.height() / 2 + 18, 9, 9));
+            for (int py = 0; py < spot.height(); ++py)
+                for (int px = 0; px < spot.width(); ++px)
+                    if (QColor(spot.pixel(px, py)).lightness() > 200)
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(crossShows({600, 600}), qPrintable(readFileText(run.log).right(2000)), 60000);
+        const QPoint cross(centre.x() + 300 - 18, centre.y() - 300 + 22);
+        const QPoint away(frame->right(), frame->bottom());
+        int exitCode = -1;
+        screen->run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(cross.x()), QString::number(cross.y()), "click", "1", "mousemove",
+                     QString::number(away.x()), QString::number(away.y())},
+                    &exitCode);
+        QCOMPARE(exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(crossShows({820, 400}), 60000);
+        // Rows between the square frame's top and the wide one's, inside the old frame where its
+        // cross was, against the same rows outside it; the page there holds no text.
+        const auto leftovers = [&] {
+            QStringList rows;
+            for (int y = centre.y() - 295; y < centre.y() - 220; y += 5) {
+                const QColor inside(x.pixel(centre.x() + 282, y)), outside(x.pixel(centre.x() + 330, y));
+                if (std::abs(inside.red() - outside.red()) > 8 || std::abs(inside.green() - outside.green()) > 8
+                    || std::abs(inside.blue() - outside.blue()) > 8)
+                    rows << QStringLiteral("%1: %2 against %3").arg(y).arg(inside.name(), outside.name());
+            }
+            return rows;
+        };
+        QStringList rows;
+        QTRY_VERIFY2_WITH_TIMEOUT((rows = leftovers()).size() <= 1,
+                                  qPrintable(QStringLiteral("where the square message was, the screen differs from "
+                                                            "beside it in these rows: ")
+                                             + rows.join(QLatin1String("; "))),
+                                  10000);
+        stopClient(run);
     }
 
     void theKickAndTheOverlayActOnTheGameInFront()
