@@ -114,6 +114,29 @@ TestCase {
         compare(tag.height, 26)
     }
 
+    // The compact card is 240 wide: a long way name stays on one line and inside the card's
+    // margins, drawn smaller; a short one keeps its size.
+    function test_cardTitleStaysInsideTheCard_data() {
+        return [
+            {tag: "German community, compact", width: 240, title: "Auswahl eines Community-Servers", shrinks: true},
+            {tag: "short, compact", width: 240, title: "Manual", shrinks: false},
+            {tag: "German community, large", width: 320, title: "Auswahl eines Community-Servers"},
+        ]
+    }
+    function test_cardTitleStaysInsideTheCard(data) {
+        const card = createTemporaryObject(cardComponent, testCase,
+                                           {type: "community", enabled: true, width: data.width, cardTitle: data.title})
+        waitForRendering(card)
+        const title = item(card, "cardTitle")
+        const end = title.mapToItem(card, title.contentWidth, 0).x
+        verify(end <= card.width - 24 + 0.5,
+               data.tag + ": the title ends at " + end + ", past the card's margin at " + (card.width - 24))
+        compare(title.lineCount, 1, "one line")
+        verify(!title.truncated, data.tag + ": the whole name, not cut short")
+        if (data.shrinks !== undefined)
+            compare(title.font.pixelSize < 15, data.shrinks, "drawn smaller: " + title.font.pixelSize)
+    }
+
     function test_cardClicks_data() {
         return [{tag: "available", enabled: true, count: 1}, {tag: "unavailable", enabled: false, count: 0}]
     }

@@ -57,6 +57,8 @@ MouseArea {
         if (host instanceof Switch) {
             host.checked = Qt.binding(function() {
                 const value = handler.controllerValue()
+                // No value yet: off. A null handed to the bool `checked` would be refused with a
+                // warning and leave the switch showing whatever it showed before.
                 if (value === undefined || value === null)
                     return false
                 handler.operationCompleted = true

@@ -99,14 +99,30 @@ Rectangle {
             }
         }
         Label {
+            id: cardTitleLabel
             objectName: "cardTitle"
+            // One line, inside the card: a language whose way name is longer than the compact
+            // card leaves room for (German's "Auswahl eines Community-Servers" in 240) draws it
+            // smaller rather than past the card's edge.
+            readonly property real room: cardColumn.width - 2 * Theme.spaceFrame
             Layout.leftMargin: Theme.spaceFrame
             Layout.topMargin: Theme.spaceSmall
             Layout.alignment: Qt.AlignTop
+            Layout.maximumWidth: room
             text: cardServerSelection.cardTitle
-            font.pixelSize: 15
+            font.pixelSize: titleMetrics.advanceWidth > room
+                            ? Math.max(9, Math.floor(15 * room / titleMetrics.advanceWidth)) : 15
             font.weight: 700
+            elide: Text.ElideRight
             color: cardServerSelection.enabled ? Theme.textLight : Theme.textDim
+
+            TextMetrics {
+                id: titleMetrics
+                font.family: cardTitleLabel.font.family
+                font.pixelSize: 15
+                font.weight: 700
+                text: cardTitleLabel.text
+            }
         }
         Label {
             objectName: "cardDescription"
