@@ -28,10 +28,12 @@ ColumnLayout {
     property int appId: 0
     property string gameName: ""
     property int timestamp: 0
-    // The provider saved with the run; the account's stands in when the run saved none.
+    // The provider saved with the run; the account's stands in when the run saved none. A run
+    // made over another connection would otherwise be shown under today's provider.
     property string isp: ""
     property string localeName: AppController.applicationLanguage
-    // The sort the menu marks: a search keeps it.
+    // The sort the menu marks: a search keeps it, so that the list stays in the order the tick
+    // in the menu names rather than falling back to the first order under a stale tick.
     property string sortKey: "best"
     readonly property var historyData: Scripts.newestFirstRecords(GamesPingController.getHistory())
 

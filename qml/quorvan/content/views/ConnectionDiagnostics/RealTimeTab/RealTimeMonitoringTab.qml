@@ -49,7 +49,11 @@ ColumnLayout {
                && !labels.every(label => /^[0-9]+$/.test(label))
     }
 
-    // What the switch does once monitoring is on or off; the Enable link runs it too.
+    // What the switch does once monitoring is on or off. The Enable link runs it too, chart
+    // included: were the link only to start the controller, the series the last switch-off hid
+    // would stay hidden and the user would watch an empty chart with monitoring on. Nor does the
+    // link set the switch itself: that would cut the switch's binding, and a later change of the
+    // controller's state (another page, a stop on error) would no longer show on it.
     function applyMonitoring(on) {
         DiagnosticsController.enabled = on
         if (!on) {
