@@ -151,7 +151,10 @@ Flow {
     function member(object, key) {
         return isObject(object) ? object[key] : undefined
     }
-    // A fact of the scan on show, or the signed-in account's without a stored scan.
+    // A fact of the scan on show, as its report stored it, or the signed-in account's without a
+    // stored scan. A scan from the history ran on the connection of its day: the history's row
+    // the user opened shows that day's provider, and the card under "Result from history" must
+    // not contradict it with today's provider, address and country.
     function reportFact(key, fallback) {
         if (isObject(selectedHistory))
             return typeof selectedHistory[key] === "string" ? selectedHistory[key] : ""
@@ -168,6 +171,7 @@ Flow {
         }
         return text
     }
+    // A report without its time has a dash: the time of now would date an old scan wrongly.
     function reportDate(report, language) {
         const stamp = isObject(report) ? Number(report.timestamp) : 0
         return stamp > 0 && isFinite(stamp) ? Scripts.formatTimestampWithLocale(stamp, language) : "\u2014"
@@ -620,7 +624,8 @@ Flow {
                             }
 
                             // The badges by grade; the last one, without a letter, stands
-                            // for a grade that is missing or unknown.
+                            // for a grade that is missing or unknown: a measurement the speed
+                            // test found invalid earns no grade, least of all the best one.
                             readonly property var bufferBloatGrades: [
                                 {"grade": "A+", "image": "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/gradeAplus.svg"},
                                 {"grade": "A", "image": "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/gradeA.svg"},
@@ -941,7 +946,10 @@ Flow {
                                         Layout.preferredHeight: 24
                                     }
                                 }
-                                // One bar per probe: grey answered, orange lost.
+                                // One bar per probe: grey answered, orange lost. A sample of 0
+                                // is an answer within the millisecond (every answer of a near
+                                // host) and counts in `received`: drawn as lost, a line without
+                                // a single loss would show a row of orange bars.
                                 Item {
                                     id: barStrip
                                     Layout.fillWidth: true
@@ -1222,6 +1230,7 @@ Flow {
                                 function cellText(hop) {
                                     switch (modelData.name) {
                                     case "lossCells": return mtrContent.lossText(hop)
+                                    // Counts of probes, not amounts of data: no byte unit.
                                     case "sentCells": return rootItem.plainNumber(hop.sent)
                                     case "receivedCells": return rootItem.plainNumber(hop.recv)
                                     case "bestCells": return mtrContent.msText(hop.minRtt)
