@@ -47,6 +47,9 @@ Flow {
     ]
 
     // The card texts: a figure's caption, the figure, a table's heading and a table's cell.
+    // A table's texts are aligned to the start explicitly, so that a mirrored window turns them
+    // all: left to their own direction, a number or an address would keep to its cell's left
+    // while the headings read from the right, and run into the next column's text.
     component Caption: Text {
         color: Theme.textMuted
         font.family: Theme.fontFamily
@@ -64,12 +67,14 @@ Flow {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
         font.weight: 700
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
     component Cell: Text {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
 
@@ -1140,6 +1145,9 @@ Flow {
                                 height: 48
 
                                 Row {
+                                    objectName: "mtrLatencyHeading"
+                                    // At the column's start, the far side in a mirrored window.
+                                    anchors.left: parent.left
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: Theme.spaceCompact
 
@@ -1369,11 +1377,16 @@ Flow {
                         Layout.preferredHeight: 56
                         Layout.fillWidth: true
 
+                        // The labels below follow the window's direction (anchors mirror), so the
+                        // picture and the marker's place do too: in a mirrored window the scale
+                        // runs from "Fastest" at the left to "Unresponsive" at the right, each
+                        // label over its own colour.
                         Image {
                             id: dnsScale
                             objectName: "dnsScale"
                             source: "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/dnsStatusGradientBar.svg"
                             fillMode: Image.Stretch
+                            mirror: LayoutMirroring.enabled
                             Layout.preferredHeight: 20
                             Layout.fillWidth: true
 
@@ -1381,7 +1394,11 @@ Flow {
                                 objectName: "dnsMarker"
                                 visible: dnsContent.ranked
                                 y: -4
-                                x: dnsContent.ranked ? dnsScale.width * dnsContent.speedPerc / 100 - 10 : 0
+                                // Mirrored, the marker's middle stands where it would stand
+                                // counted from the other end.
+                                x: !dnsContent.ranked ? 0
+                                   : dnsScale.mirror ? dnsScale.width * (1 - dnsContent.speedPerc / 100) - 5
+                                   : dnsScale.width * dnsContent.speedPerc / 100 - 10
                                 sourceSize.width: 15
                                 sourceSize.height: 9
                                 source: !dnsContent.ranked ? ""
