@@ -672,6 +672,74 @@ PageTestCase {
         compare(textOf("dnsServerDescription"), "")
     }
 
+    // The marker stands under its zone's label and the colours run the labels' way, in either
+    // direction of the window.
+    function test_dnsScaleFollowsItsLabels_data() {
+        return [{"tag": "left to right", "mirrored": false}, {"tag": "mirrored", "mirrored": true}]
+    }
+    function test_dnsScaleFollowsItsLabels(data) {
+        area.LayoutMirroring.enabled = data.mirrored
+        area.LayoutMirroring.childrenInherit = true
+        for (const zone of [{"perc": 100, "label": "Fastest"}, {"perc": 50, "label": "Slowest"},
+                            {"perc": 5, "label": "Unresponsive"}]) {
+            const result = {"servers": dnsResult.servers, "systemDnsIndex": 1, "systemDnsSpeedPerc": zone.perc}
+            open([report(1700000000, [entry("dns", result)])])
+            waitForRendering(page)
+            const scale = item("dnsScale")
+            const marker = item("dnsMarker")
+            const labels = scale.parent.children[1]
+            const label = name => {
+                for (let i = 0; i < labels.children.length; ++i) {
+                    if (labels.children[i].text === name)
+                        return labels.children[i]
+                }
+                return null
+            }
+            const own = label(zone.label)
+            verify(own !== null, zone.label + " is drawn")
+            const middle = scale.mapToItem(labels, marker.x + marker.width / 2, 0).x
+            verify(middle >= own.x - 5 && middle <= own.x + own.width + 5,
+                   zone.perc + ": the marker's middle at " + middle + ", \"" + zone.label + "\" from "
+                   + own.x + " to " + (own.x + own.width))
+            const fastestAtTheLeft = label("Fastest").x < label("Unresponsive").x
+            compare(fastestAtTheLeft, data.mirrored, "the labels follow the window")
+            compare(scale.mirror, fastestAtTheLeft, "the green end of the picture is under \"Fastest\"")
+        }
+    }
+
+    // Mirrored, every heading and cell of the two tables starts at the right, as the headings
+    // of the translation do, so that a number stays under its own heading.
+    function test_tablesStartWithTheWindow_data() {
+        return [{"tag": "left to right", "mirrored": false}, {"tag": "mirrored", "mirrored": true}]
+    }
+    function test_tablesStartWithTheWindow(data) {
+        area.LayoutMirroring.enabled = data.mirrored
+        area.LayoutMirroring.childrenInherit = true
+        open([report(1700000000, [entry("dns", dnsResult), entry("mtr", mtrResult)])])
+        waitForRendering(page)
+        const start = data.mirrored ? Text.AlignRight : Text.AlignLeft
+        const texts = []
+        const collect = (parent) => {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (child.effectiveHorizontalAlignment !== undefined && child.width > child.implicitWidth + 1)
+                    texts.push(child)
+                else
+                    collect(child)
+            }
+        }
+        collect(item("mtrDataTable"))
+        const dnsTable = findChild(page, "dnsServerAddress").parent.parent
+        collect(dnsTable)
+        verify(texts.length > 20, "the tables' texts found: " + texts.length)
+        for (const text of texts)
+            compare(text.effectiveHorizontalAlignment, start, "\"" + text.text + "\"")
+        const heading = item("mtrLatencyHeading")
+        const column = item("latencyColumn")
+        const headingStart = data.mirrored ? heading.mapToItem(column, heading.width, 0).x : heading.mapToItem(column, 0, 0).x
+        fuzzyCompare(headingStart, data.mirrored ? column.width : 0, 1, "the latency heading at its column's start")
+    }
+
     function test_dnsOutOfRange() {
         open([report(1700000000, [entry("dns", {"servers": dnsResult.servers, "systemDnsIndex": 5, "systemDnsSpeedPerc": 50})])])
         compare(textOf("dnsServerAddress"), "")

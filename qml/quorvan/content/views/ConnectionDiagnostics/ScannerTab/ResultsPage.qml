@@ -47,6 +47,9 @@ Flow {
     ]
 
     // The card texts: a figure's caption, the figure, a table's heading and a table's cell.
+    // A table's texts are aligned to the start explicitly, so that a mirrored window turns them
+    // all: left to their own direction, a number or an address would keep to its cell's left
+    // while the headings read from the right, and run into the next column's text.
     component Caption: Text {
         color: Theme.textMuted
         font.family: Theme.fontFamily
@@ -64,12 +67,14 @@ Flow {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
         font.weight: 700
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
     component Cell: Text {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
 
@@ -151,7 +156,10 @@ Flow {
     function member(object, key) {
         return isObject(object) ? object[key] : undefined
     }
-    // A fact of the scan on show, or the signed-in account's without a stored scan.
+    // A fact of the scan on show, as its report stored it, or the signed-in account's without a
+    // stored scan. A scan from the history ran on the connection of its day: the history's row
+    // the user opened shows that day's provider, and the card under "Result from history" must
+    // not contradict it with today's provider, address and country.
     function reportFact(key, fallback) {
         if (isObject(selectedHistory))
             return typeof selectedHistory[key] === "string" ? selectedHistory[key] : ""
@@ -168,6 +176,7 @@ Flow {
         }
         return text
     }
+    // A report without its time has a dash: the time of now would date an old scan wrongly.
     function reportDate(report, language) {
         const stamp = isObject(report) ? Number(report.timestamp) : 0
         return stamp > 0 && isFinite(stamp) ? Scripts.formatTimestampWithLocale(stamp, language) : "\u2014"
@@ -620,7 +629,8 @@ Flow {
                             }
 
                             // The badges by grade; the last one, without a letter, stands
-                            // for a grade that is missing or unknown.
+                            // for a grade that is missing or unknown: a measurement the speed
+                            // test found invalid earns no grade, least of all the best one.
                             readonly property var bufferBloatGrades: [
                                 {"grade": "A+", "image": "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/gradeAplus.svg"},
                                 {"grade": "A", "image": "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/gradeA.svg"},
@@ -941,7 +951,10 @@ Flow {
                                         Layout.preferredHeight: 24
                                     }
                                 }
-                                // One bar per probe: grey answered, orange lost.
+                                // One bar per probe: grey answered, orange lost. A sample of 0
+                                // is an answer within the millisecond (every answer of a near
+                                // host) and counts in `received`: drawn as lost, a line without
+                                // a single loss would show a row of orange bars.
                                 Item {
                                     id: barStrip
                                     Layout.fillWidth: true
@@ -1132,6 +1145,9 @@ Flow {
                                 height: 48
 
                                 Row {
+                                    objectName: "mtrLatencyHeading"
+                                    // At the column's start, the far side in a mirrored window.
+                                    anchors.left: parent.left
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: Theme.spaceCompact
 
@@ -1222,6 +1238,7 @@ Flow {
                                 function cellText(hop) {
                                     switch (modelData.name) {
                                     case "lossCells": return mtrContent.lossText(hop)
+                                    // Counts of probes, not amounts of data: no byte unit.
                                     case "sentCells": return rootItem.plainNumber(hop.sent)
                                     case "receivedCells": return rootItem.plainNumber(hop.recv)
                                     case "bestCells": return mtrContent.msText(hop.minRtt)
@@ -1360,11 +1377,16 @@ Flow {
                         Layout.preferredHeight: 56
                         Layout.fillWidth: true
 
+                        // The labels below follow the window's direction (anchors mirror), so the
+                        // picture and the marker's place do too: in a mirrored window the scale
+                        // runs from "Fastest" at the left to "Unresponsive" at the right, each
+                        // label over its own colour.
                         Image {
                             id: dnsScale
                             objectName: "dnsScale"
                             source: "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/dnsStatusGradientBar.svg"
                             fillMode: Image.Stretch
+                            mirror: LayoutMirroring.enabled
                             Layout.preferredHeight: 20
                             Layout.fillWidth: true
 
@@ -1372,7 +1394,11 @@ Flow {
                                 objectName: "dnsMarker"
                                 visible: dnsContent.ranked
                                 y: -4
-                                x: dnsContent.ranked ? dnsScale.width * dnsContent.speedPerc / 100 - 10 : 0
+                                // Mirrored, the marker's middle stands where it would stand
+                                // counted from the other end.
+                                x: !dnsContent.ranked ? 0
+                                   : dnsScale.mirror ? dnsScale.width * (1 - dnsContent.speedPerc / 100) - 5
+                                   : dnsScale.width * dnsContent.speedPerc / 100 - 10
                                 sourceSize.width: 15
                                 sourceSize.height: 9
                                 source: !dnsContent.ranked ? ""
