@@ -588,6 +588,50 @@ PageTestCase {
         verify(item("publicIpv6Text", rows[1]).font.italic)
     }
 
+    // In the mirrored window a Latin name, adapter, provider or address stands by its box or
+    // label, the pop-up rests at the window's far edge from the side bar, and a card of the
+    // pop-up holds its last address line with the Arabic face's taller lines.
+    function test_mirrored() {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = "ar_SA"
+        try {
+            const page = pageWith(entries(2))
+            page.LayoutMirroring.enabled = true
+            page.LayoutMirroring.childrenInherit = true
+            const cut = ["interfaceNameText", "deviceText", "providerText", "publicIpText"]
+            const card = cards(page)[0]
+            for (const name of cut)
+                compare(item(name, card).effectiveHorizontalAlignment, Text.AlignRight, "card's " + name + " at the line's start")
+            const popup = openPopup(page)
+            compare(popup.x, 0, "the pop-up rests at the mirrored window's left edge")
+            // The window mirrors the overlay that holds the pop-up's content; here its content.
+            popup.contentItem.LayoutMirroring.enabled = true
+            popup.contentItem.LayoutMirroring.childrenInherit = true
+            const row = popupCards(popup)[0]
+            for (const name of cut)
+                compare(item(name, row).effectiveHorizontalAlignment, Text.AlignRight, "pop-up's " + name + " at the line's start")
+            // Lines as tall as the Arabic window's (its face runs about 1.6 times the Latin
+            // one's height; this host lacks that face's metrics): every text of the card larger.
+            const tallLines = node => {
+                for (let i = 0; i < node.children.length; ++i) {
+                    const child = node.children[i]
+                    if (typeof child.text === "string" && child.font !== undefined)
+                        child.font.pixelSize = 24
+                    tallLines(child)
+                }
+            }
+            tallLines(row)
+            waitForRendering(popup.contentItem)
+            const frame = item("priorityCardFrame", row)
+            const last = item("publicIpv6Text", row)
+            const bottom = last.mapToItem(frame, 0, last.height).y
+            verify(bottom <= frame.height - Theme.spaceFrame + 0.5,
+                   "the last address line ends at " + bottom + " in a card " + frame.height + " high")
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     // ---- The error dialog ----
 
     function openErrorDialog() {

@@ -8,6 +8,8 @@ AddressText {
     id: address
 
     elide: Text.ElideRight
+    // Set, so that the mirrored window turns it: the address stands by its label.
+    horizontalAlignment: Text.AlignLeft
     Layout.fillWidth: true
 
     MouseArea {

@@ -11,6 +11,9 @@ Text {
     readonly property alias hovered: area.containsMouse
 
     textFormat: Text.PlainText
+    // Set, so that the mirrored window turns it: a Latin name or provider then stands by its box
+    // or its label, not at the far end of the line.
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.NoWrap
     elide: Text.ElideRight
     maximumLineCount: 1

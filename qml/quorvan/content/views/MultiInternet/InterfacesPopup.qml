@@ -81,7 +81,10 @@ Popup {
         }
     }
 
-    readonly property real restingX: parent ? parent.width - width : 0
+    // At the page's far edge from the side bar, as the other side panels: in a mirrored window
+    // its left edge (a pop-up's x is not mirrored for it).
+    readonly property real restingX: !parent ? 0 : Theme.rightToLeft ? 0 : parent.width - width
+    readonly property real awayX: !parent ? 0 : Theme.rightToLeft ? -width : parent.width
 
     width: 609
     height: main.height
@@ -122,7 +125,7 @@ Popup {
     enter: Transition {
         NumberAnimation {
             property: "x"
-            from: interfacesPopup.parent ? interfacesPopup.parent.width : 0
+            from: interfacesPopup.awayX
             to: interfacesPopup.restingX
             duration: 100
             easing.type: Easing.InOutQuad
@@ -132,7 +135,7 @@ Popup {
         NumberAnimation {
             property: "x"
             from: interfacesPopup.restingX
-            to: interfacesPopup.parent ? interfacesPopup.parent.width : 0
+            to: interfacesPopup.awayX
             duration: 100
             easing.type: Easing.InOutQuad
         }
@@ -214,11 +217,14 @@ Popup {
                 required property int index
                 readonly property var entry: interfacesPopup.interfacesData[index] || ({})
                 width: listView.width
-                height: 188
+                // Taller where the face's lines need it (the Arabic one): the last address line
+                // stays inside its card.
+                height: Math.max(188, cardRow.implicitHeight + 2 * Theme.spaceFrame)
 
                 Rectangle {
+                    objectName: "priorityCardFrame"
                     width: parent.width - 24
-                    height: 188
+                    height: parent.height
                     anchors.horizontalCenter: parent.horizontalCenter
                     radius: Theme.radiusCard
                     color: Theme.transparent
@@ -226,6 +232,7 @@ Popup {
                     border.color: Theme.highlight
 
                     RowLayout {
+                        id: cardRow
                         anchors.fill: parent
                         anchors.margins: Theme.spaceFrame
                         spacing: Theme.spaceTight

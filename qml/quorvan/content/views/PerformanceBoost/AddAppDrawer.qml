@@ -85,6 +85,9 @@ SidePanel {
         if (list.length > 0) {
             AppController.track("ram_cleaner_allow_list",
                                 {"selection": isRunningProcessTab ? "running_process" : "browser_file"})
+            // The notice counts the programs the list did not hold yet and stays away when
+            // every one was there already: "3 Apps added" for programs the cleaner already
+            // spared would tell the user something that did not happen.
             const before = RamOptimizer.exceptions
             const known = {}
             for (let i = 0; i < before.length; ++i)

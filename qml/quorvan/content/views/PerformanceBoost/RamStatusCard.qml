@@ -12,7 +12,6 @@ Rectangle {
     color: Theme.bar
     radius: Theme.radiusCard
 
-    // One decimal (or none), halves rounded up, always a decimal point.
     // The legend under the bar: a colour swatch, then its name and its figure.
     component Swatch: Rectangle {
         Layout.preferredWidth: 14
@@ -28,6 +27,7 @@ Rectangle {
         Layout.leftMargin: Theme.spaceTight
     }
 
+    // One decimal (or none), halves rounded up, in the window's own decimal sign (Theme.decimal).
     function gigabytes(mb, decimals) {
         return Theme.decimal(mb / 1024, decimals)
     }
@@ -317,6 +317,8 @@ Rectangle {
     Connections {
         target: RamOptimizer
         function onRamOptimizationDone(success, mbSaved) {
+            // A clean-up that could not empty the processes' memory says so: "Memory cleaned
+            // successfully" over a failed run would be untrue.
             if (success)
                 main.showToast(qsTr("Memory cleaned successfully"), "success", 5, true, "",
                                qsTr("%1 GB of RAM is now free.").arg(ramStatusCard.gigabytes(mbSaved, 1)))
