@@ -801,7 +801,11 @@ Quorvan_Page {
                     AdvancedConfigurationPopUp {
                         id: popupAdvConfigs
                         objectName: "popupAdvConfigs"
-                        x: advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
+                        // Its outer edge on the button's: the right one, or in a mirrored window, where
+                        // the button ends the row at the left, the left one (the right one would put
+                        // the pop-up past the window's edge).
+                        x: Theme.rightToLeft ? advancedConfigurationsButton.x
+                                             : advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
                         y: advancedConfigurationsButton.y + advancedConfigurationsButton.height + 5 * main.resizeAspectRatio
                         // The press outside that closes the pop-up must not open it again on the button.
                         onClosed: {
