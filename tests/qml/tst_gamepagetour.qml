@@ -400,9 +400,9 @@ GamePageTestCase {
         const last = child(popup, "udpRoutesForTcp")
         verify(last.mapToItem(null, 0, last.height).y <= bottom, "the last count is inside the pop-up")
         const button = child(m.page, "step5")
-        const left = frame.mapToItem(null, 0, 0).x
-        verify(left >= 0 && left + frame.width <= m.window.width,
-               "the pop-up spans " + left + " to " + (left + frame.width) + " in a window " + m.window.width + " wide")
+        const left = frame.mapToItem(m.page, 0, 0).x
+        verify(left >= 0 && left + frame.width <= m.page.width,
+               "the pop-up spans " + left + " to " + (left + frame.width) + " on a page " + m.page.width + " wide")
         const edge = Theme.rightToLeft ? 0 : 1
         fuzzyCompare(frame.mapToItem(null, edge * frame.width, 0).x, button.mapToItem(null, edge * button.width, 0).x, 0.5,
                      (Theme.rightToLeft ? "left" : "right") + " edges of the pop-up and its button")
