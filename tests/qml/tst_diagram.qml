@@ -263,6 +263,27 @@ TestCase {
         verify(room >= 8, "\"EU\" stands " + room + " px from the box's edge, its border " + box.border.width + " px wide")
     }
 
+    // The name and the route label read from the box's start, the right end in the mirrored
+    // box, whatever their script: a Latin name on its own would stand at the left, beside the
+    // region, while an Arabic route label keeps to the right.
+    function test_serverBoxTextsFromItsStart_data() {
+        return [{tag: "left to right", mirrored: false}, {tag: "mirrored", mirrored: true}]
+    }
+    function test_serverBoxTextsFromItsStart(data) {
+        const holder = data.mirrored ? createTemporaryObject(mirroredServerComponent, testCase, {}) : null
+        const box = data.mirrored ? holder.box : createTemporaryObject(serverComponent, testCase)
+        box.bsName = "Ashburn"
+        box.bsRoute = "IPv4 route"
+        for (const name of ["bsNameText", "bsRouteText"]) {
+            const text = child(box, name)
+            const left = text.mapToItem(box, 0, 0).x
+                + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.contentWidth : 0)
+            const room = data.mirrored ? box.width - left - text.contentWidth : left
+            verify(room <= 12, name + " \"" + text.text + "\" starts " + room + " px from the box's "
+                   + (data.mirrored ? "right" : "left") + " edge")
+        }
+    }
+
     // A badge holds its words: the unit of a chosen server in every language ("2 ms",
     // "2 مللي ثانية") stays inside it, and the row's badges stay as wide as each other.
     function test_pingBadgesHoldTheirWords_data() {

@@ -8,6 +8,10 @@ GamePageTestCase {
     id: testCase
     name: "GamePage"
 
+    // The Arabic window's face, whose lines stand taller than the Latin one's.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
+    FontMetrics { id: inkMetrics }
+
     function test_routeText_data() {
         const regions = [{"id": 11, "name": "Paris", "continent": "EU"}]
         const community = [{"id": 5, "name": "Friends' server", "continent": "EU", "providerImage": "", "ping": 20}]
@@ -285,5 +289,46 @@ GamePageTestCase {
         m.window.resetRouteSettings = true
         verify(!child(m.page, "step8").visible)
         verify(m.page.movingGradientAnimation)
+    }
+
+    // Each preference row of the advanced settings holds its title and description, also in the
+    // Arabic face, whose tall line boxes would otherwise run a description into the next row's
+    // title: the lines' boxes stay inside the row and each line's letters inside its box.
+    function test_popupRowsHoldTheirLines_data() {
+        return [{tag: "English", language: "en_US", r: 1}, {tag: "Arabic", language: "ar_SA", r: 1},
+                {tag: "Arabic, compact", language: "ar_SA", r: 0.75}]
+    }
+    function test_popupRowsHoldTheirLines(data) {
+        tryCompare(arabicFace, "status", FontLoader.Ready)
+        const before = Qt.uiLanguage
+        verify(languageSwitch.use(data.language))
+        Qt.uiLanguage = data.language
+        try {
+            const m = openPage({supportsTcp: true, supportsUdp: true, routesConfigurable: true, ipv6RoutesAvailable: true})
+            // Shown: a hidden window lays out no repeated rows.
+            m.window.show()
+            setScale(m, data.r)
+            const popup = child(m.page, "popupAdvConfigs")
+            child(m.page, "mouseAreaAdvConfig").clicked(null)
+            tryCompare(popup, "opened", true)
+            waitForRendering(popup.contentItem)
+            const rows = ["preference_preferLocalRoutes", "preference_preferIPv6Routes"].map(name => child(popup.contentItem, name))
+            const next = [rows[1], child(popup, "udpHeading")]
+            for (let i = 0; i < rows.length; ++i) {
+                const lines = child(rows[i], "sectionText")
+                const end = rows[i].mapToItem(popup.contentItem, 0, lines.y + lines.height).y
+                const start = next[i].mapToItem(popup.contentItem, 0, 0).y
+                verify(end <= start + 0.5, rows[i].objectName + ": its lines end at " + end + ", the next item starts at " + start)
+                for (let k = 0; k < lines.children.length; ++k) {
+                    const line = lines.children[k]
+                    inkMetrics.font = line.font
+                    const ink = inkMetrics.tightBoundingRect(line.text).height
+                    verify(ink <= line.height + 0.5, "\"" + line.text + "\": letters " + ink + " px high on a line " + line.height + " px high")
+                }
+            }
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
     }
 }

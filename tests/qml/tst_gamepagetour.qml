@@ -368,11 +368,22 @@ GamePageTestCase {
     }
 
     // With every row shown the pop-up is taller than the room under its button: it keeps inside
-    // the window, so the last route counts stay within reach, still right-aligned on its button.
+    // the window, so the last route counts stay within reach, still aligned on its button's outer
+    // edge: the right one, the left one in the mirrored window.
     function test_popupStaysInsideTheWindow_data() {
-        return [{tag: "large", r: 1}, {tag: "compact", r: 0.75}]
+        return [{tag: "large", r: 1}, {tag: "compact", r: 0.75},
+                {tag: "mirrored", r: 1, language: "ar_SA"}, {tag: "mirrored, compact", r: 0.75, language: "ar_SA"}]
     }
     function test_popupStaysInsideTheWindow(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language || "en_US"
+        try {
+            popupStaysInsideTheWindow(data)
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+    function popupStaysInsideTheWindow(data) {
         const m = openPage({supportsTcp: true, supportsUdp: true, routesConfigurable: true,
                             numTcpRoutesForTcp: 1, numUdpRoutesForTcp: 0, numTcpRoutesForUdp: 0, numUdpRoutesForUdp: 1,
                             ipv6RoutesAvailable: true, downloadFromQuorvanCDNisAvailable: true, gameServers: ["EU (A)"]})
@@ -389,7 +400,12 @@ GamePageTestCase {
         const last = child(popup, "udpRoutesForTcp")
         verify(last.mapToItem(null, 0, last.height).y <= bottom, "the last count is inside the pop-up")
         const button = child(m.page, "step5")
-        fuzzyCompare(frame.mapToItem(null, frame.width, 0).x, button.mapToItem(null, button.width, 0).x, 0.5)
+        const left = frame.mapToItem(m.page, 0, 0).x
+        verify(left >= 0 && left + frame.width <= m.page.width,
+               "the pop-up spans " + left + " to " + (left + frame.width) + " on a page " + m.page.width + " wide")
+        const edge = Theme.rightToLeft ? 0 : 1
+        fuzzyCompare(frame.mapToItem(null, edge * frame.width, 0).x, button.mapToItem(null, edge * button.width, 0).x, 0.5,
+                     (Theme.rightToLeft ? "left" : "right") + " edges of the pop-up and its button")
     }
 
     // Every text the page shows, as the system words it.

@@ -132,6 +132,12 @@ Popup {
                     spacing: Theme.spaceSmall * main.resizeAspectRatio
                     width: parent ? parent.width : 0
                     height: 45 * main.resizeAspectRatio
+                    // The two lines share the row: a face whose line boxes are taller than half of
+                    // it (the Arabic one's, mostly empty room above and below the letters) has its
+                    // lines set in halves of the row, where they would run the description into
+                    // the next row's title. A taller row would push the pop-up further past the
+                    // compact window's end.
+                    readonly property bool tallLines: titleOpt.implicitHeight > height / 2
 
                     ToggleSwitch {
                         id: sectionCheckBox
@@ -140,11 +146,14 @@ Popup {
                         onCheckedChanged: GamePageController[sectionRow.modelData.propName] = checked
                     }
                     Column {
+                        objectName: "sectionText"
                         width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
                         spacing: 0
                         HoverText {
                             id: titleOpt
                             width: parent.width
+                            height: sectionRow.tallLines ? sectionRow.height / 2 : implicitHeight
+                            verticalAlignment: Text.AlignVCenter
                             text: sectionRow.modelData.title
                             color: Theme.white
                             font.weight: 600 * main.resizeAspectRatio
@@ -152,6 +161,8 @@ Popup {
                         HoverText {
                             id: auxOpt
                             width: parent.width
+                            height: sectionRow.tallLines ? sectionRow.height / 2 : implicitHeight
+                            verticalAlignment: Text.AlignVCenter
                             text: sectionRow.modelData.auxText
                             color: Theme.textDim
                         }

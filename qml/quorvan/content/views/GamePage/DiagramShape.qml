@@ -18,7 +18,10 @@ Shape {
     property var model: []
 
     readonly property var records: RouteRecord.list(model)
-    // Some route of the current model runs over two bridges: every bridge area widens for it.
+    // Some route of the current model runs over two bridges: every bridge area widens for it and
+    // the centre lines lengthen. Taken from the current model, not kept once seen: a later model
+    // of one-bridge routes is drawn at the one-bridge widths again, not stretched for bridges it
+    // no longer has.
     readonly property bool isMultiBridge: records.some(record => RouteRecord.isMultiBridge(record))
     readonly property real ratio: main.resizeAspectRatio
     readonly property real holderWidth: parent ? parent.width : 0

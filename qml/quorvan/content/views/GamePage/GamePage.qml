@@ -26,6 +26,9 @@ Quorvan_Page {
 
     // Derived from the controller and the window.
     readonly property bool isConnected: main.isTutorialRunning ? showDisconnectGame : GamePageController.appEnabled
+    // Follows the game for the page's whole life, also after a reset or a disable: a game that
+    // is switched on again while the page is open offers its disable button again, where a flag
+    // cleared once would leave it with no way to turn it off here.
     readonly property bool showDisableButton: isConnected && !main.resetRouteSettings
     readonly property bool isRouteSelected: main.isTutorialRunning ? showDisconnectGame : GamePageController.hasRoute
     readonly property var automaticServerData: GamePageController.autoFsContinent
@@ -112,6 +115,9 @@ Quorvan_Page {
             modalProxyDisabled.active = true
             return
         }
+        // Only a choice the controller stored is applied: otherwise the page stays with its
+        // pending change and says why, where going on would report "Routes applied successfully!"
+        // for routes that were never set. So the pending flag is cleared after the call.
         if (!GamePageController.applyRoutes()) {
             main.showToast(qsTr("Choose a region or server first."), "error", 5, true)
             return
@@ -135,12 +141,16 @@ Quorvan_Page {
     function resetRoutes() {
         modalConfirmation.close()
         preventCsPreselection = true
+        // A reset is final for this page: the community server it was opened for is not chosen
+        // again at a later load, which would mark the settings changed right after the user
+        // cleared them.
         preSelectCommunityServer.enabled = false
         GamePageController.resetSettings()
         main.continentSetted = false
         main.resetRouteSettings = false
         GamePageController.toggleApp(false)
         popupAdvConfigs.resetComboBoxValues()
+        // Without a game nothing was reset or disabled: a success message would say otherwise.
         if (GamePageController.appId >= 0) {
             main.showToast(qsTr("Settings reset sucessfully."), "success", 5, true)
             AppController.trackApp("gamepage_resetconfig_click", appId)
@@ -791,7 +801,11 @@ Quorvan_Page {
                     AdvancedConfigurationPopUp {
                         id: popupAdvConfigs
                         objectName: "popupAdvConfigs"
-                        x: advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
+                        // Its outer edge on the button's: the right one, or in a mirrored window, where
+                        // the button ends the row at the left, the left one (the right one would put
+                        // the pop-up past the window's edge).
+                        x: Theme.rightToLeft ? advancedConfigurationsButton.x
+                                             : advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
                         y: advancedConfigurationsButton.y + advancedConfigurationsButton.height + 5 * main.resizeAspectRatio
                         // The press outside that closes the pop-up must not open it again on the button.
                         onClosed: {
@@ -889,6 +903,7 @@ Quorvan_Page {
     Connections {
         target: NetworkMapController
         function onNetworkMapCompleted(success) {
+            // A failed run optimised nothing: only a successful one is confirmed.
             if (gamePageItem.isOptimizeRoutesNetworkMap && success)
                 main.showToast(qsTr("Successfully optimized routes."), "success", 5, true)
             gamePageItem.isOptimizeRoutesNetworkMap = false

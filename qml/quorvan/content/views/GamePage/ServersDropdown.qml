@@ -276,6 +276,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
+                    // The tour's sample shows only while the tour runs: a drop-down made during
+                    // the tour lists the real continents once it ends, where a sample assigned for
+                    // good would stay on the page with nothing behind it.
                     model: main.isTutorialRunning ? root.mockedContinentsModel : root.continents
                     ScrollBar.vertical: ScrollBar {
                         width: 10

@@ -18,7 +18,9 @@ Rectangle {
     readonly property real ratio: main.resizeAspectRatioDiagram
 
     // Who picks the final server decides what the destination names: the user's server, the
-    // region of the automatic choice, or the automatic choice itself.
+    // region of the automatic choice, or the automatic choice itself. A region left over from an
+    // automatic choice does not name the destination of a server the user chose by hand, as the
+    // route selection's label names that server too.
     readonly property bool regionChosen: GamePageController.automaticFs
         && GamePageController.regionSelectionAvailable && GamePageController.autoFsRegion !== 0
     readonly property string destinationName: !GamePageController.automaticFs ? GamePageController.fsName

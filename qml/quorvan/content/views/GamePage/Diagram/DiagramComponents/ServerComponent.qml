@@ -38,6 +38,10 @@ Rectangle {
         font.capitalization: Theme.capitalization(text)
         font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatioDiagram, Theme.fontSmall)
         elide: Text.ElideRight
+        // Set, so that a mirrored box turns it: a Latin name left to itself would keep to its
+        // cell's left, beside the region at the box's far end, while the route label reads from
+        // the box's start.
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         Layout.leftMargin: Theme.spaceCompact
         Layout.alignment: Qt.AlignLeft
