@@ -66,6 +66,9 @@ Dialog {
                 && pictureSchemes.some(scheme => msg.content.indexOf(scheme + "://") === 0)
     }
 
+    // The window's count is of the messages still waiting: it follows the queue down as well
+    // (a withdrawn or closed message is no longer new), so the tray's "N new messages" after a
+    // sign-in counts only those the user has not seen.
     function setQueue(queue) {
         notifications = queue
         Shell.notificationsCounted(queue.length)

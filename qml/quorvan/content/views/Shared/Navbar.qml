@@ -164,6 +164,8 @@ Rectangle {
         }
         Item { Layout.fillWidth: true }
 
+        // No spacer for the Russian words beside an open side bar: nothing opens the side bar,
+        // and the switch keeps room for its longer word itself.
         ColumnLayout {
             id: columnPopupSearch
             Layout.fillWidth: true
