@@ -302,6 +302,8 @@ Dialog {
             if (!dialog.opened && !dialog.held)
                 dialog.showNextNotification()
         }
+        // A change into a message the pop-up would not take (no https picture, another kind) is
+        // ignored: the message keeps the picture it had rather than turning into an empty frame.
         function onUserMessageUpdated(msg_id, msg) {
             const index = dialog.indexOfMessage(msg_id)
             if (index < 0 || !dialog.accepts(msg))
