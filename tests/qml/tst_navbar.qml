@@ -121,6 +121,40 @@ WindowTestCase {
         verify(!m.popup.visible)
     }
 
+    // A result's name starts by its icon, 8 px off it, in the mirrored window too (a Latin name
+    // there, left to itself, would stand at the row's far side).
+    function test_resultNameStandsByItsIcon_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_resultNameStandsByItsIcon(data) {
+        const before = Qt.uiLanguage
+        try {
+            verify(languageSwitch.use(data.language))
+            Qt.uiLanguage = data.language
+            const m = makeBar()
+            m.window.show()
+            m.field.forceActiveFocus()
+            m.field.text = "pocket"
+            const list = findChild(m.bar, "searchResults")
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            const row = list.itemAtIndex(0)
+            const icon = findChild(row, "searchResultIcon")
+            const name = findChild(row, "searchResultName")
+            tryVerify(() => name.contentWidth > 0 && name.contentWidth < name.width)
+            const iconX = icon.mapToItem(row, 0, 0).x
+            const nameX = name.mapToItem(row, 0, 0).x
+            // Where the drawn letters begin and end inside the name's box.
+            const drawnStart = name.effectiveHorizontalAlignment === Text.AlignRight ? name.width - name.contentWidth : 0
+            const gap = data.language === "ar_SA" ? iconX - (nameX + drawnStart + name.contentWidth)
+                                                  : nameX + drawnStart - (iconX + icon.width)
+            compare(gap, 8, "the name " + gap + " px off its icon")
+            m.window.destroy()
+        } finally {
+            Qt.uiLanguage = before
+            languageSwitch.reset()
+        }
+    }
+
     // The pop-up spans the search column, which takes the bar's free width, not just the field's.
     function test_popupFillsTheSearchColumn() {
         const m = makeBar()

@@ -207,6 +207,14 @@ TestCase {
         compare(bar.x + bar.width, toast.width - border)
     }
 
+    // A link of the persistent toast's bold line leads to the renewal page, signed in: the path
+    // names no promotion code at all, not an empty one.
+    function test_persistentToastsLinkLeadsToTheRenewalPage() {
+        const toast = createTemporaryObject(toastComponent, testCase)
+        compare(toast.renewPath, "/auth/sso?path=pricing%3Futm_source%3DSoftware%26utm_medium%3Drenew"
+                + "%26utm_campaign%3Drenew%26pricing_loaded%3D1")
+    }
+
     function test_linkLine() {
         const plain = createTemporaryObject(labelComponent, testCase, {text: "Routes applied"})
         verify(!findChild(plain, "toastLinkArea").visible, "no hand over a line without a link")

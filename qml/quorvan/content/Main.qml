@@ -580,6 +580,8 @@ ApplicationWindow {
                     property string currentPage: ""
                     property var ftueInstance: null
 
+                    // The network analyzer's page goes by "Diagnostics" in the side bar and by
+                    // "ConnectionDiagnostics" in older links: both names take its width.
                     readonly property var minimumWidths: ({
                         "Profile": 950, "MultiInternet": 950, "GeneralSettings": 950, "TrafficShaper": 950,
                         "PerformanceBoost": 950, "HomePage": 810, "GamePage": 1000, "ConnectionDiagnostics": 810,
@@ -939,7 +941,9 @@ ApplicationWindow {
             property bool isLeftButtonFocused: false
             active: false
             visible: active
-            // The end of a reset, success or failure: its text, and only "OK" to close it.
+            // The end of a reset, success or failure: its text, and only "OK" to close it. A failure
+            // is told too, rather than leaving the progress text and "Cancel" up for a reset that
+            // has already ended.
             function showEnd(text) {
                 bodyText = text
                 buttonLeftText = ""

@@ -16,6 +16,8 @@ ModalComponent {
 
     onLeftButtonClicked: leftButtonSetRouteClicked()
     onRightButtonClicked: rightButtonSetRoutesClicked()
+    // A passing notice does not run out under the dim layer, dimmed and unread: it goes when
+    // the question comes.
     onOpenedChanged: {
         Shell.overlayRequested(opened)
         if (!Shell.blur)

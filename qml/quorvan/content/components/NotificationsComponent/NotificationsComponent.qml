@@ -66,6 +66,9 @@ Dialog {
                 && pictureSchemes.some(scheme => msg.content.indexOf(scheme + "://") === 0)
     }
 
+    // The window's count is of the messages still waiting: it follows the queue down as well
+    // (a withdrawn or closed message is no longer new), so the tray's "N new messages" after a
+    // sign-in counts only those the user has not seen.
     function setQueue(queue) {
         notifications = queue
         Shell.notificationsCounted(queue.length)
@@ -299,6 +302,8 @@ Dialog {
             if (!dialog.opened && !dialog.held)
                 dialog.showNextNotification()
         }
+        // A change into a message the pop-up would not take (no https picture, another kind) is
+        // ignored: the message keeps the picture it had rather than turning into an empty frame.
         function onUserMessageUpdated(msg_id, msg) {
             const index = dialog.indexOfMessage(msg_id)
             if (index < 0 || !dialog.accepts(msg))

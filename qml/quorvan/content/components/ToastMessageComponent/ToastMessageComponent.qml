@@ -12,9 +12,12 @@ Rectangle {
     property string iconSource: ""
     property string borderColor: Theme.transparent.toString()
     property string iconColor: Theme.textLight.toString()
+    // The renewal page on the portal, signed in. No promotion code: none is passed, so the path
+    // carries no empty promocode parameter.
+    readonly property string renewPath: Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true)
     // What a link of the bold line opens: the renewal page, the link's own address its fallback.
     property var openLink: function(link) {
-        Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
+        Scripts.openAuthenticatedUrl(rectangleMessage.renewPath, link)
     }
     // The row, whose sizes a toast built on this one sets as its own.
     readonly property alias body: toastBody

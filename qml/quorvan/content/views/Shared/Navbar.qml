@@ -164,6 +164,8 @@ Rectangle {
         }
         Item { Layout.fillWidth: true }
 
+        // No spacer for the Russian words beside an open side bar: nothing opens the side bar,
+        // and the switch keeps room for its longer word itself.
         ColumnLayout {
             id: columnPopupSearch
             Layout.fillWidth: true
@@ -308,6 +310,7 @@ Rectangle {
                             }
                             AppIcon {
                                 id: appGameIcon
+                                objectName: "searchResultIcon"
                                 iconSource: row.model.icon || ""
                                 width: 20
                                 height: 20
@@ -315,11 +318,16 @@ Rectangle {
                                 visible: !navbarComponent.gameIsNotFound
                             }
                             Text {
+                                objectName: "searchResultName"
                                 text: row.model.name || ""
                                 textFormat: Text.PlainText
                                 color: Theme.textPrimary
                                 font.pixelSize: Theme.fontBody
                                 elide: Text.ElideRight
+                                // Set, the alignment turns with the window: a Latin name in the
+                                // mirrored window starts by its icon, not at the row's far side.
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
                                 width: main.resizeAspectRatio < 1 ? row.width * 0.75 : row.width
                                 anchors { left: appGameIcon.right; top: parent.top; leftMargin: 8; topMargin: 14 }
                                 visible: !navbarComponent.gameIsNotFound
