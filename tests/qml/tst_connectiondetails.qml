@@ -131,6 +131,27 @@ PageTestCase {
         compare(pagesLoader.backs, 1)
     }
 
+    // The page scrolls only when the window would cut its content: content that only reaches
+    // into the empty room kept under its end (a taller line in another language's tabs) fits.
+    function test_scrollsOnlyWhenTheContentIsCut_data() {
+        return [{tag: "reaches into the room under its end", spare: 25, scrolls: false},
+                {tag: "cut by 5", spare: -5, scrolls: true}]
+    }
+    function test_scrollsOnlyWhenTheContentIsCut(data) {
+        holder.height = 2000
+        const page = makePage()
+        const column = findChild(page, "pageColumn")
+        const view = findChild(page, "pageFlickable")
+        tryVerify(() => column.height > 0, 2000, "the page is laid out")
+        // The column's end, head included, but not the room kept under the content.
+        const end = column.y + column.height - page.contentAllowance
+        holder.height = end + data.spare
+        tryCompare(view, "height", end + data.spare)
+        tryCompare(page, "scrollEnabled", data.scrolls)
+        compare(findChild(page, "pageScrollBar").policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+        holder.height = 800
+    }
+
     function test_devModeLoadsDesignData() {
         LoginController.devMode = true
         const page = makePage()
