@@ -291,6 +291,44 @@ PageTestCase {
         verify(!findChild(table, "routesScrollBar").visible)
     }
 
+    // A cell's text starts at its cell's start, after the padding and the text's margin of 8,
+    // whatever its script: the right side in the mirrored window, where the titles start too.
+    function test_routeTextsAtTheCellStart_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_routeTextsAtTheCellStart(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            const routes = detailsModel.routes
+            routes.clearRoutes()
+            routes.appendRoute(["Frankfurt 3", "Established", "UDP", "00:05:12", 1536, 1024, 0, 12, 5, 80, 37], true)
+            const table = createTemporaryObject(routesComponent, testCase)
+            table.LayoutMirroring.enabled = Theme.rightToLeft
+            table.LayoutMirroring.childrenInherit = true
+            waitForRendering(table)
+            const rtl = Theme.rightToLeft
+            const across = function(of, from, to) {
+                const a = of.mapToItem(table, from, 0).x, b = of.mapToItem(table, to, 0).x
+                return [Math.min(a, b), Math.max(a, b)]
+            }
+            for (const column of [0, 2, 4, 10]) {
+                const cell = routeCell(table, column, 0)
+                const label = cellLabel(table, column, 0)
+                const right = label.effectiveHorizontalAlignment === Text.AlignRight
+                const from = right ? label.width - label.contentWidth : 0
+                const ink = across(label, from, from + label.contentWidth)
+                const span = across(cell, 0, cell.width)
+                const fromStart = rtl ? span[1] - ink[1] : ink[0] - span[0]
+                const expected = (rtl ? cell.rightPadding : cell.leftPadding) + 8
+                fuzzyCompare(fromStart, expected, 1, "\"" + label.text + "\" at " + ink + " starts " + fromStart
+                             + " px from its cell's start " + span + " (expected " + expected + ")")
+            }
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_routeTooltips_data() {
         return [{tag: "server", column: 0, shown: true}, {tag: "status", column: 1, shown: true},
                 {tag: "protocol", column: 2, shown: false}, {tag: "ping", column: 10, shown: false}]
