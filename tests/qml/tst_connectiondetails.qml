@@ -131,6 +131,27 @@ PageTestCase {
         compare(pagesLoader.backs, 1)
     }
 
+    // The page scrolls only when the window would cut its content: content that only reaches
+    // into the empty room kept under its end (a taller line in another language's tabs) fits.
+    function test_scrollsOnlyWhenTheContentIsCut_data() {
+        return [{tag: "reaches into the room under its end", spare: 25, scrolls: false},
+                {tag: "cut by 5", spare: -5, scrolls: true}]
+    }
+    function test_scrollsOnlyWhenTheContentIsCut(data) {
+        holder.height = 2000
+        const page = makePage()
+        const column = findChild(page, "pageColumn")
+        const view = findChild(page, "pageFlickable")
+        tryVerify(() => column.height > 0, 2000, "the page is laid out")
+        // The column's end, head included, but not the room kept under the content.
+        const end = column.y + column.height - page.contentAllowance
+        holder.height = end + data.spare
+        tryCompare(view, "height", end + data.spare)
+        tryCompare(page, "scrollEnabled", data.scrolls)
+        compare(findChild(page, "pageScrollBar").policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+        holder.height = 800
+    }
+
     function test_devModeLoadsDesignData() {
         LoginController.devMode = true
         const page = makePage()
@@ -268,6 +289,44 @@ PageTestCase {
         tryCompare(routeCell(table, 0, 0), "width", view.width * 0.11)
         tryCompare(routeCell(table, 10, 0), "width", view.width * 0.08)
         verify(!findChild(table, "routesScrollBar").visible)
+    }
+
+    // A cell's text starts at its cell's start, after the padding and the text's margin of 8,
+    // whatever its script: the right side in the mirrored window, where the titles start too.
+    function test_routeTextsAtTheCellStart_data() {
+        return [{tag: "left to right", language: "en_US"}, {tag: "mirrored", language: "ar_SA"}]
+    }
+    function test_routeTextsAtTheCellStart(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            const routes = detailsModel.routes
+            routes.clearRoutes()
+            routes.appendRoute(["Frankfurt 3", "Established", "UDP", "00:05:12", 1536, 1024, 0, 12, 5, 80, 37], true)
+            const table = createTemporaryObject(routesComponent, testCase)
+            table.LayoutMirroring.enabled = Theme.rightToLeft
+            table.LayoutMirroring.childrenInherit = true
+            waitForRendering(table)
+            const rtl = Theme.rightToLeft
+            const across = function(of, from, to) {
+                const a = of.mapToItem(table, from, 0).x, b = of.mapToItem(table, to, 0).x
+                return [Math.min(a, b), Math.max(a, b)]
+            }
+            for (const column of [0, 2, 4, 10]) {
+                const cell = routeCell(table, column, 0)
+                const label = cellLabel(table, column, 0)
+                const right = label.effectiveHorizontalAlignment === Text.AlignRight
+                const from = right ? label.width - label.contentWidth : 0
+                const ink = across(label, from, from + label.contentWidth)
+                const span = across(cell, 0, cell.width)
+                const fromStart = rtl ? span[1] - ink[1] : ink[0] - span[0]
+                const expected = (rtl ? cell.rightPadding : cell.leftPadding) + 8
+                fuzzyCompare(fromStart, expected, 1, "\"" + label.text + "\" at " + ink + " starts " + fromStart
+                             + " px from its cell's start " + span + " (expected " + expected + ")")
+            }
+        } finally {
+            Qt.uiLanguage = before
+        }
     }
 
     function test_routeTooltips_data() {

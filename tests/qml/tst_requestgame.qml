@@ -235,6 +235,54 @@ PageTestCase {
         }
     }
 
+    // A row's box stands at its cell's start, inside the cell, and the process name after it
+    // 76 in from that side, under the title "Process": the right side in the mirrored window.
+    function test_box_and_name_at_the_start_data() {
+        return [{tag: "left to right", language: "en_US", ratio: 1},
+                {tag: "mirrored", language: "ar_SA", ratio: 1},
+                {tag: "mirrored compact", language: "ar_SA", ratio: 0.75}]
+    }
+    function test_box_and_name_at_the_start(data) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        resizeAspectRatio = data.ratio
+        try {
+            open()
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            record()
+            GameRequestController.packet(40, "racer.exe", 5000)
+            const table = item("taskTable")
+            const rtl = Theme.rightToLeft
+            // [left, right] across the table of a stretch of an item, whatever turns it over.
+            const across = function(of, from, to) {
+                const a = of.mapToItem(table, from, 0).x, b = of.mapToItem(table, to, 0).x
+                return [Math.min(a, b), Math.max(a, b)]
+            }
+            const ink = function(text) {
+                const right = text.effectiveHorizontalAlignment === Text.AlignRight
+                const from = right ? text.width - text.rightPadding - text.contentWidth : text.leftPadding
+                return across(text, from, from + text.contentWidth)
+            }
+            const first = cell(0, 0)
+            const span = across(first, 0, first.width)
+            const fromStart = range => rtl ? span[1] - range[1] : range[0] - span[0]
+            const box = across(item("taskCheckBox", first), 0, item("taskCheckBox", first).width)
+            verify(box[0] >= span[0] - 0.5 && box[1] <= span[1] + 0.5,
+                   "the box at " + box + " lies inside its cell " + span)
+            fuzzyCompare(fromStart(box), 12 * data.ratio, 0.5,
+                         "the box stands " + fromStart(box) + " px from the cell's start")
+            const name = ink(item("textLabel", first))
+            fuzzyCompare(fromStart(name), 76, 1, "the name " + name + " begins " + fromStart(name)
+                         + " px from the cell's start " + span)
+            const title = ink(item("headerTitle", item("tasksHeaderCell_0")))
+            fuzzyCompare(rtl ? title[1] : title[0], rtl ? name[1] : name[0], 1,
+                         "the title " + title + " begins where the name " + name + " does")
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     function test_table_rows_ticks_and_search() {
         open()
         const table = item("tasksTableView")

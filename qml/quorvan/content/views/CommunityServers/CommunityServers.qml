@@ -621,6 +621,9 @@ Quorvan_Page {
                         color: Theme.green
                         radius: Theme.radiusCard
                     }
+                    // The green glow around the optimised server's card: Qt 6.4 has no MultiEffect
+                    // (it came with 6.5), so Qt5Compat's FastBlur blurs the shape at MultiEffect's
+                    // blurMax of 14.
                     FastBlur {
                         id: blurBorderEffect
                         objectName: "blurBorderEffect"

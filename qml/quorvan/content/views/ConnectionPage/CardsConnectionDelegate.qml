@@ -45,7 +45,9 @@ Rectangle {
         openGamePage()
     }
 
-    // Applies the user's choice; the signal and the analytics go out once it took.
+    // Applies the user's choice; the signal and the analytics go out once it took: sent before
+    // the warning, "app_enabled" would report a game switched off that the user's "No" kept on,
+    // or one switched on that the controller refused (no final server chosen yet).
     function applyState(enabled) {
         const card = listViewDelegate
         const id = entry.id

@@ -62,8 +62,14 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        leftPadding: parent.index === 0 ? 76 : 0
+                        // Over the process names, after the boxes: on the start side, the right
+                        // in a mirrored window (padding does not mirror).
+                        leftPadding: parent.index === 0 && !Theme.rightToLeft ? 76 : 0
+                        rightPadding: parent.index === 0 && Theme.rightToLeft ? 76 : 0
                         text: parent.modelData
+                        // Set, so that a mirrored window turns it: a title that stays Latin starts
+                        // at the right with the cells' texts too.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.textDim
                         font.family: Theme.fontFamily
                         font.bold: true
@@ -96,8 +102,11 @@ Rectangle {
                 objectName: "taskCell_" + row + "_" + column
                 implicitHeight: 40 * main.resizeAspectRatio
 
+                // The box's room at the cell's start. Anchored, not placed by x, so that a mirrored
+                // window puts it at the right, where the box anchored after it then stands too.
                 Item {
                     id: spacingWidth
+                    anchors.left: parent.left
                     width: column === 0 ? 12 * main.resizeAspectRatio : 0
                     height: parent.height
                 }
@@ -119,7 +128,9 @@ Rectangle {
                     id: textLabel
                     objectName: "textLabel"
                     anchors.fill: parent
-                    leftPadding: column === 0 ? 76 : 0
+                    // The name after the box, on the start side (padding does not mirror).
+                    leftPadding: column === 0 && !Theme.rightToLeft ? 76 : 0
+                    rightPadding: column === 0 && Theme.rightToLeft ? 76 : 0
                     text: model.display === undefined || model.display === null ? "" : String(model.display)
                     textFormat: Text.PlainText
                     color: Theme.textSecondary

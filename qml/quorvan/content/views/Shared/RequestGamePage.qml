@@ -75,6 +75,7 @@ Quorvan_Page {
             return fileSaveNameAt(now, localeTimeText(now, Qt.locale()))
         }
 
+        // In the window's language, as the rest of the page is.
         title: qsTr("Save request")
         acceptLabel: qsTr("Save")
         fileMode: FileDialog.SaveFile
@@ -98,6 +99,8 @@ Quorvan_Page {
             // whether the name was typed or proposed.
             if (!/\.zip$/i.test(path))
                 path += ".zip"
+            // "game_request_completed" counts requests that were written: a save the controller
+            // could not make (it says so in its own error dialog) completed nothing.
             if (GameRequestController.saveZip(path, textFieldOfficialName.text, textFieldUnofficialServerName.text))
                 AppController.track("game_request_completed", {"app_name": textFieldOfficialName.text,
                                                                 "is_unofficial_game_server": officialServerToggle.checked})

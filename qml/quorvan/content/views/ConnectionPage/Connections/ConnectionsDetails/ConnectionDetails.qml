@@ -28,7 +28,8 @@ Quorvan_Page {
     isSubpage: true
     onBackButtonClicked: pagesLoader.goBack()
     subpageGameIcon: gameIcon
-    scrollEnabled: contentOverflows
+    // Only when the window would cut the content: the empty room kept under its end may go unseen.
+    scrollEnabled: contentCut
     radius: main.radiusWindow
     color: Theme.transparent
 

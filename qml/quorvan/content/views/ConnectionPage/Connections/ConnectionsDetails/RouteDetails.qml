@@ -77,6 +77,9 @@ Rectangle {
                     width: parent.width * 0.8
                     height: parent.height
                     text: modelData
+                    // Set, so that a mirrored window turns it: the title starts at the cell's start
+                    // whatever its script.
+                    horizontalAlignment: Text.AlignLeft
                     font.family: Theme.fontFamily
                     font.bold: true
                     font.pixelSize: Theme.fontBody
@@ -147,6 +150,9 @@ Rectangle {
                         text: itemDelegateTableView.text
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.fontBody
+                        // Set, so that a mirrored window turns it: a server's name, a protocol or a
+                        // figure, Latin, starts under its title as an Arabic text does.
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         Layout.leftMargin: Theme.spaceCompact
                         Layout.preferredWidth: parent.width * 0.9
