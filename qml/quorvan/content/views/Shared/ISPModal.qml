@@ -22,8 +22,6 @@ Dialog {
     readonly property real headlineWidth: title.implicitWidth + paintedTitle.implicitWidth
     readonly property real r: main.resizeAspectRatio
 
-    // Only a logo served over https is shown, through the picture cache; anything else leaves
-    // the cell empty.
     // The dialog's buttons: one look, its text and its click the caller's.
     component ActionButton: Button {
         id: actionButton
@@ -57,6 +55,8 @@ Dialog {
         }
     }
 
+    // Only a logo served over https is shown, through the picture cache; anything else leaves
+    // the cell empty.
     function logoSource(url) {
         const text = url === undefined || url === null ? "" : String(url)
         return /^https:\/\//i.test(text) ? "image://cache/" + text : ""
