@@ -24,6 +24,8 @@ Item {
         function startTutorial() { AppController.record("startTutorial") }
     }
     PageStackStandIn { id: pagesLoader }
+    // The Arabic face the window loads: its lines are taller than the fallback's.
+    FontLoader { id: arabicFace; source: "qrc:/qt/qml/quorvan/content/fonts/NotoSansArabic-Regular.ttf" }
     QtObject {
         id: notificationsDialog
         property bool visible: false
@@ -386,8 +388,9 @@ Item {
 
         function test_ispSizesAndLogo_data() {
             return [
-                {tag: "r = 1", r: 1, title: 30, line: 14, button: 16, height: 408},
-                {tag: "r = 0.75", r: 0.75, title: 28, line: 12, button: 14, height: 306},
+                {tag: "r = 1", r: 1, title: 30, line: 14, button: 16, height: 408, exact: true},
+                // 408r at least: the unscaled floors need a few pixels more here.
+                {tag: "r = 0.75", r: 0.75, title: 28, line: 12, button: 14, height: 306, exact: false},
             ]
         }
         function test_ispSizesAndLogo(data) {
@@ -398,7 +401,10 @@ Item {
             tryVerify(() => dialog.opened, 2000)
             compare(child(dialog, "ispTitle").font.pixelSize, data.title)
             compare(child(dialog, "bodyFirstLine").font.pixelSize, data.line)
-            compare(dialog.height, data.height)
+            if (data.exact)
+                compare(dialog.height, data.height)
+            else
+                verify(dialog.height >= data.height, "at least " + data.height + ", " + dialog.height)
             verify(dialog.width >= 615 * data.r)
             verify(dialog.width >= dialog.headlineWidth + 60 * data.r)
             compare(String(child(dialog, "logoISP").source), "", "no logo but over https")
@@ -408,6 +414,50 @@ Item {
             const shown = texts(dialog)
             for (const text of ["You have received a ", "Rare item!", "Open and find out"])
                 verify(shown.has(text), text)
+        }
+
+        // Both stages keep their button inside the dialog: at the small size the headline's and
+        // the button area's unscaled floors, and the Arabic face's taller lines, need more than
+        // 408r.
+        function test_ispButtonsInsideTheDialog_data() {
+            return [
+                {tag: "r = 1", r: 1, language: "en_US"},
+                {tag: "r = 0.75", r: 0.75, language: "en_US"},
+                {tag: "r = 0.75, Arabic", r: 0.75, language: "ar_SA",
+                 words: {ispTitle: "لقد حصلت على ", ispPaintedTitle: "عنصر نادر!", bodyFirstLine: "معك في اللعبة!"}},
+            ]
+        }
+        function test_ispButtonsInsideTheDialog(data) {
+            tryCompare(arabicFace, "status", FontLoader.Ready)
+            const languageBefore = Qt.uiLanguage
+            Qt.uiLanguage = data.language
+            try {
+                ispStages(data)
+            } finally {
+                Qt.uiLanguage = languageBefore
+            }
+        }
+        function ispStages(data) {
+            main.resizeAspectRatio = data.r
+            ProfileController.ispContractUpdated = true
+            const dialog = createTemporaryObject(ispComponent, host)
+            tryVerify(() => dialog.opened, 2000)
+            // The catalogue's words, as the translated window shows them (no catalogue is loaded here).
+            for (const name in (data.words || {}))
+                child(dialog, name).text = data.words[name]
+            verify(dialog.height >= 408 * data.r, "at least 408r high")
+            const inside = name => {
+                // Laid out and drawn with the words it has now.
+                waitForRendering(dialog.contentItem)
+                const button = child(dialog, name)
+                const bottom = button.mapToItem(dialog.contentItem, 0, button.height).y
+                verify(bottom <= dialog.availableHeight + 0.5,
+                       name + " ends at " + bottom + " in a content area " + dialog.availableHeight + " high")
+            }
+            inside("ispFindOut")
+            mouseClick(child(dialog, "findOutMouseArea"))
+            tryVerify(() => child(dialog, "ispClaim").visible, 2000, "the reveal")
+            inside("ispClaim")
         }
 
         function test_ispWithoutController() {

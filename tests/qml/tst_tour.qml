@@ -81,6 +81,23 @@ WindowTestCase {
         verify(m.dialog.opened)
     }
 
+    // The region page in its tour presentation: the tour's game by its name, the automatic way
+    // offered with its list of the world and the continents, not another way's empty rows.
+    function regionStepShown(m) {
+        const page = m.pages.item
+        compare(page.title, "Select a route for Tutorial Game")
+        verify(page.isTabEnabled("automatic"), "the automatic way is offered")
+        verify(!findChild(page, "warningOnlyManualLabel").visible, "no \"does not have automatic choice\" notice")
+        verify(findChild(page, "serversDropdownAuto").visible)
+        verify(!findChild(page, "serversDropdownCommunity").visible)
+        compare(findChild(page, "serversDropdownAuto").continentFiltered.map(r => r.regionCode),
+                ["WD", "AF", "AS", "NA", "SA", "EU", "OC"])
+        tryVerify(() => {
+            const label = findChild(findChild(page, "serversDropdownAuto"), "labelContinent")
+            return label !== null && label.text !== ""
+        }, 3000, "the rows carry their names")
+    }
+
     function test_nextFourTimesThenBack() {
         const m = start(0, false)
         target(m, 0)
@@ -90,20 +107,8 @@ WindowTestCase {
             compare(m.pages.currentPage, pages[i])
             compare(findChild(m.dialog.contentItem, "ftueTitle").text, titles[i])
             target(m, i)
-            if (pages[i] === "RegionSelection") {
-                // The tour's game by its name, and the automatic way's list of the world and
-                // the continents, not another way's empty rows.
-                const page = m.pages.item
-                compare(page.title, "Select a route for Tutorial Game")
-                verify(findChild(page, "serversDropdownAuto").visible)
-                verify(!findChild(page, "serversDropdownCommunity").visible)
-                compare(findChild(page, "serversDropdownAuto").continentFiltered.map(r => r.regionCode),
-                        ["WD", "AF", "AS", "NA", "SA", "EU", "OC"])
-                tryVerify(() => {
-                    const label = findChild(findChild(page, "serversDropdownAuto"), "labelContinent")
-                    return label !== null && label.text !== ""
-                }, 3000, "the rows carry their names")
-            }
+            if (pages[i] === "RegionSelection")
+                regionStepShown(m)
         }
         compare(names(m.pages), ["Login", "HomePage", "ConnectionPage", "GamesLibrary", "GamePage", "RegionSelection",
                                  "GamePage"])
@@ -155,6 +160,14 @@ WindowTestCase {
         compare(m.pages.currentPage, "GamePage")
         compare(m.pages.pageStack[m.pages.pageStack.length - 1].data, manual)
         target(m, 4)
+    }
+
+    // Continued later at the region step: the page opens already in its tour presentation.
+    function test_resumedAtTheRegionStep() {
+        const m = start(3, true)
+        compare(m.pages.currentPage, "RegionSelection")
+        target(m, 3)
+        regionStepShown(m)
     }
 
     function test_storedStepIsClamped_data() {

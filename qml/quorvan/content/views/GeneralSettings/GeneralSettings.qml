@@ -103,7 +103,10 @@ Quorvan_Page {
             closePolicy: Popup.NoAutoClose
             Component.onCompleted: open()
             onLeftButtonClicked: close()
-            // Progress, success and failure come from the main window's status dialog.
+            // Progress, success and failure come from the main window's status dialog. No
+            // "Settings reset!" snack bar goes with the click: it would say the reset was done
+            // (and that the route settings were restored, which this reset does not touch) while
+            // the status dialog, which hides the page at once, still shows it running.
             onRightButtonClicked: {
                 close()
                 AppController.track("reset_network_click")

@@ -72,8 +72,11 @@ Item {
         updateTabSelection()
         if (!AppController.proxyRunning)
             AppController.startProxy()
-        openScreen(items[currentIndex])
+        // Running before the step's screen opens: the screens take their tour presentation when
+        // they are made (a tour continued at the region step showed the page without its
+        // automatic way and the notice that the game has none).
         main.isTutorialRunning = true
+        openScreen(items[currentIndex])
         OnBoardingController.isOnboardingInProgress = true
         messageDialog.open()
         currentObject = findChildrenWithRetry(pagesLoader.item, items[currentIndex].object)

@@ -22,8 +22,6 @@ Dialog {
     readonly property real headlineWidth: title.implicitWidth + paintedTitle.implicitWidth
     readonly property real r: main.resizeAspectRatio
 
-    // Only a logo served over https is shown, through the picture cache; anything else leaves
-    // the cell empty.
     // The dialog's buttons: one look, its text and its click the caller's.
     component ActionButton: Button {
         id: actionButton
@@ -57,6 +55,8 @@ Dialog {
         }
     }
 
+    // Only a logo served over https is shown, through the picture cache; anything else leaves
+    // the cell empty.
     function logoSource(url) {
         const text = url === undefined || url === null ? "" : String(url)
         return /^https:\/\//i.test(text) ? "image://cache/" + text : ""
@@ -77,7 +77,10 @@ Dialog {
     }
 
     width: Math.max(615 * r, headlineWidth + 60 * r)
-    height: 408 * r
+    // 408r, or taller when the content needs it: at the small size the headline's and the
+    // button area's unscaled floors, with the Arabic face's taller lines, would push the button
+    // out of the dialog.
+    height: Math.max(408 * r, contentColumn.implicitHeight + topPadding + bottomPadding)
     modal: true
     closePolicy: Popup.NoAutoClose
     // Centred on the item its host names as its parent.
@@ -112,6 +115,7 @@ Dialog {
     }
 
     ColumnLayout {
+        id: contentColumn
         anchors.fill: parent
         spacing: 0
 
