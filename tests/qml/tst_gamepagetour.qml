@@ -390,6 +390,8 @@ GamePageTestCase {
         // Shown: a hidden window lays out no repeated rows, and the pop-up would be short.
         m.window.show()
         setScale(m, data.r)
+        // The page laid out at its scale first, as a user's click comes.
+        waitForRendering(m.page)
         const popup = child(m.page, "popupAdvConfigs")
         child(m.page, "mouseAreaAdvConfig").clicked(null)
         tryCompare(popup, "opened", true)
@@ -397,9 +399,25 @@ GamePageTestCase {
         const frame = popup.background
         const bottom = frame.mapToItem(null, 0, frame.height).y
         verify(bottom <= m.window.height - 10 + 0.5, "the pop-up ends at " + bottom + " in a window " + m.window.height + " high")
+        const button = child(m.page, "step5")
+        // Under its button, never pushed up over it and the page's header: what the room under
+        // the button does not hold scrolls.
+        const top = frame.mapToItem(null, 0, 0).y, buttonBottom = button.mapToItem(null, 0, button.height).y
+        verify(top >= buttonBottom - 0.5, "the pop-up starts at " + top + ", over its button, which ends at " + buttonBottom)
+        const rows = popup.contentItem
+        if (rows.contentHeight !== undefined)
+            rows.contentY = Math.max(0, rows.contentHeight - rows.height)
+        waitForRendering(rows)
         const last = child(popup, "udpRoutesForTcp")
         verify(last.mapToItem(null, 0, last.height).y <= bottom, "the last count is inside the pop-up")
-        const button = child(m.page, "step5")
+        if (rows.interactive) {
+            // Reached by the keys from the top, it is scrolled into view.
+            rows.contentY = 0
+            last.forceActiveFocus()
+            tryVerify(() => last.mapToItem(null, 0, last.height).y <= bottom + 0.5, 2000,
+                      "the last count, holding the focus, ends at " + last.mapToItem(null, 0, last.height).y
+                      + ", the pop-up at " + bottom)
+        }
         const left = frame.mapToItem(m.page, 0, 0).x
         verify(left >= 0 && left + frame.width <= m.page.width,
                "the pop-up spans " + left + " to " + (left + frame.width) + " on a page " + m.page.width + " wide")

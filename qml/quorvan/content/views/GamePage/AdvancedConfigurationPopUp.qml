@@ -100,8 +100,14 @@ Popup {
         GamePageController[property] = box.countRoutes
     }
 
+    // The height from the pop-up's top to the window's bottom margin, which its opener sets as it
+    // opens it: taller rows scroll inside it. (Pushed up to keep inside the window, the pop-up
+    // would cover its own button and the page's header, most of all with the game-server row or
+    // in the compact Arabic window.)
+    property real room: Infinity
+
     width: 360 * main.resizeAspectRatio
-    height: contentLayout.height + 30 * main.resizeAspectRatio
+    height: Math.min(contentLayout.height + 30 * main.resizeAspectRatio, room)
     // With every row shown the pop-up under its button runs past the window's bottom, most of
     // all in the compact window, where the TCP counts could not be reached: it keeps inside.
     bottomMargin: Theme.spaceNormal
@@ -113,191 +119,225 @@ Popup {
         radius: Theme.radiusRow
     }
 
-    ColumnLayout {
-        id: contentLayout
-        width: popupAdvConfigs.availableWidth
-        spacing: Theme.spaceSmall * main.resizeAspectRatio
-
-        // The rows sit in a positioner of their own: the list is rebuilt when the language changes.
-        Column {
-            Layout.fillWidth: true
-            spacing: contentLayout.spacing
-            Repeater {
-                model: popupAdvConfigs.preferences
-                delegate: Row {
-                    id: sectionRow
-                    required property var modelData
-                    objectName: "preference_" + modelData.propName
-                    visible: !modelData.visibleProp || GamePageController[modelData.visibleProp] === true
-                    spacing: Theme.spaceSmall * main.resizeAspectRatio
-                    width: parent ? parent.width : 0
-                    height: 45 * main.resizeAspectRatio
-                    // The two lines share the row: a face whose line boxes are taller than half of
-                    // it (the Arabic one's, mostly empty room above and below the letters) has its
-                    // lines set in halves of the row, where they would run the description into
-                    // the next row's title. A taller row would push the pop-up further past the
-                    // compact window's end.
-                    readonly property bool tallLines: titleOpt.implicitHeight > height / 2
-
-                    ToggleSwitch {
-                        id: sectionCheckBox
-                        objectName: "sectionCheckBox"
-                        isChecked: GamePageController[sectionRow.modelData.propName] === true
-                        onCheckedChanged: GamePageController[sectionRow.modelData.propName] = checked
-                    }
-                    Column {
-                        objectName: "sectionText"
-                        width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
-                        spacing: 0
-                        HoverText {
-                            id: titleOpt
-                            width: parent.width
-                            height: sectionRow.tallLines ? sectionRow.height / 2 : implicitHeight
-                            verticalAlignment: Text.AlignVCenter
-                            text: sectionRow.modelData.title
-                            color: Theme.white
-                            font.weight: 600 * main.resizeAspectRatio
-                        }
-                        HoverText {
-                            id: auxOpt
-                            width: parent.width
-                            height: sectionRow.tallLines ? sectionRow.height / 2 : implicitHeight
-                            verticalAlignment: Text.AlignVCenter
-                            text: sectionRow.modelData.auxText
-                            color: Theme.textDim
-                        }
-                    }
-                }
+    contentItem: Flickable {
+        id: rowsScroller
+        objectName: "advConfigRows"
+        // Clipped only when it scrolls: the Basic style's padding leaves the compact window's rows
+        // a pixel and a half short of the height the pop-up takes, which the frame still shows.
+        clip: interactive
+        contentWidth: width
+        contentHeight: contentLayout.height
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height + popupAdvConfigs.bottomPadding
+        ScrollBar.vertical: ScrollBar {
+            policy: rowsScroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+        // A control the keys reach is scrolled into view.
+        Connections {
+            target: rowsScroller.Window.window
+            enabled: popupAdvConfigs.opened && rowsScroller.interactive
+            function onActiveFocusItemChanged() {
+                let item = rowsScroller.Window.activeFocusItem
+                let inside = false
+                for (let up = item; up && !inside; up = up.parent)
+                    inside = up === contentLayout
+                if (!inside)
+                    return
+                const top = item.mapToItem(contentLayout, 0, 0).y
+                if (top < rowsScroller.contentY)
+                    rowsScroller.contentY = top
+                else if (top + item.height > rowsScroller.contentY + rowsScroller.height)
+                    rowsScroller.contentY = Math.min(top + item.height - rowsScroller.height,
+                                                     rowsScroller.contentHeight - rowsScroller.height)
             }
         }
 
-        RowLayout {
-            objectName: "cdnRow"
-            visible: GamePageController.downloadFromQuorvanCDNisAvailable
-            spacing: Theme.spaceNormal
-            Layout.fillWidth: true
-            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
-
-            ToggleSwitch {
-                id: toggleCheckBoxDNS
-                objectName: "toggleCheckBoxDNS"
-                isChecked: GamePageController.downloadFromQuorvanCDN
-                Layout.alignment: Qt.AlignTop
-                onCheckedChanged: GamePageController.downloadFromQuorvanCDN = checked
-            }
-            ColumnLayout {
-                spacing: Theme.spaceSmall * main.resizeAspectRatio
-                Layout.fillHeight: true
-                Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - 20 * main.resizeAspectRatio
-                Label {
-                    id: titleDNS
-                    text: qsTr("Download from Quorvan CDN")
-                    color: Theme.white
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
-                    font.weight: 600
-                }
-                Label {
-                    text: qsTr("Download from Quorvan CDN")
-                    color: Theme.textDim
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
-                }
-            }
-        }
-
-        RowLayout {
-            id: specificServerRow
-            objectName: "specificServerRow"
-            visible: !!GamePageController.gameServers && GamePageController.gameServers.length > 0
+        ColumnLayout {
+            id: contentLayout
+            width: rowsScroller.width
             spacing: Theme.spaceSmall * main.resizeAspectRatio
-            Layout.fillWidth: true
-            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
 
-            ToggleSwitch {
-                id: specificServerToggle
-                objectName: "specificServerToggle"
-                isChecked: GamePageController.useSpecificGameServer
-                Layout.alignment: Qt.AlignVCenter
-                onCheckedChanged: GamePageController.useSpecificGameServer = checked
-            }
-            HoverText {
-                id: specificServerTitleOpt
-                text: qsTr("Use specific game server")
-                color: Theme.white
-                font.weight: 600 * main.resizeAspectRatio
+            // The rows sit in a positioner of their own: the list is rebuilt when the language changes.
+            Column {
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
+                spacing: contentLayout.spacing
+                Repeater {
+                    model: popupAdvConfigs.preferences
+                    delegate: Row {
+                        id: sectionRow
+                        required property var modelData
+                        objectName: "preference_" + modelData.propName
+                        visible: !modelData.visibleProp || GamePageController[modelData.visibleProp] === true
+                        spacing: Theme.spaceSmall * main.resizeAspectRatio
+                        width: parent ? parent.width : 0
+                        height: 45 * main.resizeAspectRatio
+                        // The two lines share the row: a face whose line boxes are taller than half of
+                        // it (the Arabic one's, mostly empty room above and below the letters) has its
+                        // lines set in halves of the row, where they would run the description into
+                        // the next row's title. A taller row would push the pop-up further past the
+                        // compact window's end.
+                        readonly property bool tallLines: titleOpt.implicitHeight > height / 2
+
+                        ToggleSwitch {
+                            id: sectionCheckBox
+                            objectName: "sectionCheckBox"
+                            isChecked: GamePageController[sectionRow.modelData.propName] === true
+                            onCheckedChanged: GamePageController[sectionRow.modelData.propName] = checked
+                        }
+                        Column {
+                            objectName: "sectionText"
+                            width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
+                            spacing: 0
+                            HoverText {
+                                id: titleOpt
+                                width: parent.width
+                                height: sectionRow.tallLines ? sectionRow.height / 2 : implicitHeight
+                                verticalAlignment: Text.AlignVCenter
+                                text: sectionRow.modelData.title
+                                color: Theme.white
+                                font.weight: 600 * main.resizeAspectRatio
+                            }
+                            HoverText {
+                                id: auxOpt
+                                width: parent.width
+                                height: sectionRow.tallLines ? sectionRow.height / 2 : implicitHeight
+                                verticalAlignment: Text.AlignVCenter
+                                text: sectionRow.modelData.auxText
+                                color: Theme.textDim
+                            }
+                        }
+                    }
+                }
             }
-        }
 
-        ComboBoxComponent {
-            id: comboboxSpecificServer
-            objectName: "comboboxSpecificServer"
-            visible: specificServerRow.visible
-            checkedColor: Theme.bar
-            enabled: specificServerToggle.checked
-            model: GamePageController.gameServers
-            currentIndex: GamePageController.selectedGameServerIndex
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignHCenter
-            // Only the user's choice is stored: a refilled list moving the index is not one.
-            onActivated: index => GamePageController.selectedGameServerIndex = index
-        }
+            RowLayout {
+                objectName: "cdnRow"
+                visible: GamePageController.downloadFromQuorvanCDNisAvailable
+                spacing: Theme.spaceNormal
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
 
-        Label {
-            objectName: "udpHeading"
-            visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            text: qsTr("Tandora® routes")
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.styleName: "normal"
-            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
-            Layout.fillWidth: true
-            Layout.leftMargin: 7 * main.resizeAspectRatio
-            Layout.topMargin: Theme.spaceCompact * main.resizeAspectRatio
-            Layout.bottomMargin: Theme.spaceCompact * main.resizeAspectRatio
-        }
-        RouteCounts {
-            id: comboboxesUDP
-            objectName: "comboboxesUDP"
-            traffic: "Udp"
-            visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            Layout.leftMargin: 7 * main.resizeAspectRatio
-        }
-        WarningRoute {
-            id: rectangleWarningOneUDPRoute
-            objectName: "rectangleWarningOneUDPRoute"
-            visible: comboboxesUDP.visible && popupAdvConfigs.singleUdpRoute
-            Layout.preferredWidth: comboboxesUDP.width
-            Layout.leftMargin: 7
-        }
+                ToggleSwitch {
+                    id: toggleCheckBoxDNS
+                    objectName: "toggleCheckBoxDNS"
+                    isChecked: GamePageController.downloadFromQuorvanCDN
+                    Layout.alignment: Qt.AlignTop
+                    onCheckedChanged: GamePageController.downloadFromQuorvanCDN = checked
+                }
+                ColumnLayout {
+                    spacing: Theme.spaceSmall * main.resizeAspectRatio
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - 20 * main.resizeAspectRatio
+                    Label {
+                        id: titleDNS
+                        text: qsTr("Download from Quorvan CDN")
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
+                        font.weight: 600
+                    }
+                    Label {
+                        text: qsTr("Download from Quorvan CDN")
+                        color: Theme.textDim
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
+                    }
+                }
+            }
 
-        Label {
-            objectName: "tcpHeading"
-            visible: popupAdvConfigs.areRoutesForTcpConfigurable
-            text: qsTr("Tandora® routes")
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.styleName: "normal"
-            font.pixelSize: Theme.fontBody
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.spaceLoose * main.resizeAspectRatio
-            Layout.topMargin: Theme.spaceLoose * main.resizeAspectRatio
-        }
-        RouteCounts {
-            id: comboboxesTCP
-            objectName: "comboboxesTCP"
-            traffic: "Tcp"
-            visible: popupAdvConfigs.areRoutesForTcpConfigurable
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spaceNormal * main.resizeAspectRatio
-        }
-        WarningRoute {
-            id: rectangleWarningOneTCPRoute
-            objectName: "rectangleWarningOneTCPRoute"
-            visible: comboboxesTCP.visible && popupAdvConfigs.singleTcpRoute
-            Layout.fillWidth: true
+            RowLayout {
+                id: specificServerRow
+                objectName: "specificServerRow"
+                visible: !!GamePageController.gameServers && GamePageController.gameServers.length > 0
+                spacing: Theme.spaceSmall * main.resizeAspectRatio
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+
+                ToggleSwitch {
+                    id: specificServerToggle
+                    objectName: "specificServerToggle"
+                    isChecked: GamePageController.useSpecificGameServer
+                    Layout.alignment: Qt.AlignVCenter
+                    onCheckedChanged: GamePageController.useSpecificGameServer = checked
+                }
+                HoverText {
+                    id: specificServerTitleOpt
+                    text: qsTr("Use specific game server")
+                    color: Theme.white
+                    font.weight: 600 * main.resizeAspectRatio
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+
+            ComboBoxComponent {
+                id: comboboxSpecificServer
+                objectName: "comboboxSpecificServer"
+                visible: specificServerRow.visible
+                checkedColor: Theme.bar
+                enabled: specificServerToggle.checked
+                model: GamePageController.gameServers
+                currentIndex: GamePageController.selectedGameServerIndex
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
+                // Only the user's choice is stored: a refilled list moving the index is not one.
+                onActivated: index => GamePageController.selectedGameServerIndex = index
+            }
+
+            Label {
+                objectName: "udpHeading"
+                visible: popupAdvConfigs.areRoutesForUdpConfigurable
+                text: qsTr("Tandora® routes")
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.styleName: "normal"
+                font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
+                Layout.fillWidth: true
+                Layout.leftMargin: 7 * main.resizeAspectRatio
+                Layout.topMargin: Theme.spaceCompact * main.resizeAspectRatio
+                Layout.bottomMargin: Theme.spaceCompact * main.resizeAspectRatio
+            }
+            RouteCounts {
+                id: comboboxesUDP
+                objectName: "comboboxesUDP"
+                traffic: "Udp"
+                visible: popupAdvConfigs.areRoutesForUdpConfigurable
+                Layout.leftMargin: 7 * main.resizeAspectRatio
+            }
+            WarningRoute {
+                id: rectangleWarningOneUDPRoute
+                objectName: "rectangleWarningOneUDPRoute"
+                visible: comboboxesUDP.visible && popupAdvConfigs.singleUdpRoute
+                Layout.preferredWidth: comboboxesUDP.width
+                Layout.leftMargin: 7
+            }
+
+            Label {
+                objectName: "tcpHeading"
+                visible: popupAdvConfigs.areRoutesForTcpConfigurable
+                text: qsTr("Tandora® routes")
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.styleName: "normal"
+                font.pixelSize: Theme.fontBody
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spaceLoose * main.resizeAspectRatio
+                Layout.topMargin: Theme.spaceLoose * main.resizeAspectRatio
+            }
+            RouteCounts {
+                id: comboboxesTCP
+                objectName: "comboboxesTCP"
+                traffic: "Tcp"
+                visible: popupAdvConfigs.areRoutesForTcpConfigurable
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spaceNormal * main.resizeAspectRatio
+            }
+            WarningRoute {
+                id: rectangleWarningOneTCPRoute
+                objectName: "rectangleWarningOneTCPRoute"
+                visible: comboboxesTCP.visible && popupAdvConfigs.singleTcpRoute
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -807,6 +807,12 @@ Quorvan_Page {
                         x: Theme.rightToLeft ? advancedConfigurationsButton.x
                                              : advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
                         y: advancedConfigurationsButton.y + advancedConfigurationsButton.height + 5 * main.resizeAspectRatio
+                        // Its rows scroll in the room under the button, down to its margin at the
+                        // window's bottom.
+                        onAboutToShow: room = Math.max(120 * main.resizeAspectRatio,
+                                                       main.height - bottomMargin - advancedConfigurationsButton.mapToItem(
+                                                           null, 0, advancedConfigurationsButton.height).y
+                                                       - 5 * main.resizeAspectRatio)
                         // The press outside that closes the pop-up must not open it again on the button.
                         onClosed: {
                             mouseAreaAdvConfig.enabled = false
