@@ -404,9 +404,8 @@ GamePageTestCase {
         // the button does not hold scrolls.
         const top = frame.mapToItem(null, 0, 0).y, buttonBottom = button.mapToItem(null, 0, button.height).y
         verify(top >= buttonBottom - 0.5, "the pop-up starts at " + top + ", over its button, which ends at " + buttonBottom)
-        const rows = popup.contentItem
-        if (rows.contentHeight !== undefined)
-            rows.contentY = Math.max(0, rows.contentHeight - rows.height)
+        const rows = child(popup, "advConfigRows")
+        rows.contentY = Math.max(0, rows.contentHeight - rows.height)
         waitForRendering(rows)
         const last = child(popup, "udpRoutesForTcp")
         verify(last.mapToItem(null, 0, last.height).y <= bottom, "the last count is inside the pop-up")

@@ -119,9 +119,10 @@ Popup {
         radius: Theme.radiusRow
     }
 
-    contentItem: Flickable {
+    Flickable {
         id: rowsScroller
         objectName: "advConfigRows"
+        anchors.fill: parent
         // Clipped only when it scrolls: the Basic style's padding leaves the compact window's rows
         // a pixel and a half short of the height the pop-up takes, which the frame still shows.
         clip: interactive
