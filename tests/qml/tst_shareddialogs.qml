@@ -422,6 +422,8 @@ Item {
         function test_ispButtonsInsideTheDialog_data() {
             return [
                 {tag: "r = 1", r: 1, language: "en_US"},
+                {tag: "r = 1, Arabic", r: 1, language: "ar_SA",
+                 words: {ispTitle: "لقد حصلت على ", ispPaintedTitle: "عنصر نادر!", bodyFirstLine: "معك في اللعبة!"}},
                 {tag: "r = 0.75", r: 0.75, language: "en_US"},
                 {tag: "r = 0.75, Arabic", r: 0.75, language: "ar_SA",
                  words: {ispTitle: "لقد حصلت على ", ispPaintedTitle: "عنصر نادر!", bodyFirstLine: "معك في اللعبة!"}},
@@ -446,6 +448,11 @@ Item {
             for (const name in (data.words || {}))
                 child(dialog, name).text = data.words[name]
             verify(dialog.height >= 408 * data.r, "at least 408r high")
+            // At full size as given, in every language.
+            const exact = () => {
+                if (data.r === 1)
+                    compare(dialog.height, 408, "408 high at full size")
+            }
             const inside = name => {
                 // Laid out and drawn with the words it has now.
                 waitForRendering(dialog.contentItem)
@@ -455,9 +462,11 @@ Item {
                        name + " ends at " + bottom + " in a content area " + dialog.availableHeight + " high")
             }
             inside("ispFindOut")
+            exact()
             mouseClick(child(dialog, "findOutMouseArea"))
             tryVerify(() => child(dialog, "ispClaim").visible, 2000, "the reveal")
             inside("ispClaim")
+            exact()
         }
 
         function test_ispWithoutController() {

@@ -77,10 +77,11 @@ Dialog {
     }
 
     width: Math.max(615 * r, headlineWidth + 60 * r)
-    // 408r, or taller when the content needs it: at the small size the headline's and the
+    // 408r; at the small size taller when the content needs it: there the headline's and the
     // button area's unscaled floors, with the Arabic face's taller lines, would push the button
-    // out of the dialog.
-    height: Math.max(408 * r, contentColumn.implicitHeight + topPadding + bottomPadding)
+    // out of the dialog. (At full size 408 holds the content in every language, its spacers
+    // giving way, so it stays as given.)
+    height: r < 1 ? Math.max(408 * r, contentColumn.implicitHeight + topPadding + bottomPadding) : 408 * r
     modal: true
     closePolicy: Popup.NoAutoClose
     // Centred on the item its host names as its parent.
