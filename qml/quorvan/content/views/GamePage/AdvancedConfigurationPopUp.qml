@@ -130,7 +130,13 @@ Popup {
         contentHeight: contentLayout.height
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height + popupAdvConfigs.bottomPadding
+        // In the frame's margin beside the rows, so that it hides no row's end.
         ScrollBar.vertical: ScrollBar {
+            parent: rowsScroller.parent
+            anchors.top: rowsScroller.top
+            anchors.bottom: rowsScroller.bottom
+            anchors.left: rowsScroller.right
+            anchors.leftMargin: Math.max(0, (popupAdvConfigs.rightPadding - width) / 2)
             policy: rowsScroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
         // A control the keys reach is scrolled into view.
