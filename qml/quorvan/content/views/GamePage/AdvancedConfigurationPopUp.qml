@@ -136,7 +136,8 @@ Popup {
             anchors.top: rowsScroller.top
             anchors.bottom: rowsScroller.bottom
             anchors.left: rowsScroller.right
-            anchors.leftMargin: Math.max(0, (popupAdvConfigs.rightPadding - width) / 2)
+            // Its handle in the margin: the bar pads the handle on both sides.
+            anchors.leftMargin: (popupAdvConfigs.rightPadding - width) / 2
             policy: rowsScroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
         // A control the keys reach is scrolled into view.
