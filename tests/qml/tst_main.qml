@@ -99,9 +99,8 @@ WindowTestCase {
         verify(brightest < 0.4, "bright at " + where + ": " + brightest)
     }
 
-    // The services' alert counts as read only when its user closes it: the tour's closing of
-    // every toast, a newer toast in its place or another toast's cross tell nothing.
-    function test_theAlertIsReadOnlyWhenItsUserClosesIt() {
+    // The signed-in window on its home page.
+    function signedInHome() {
         ignoreWarning("This plugin does not support propagateSizeHints()")
         const window = makeMain()
         window.isLogged = true
@@ -110,6 +109,13 @@ WindowTestCase {
         const pages = findChild(window, "pagesLoader")
         pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         tryCompare(pages, "currentPage", "HomePage")
+        return window
+    }
+
+    // The services' alert counts as read only when its user closes it: the tour's closing of
+    // every toast, a newer toast in its place or another toast's cross tell nothing.
+    function test_theAlertIsReadOnlyWhenItsUserClosesIt() {
+        const window = signedInHome()
         const toast = findChild(window, "toastMessage")
         const closeShown = () => {
             tryVerify(() => toast.visible && toast.item && toast.item.visible, 2000, "the toast shows")
@@ -428,19 +434,10 @@ WindowTestCase {
         compare(window.trayIcon.lastMessage.text, "Text")
     }
 
-    // The notice of new messages after a sign-in that completed while minimised: timed by the
-    // window, since the loading screen that asks for it is gone by then.
     // A message that comes while the busy cover is up waits for it to go, so that the cover's
     // ring and status are never drawn over its picture.
     function test_aMessageWaitsForTheBusyCover() {
-        ignoreWarning("This plugin does not support propagateSizeHints()")
-        const window = makeMain()
-        window.isLogged = true
-        window.isNetworkmapFinished = true
-        window.show()
-        const pages = findChild(window, "pagesLoader")
-        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
-        tryCompare(pages, "currentPage", "HomePage")
+        const window = signedInHome()
         const cover = findChild(window, "blurComponent")
         const notices = findChild(window, "notificationsDialog")
         notices.pictureSchemes = ["file"]
@@ -456,6 +453,8 @@ WindowTestCase {
         compare(notices.currentNotification.id, 7)
     }
 
+    // The notice of new messages after a sign-in that completed while minimised: timed by the
+    // window, since the loading screen that asks for it is gone by then.
     function test_trayNoticeOfNewMessages_data() {
         return [
             {tag: "no message", count: 0, notice: null},

@@ -143,6 +143,22 @@ PageTestCase {
         verify(button().enabled)
     }
 
+    // The page opened in `data.language` (mirrored for a right-to-left one) at `data.ratio`,
+    // `body` run on it, the language put back whatever happens.
+    function inWindowOf(data, body) {
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        resizeAspectRatio = data.ratio
+        try {
+            open()
+            page.LayoutMirroring.enabled = Theme.rightToLeft
+            page.LayoutMirroring.childrenInherit = true
+            body()
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+
     // The search field's magnifier keeps its room before the hint on the field's start side,
     // its right in the mirrored window, and stands 10 px (scaled) in from that edge.
     function test_search_glyph_room_data() {
@@ -151,13 +167,7 @@ PageTestCase {
                 {tag: "mirrored compact", language: "ar_SA", ratio: 0.75}]
     }
     function test_search_glyph_room(data) {
-        const before = Qt.uiLanguage
-        Qt.uiLanguage = data.language
-        resizeAspectRatio = data.ratio
-        try {
-            open()
-            page.LayoutMirroring.enabled = Theme.rightToLeft
-            page.LayoutMirroring.childrenInherit = true
+        inWindowOf(data, () => {
             const field = item("textFieldSearchGame")
             const glyph = item("searchIconButton")
             waitForRendering(field)
@@ -173,9 +183,7 @@ PageTestCase {
             // In the text's own frame, which the paddings bound.
             const beside = Theme.rightToLeft ? field.width - field.leftPadding - field.rightPadding - end : start
             verify(Math.abs(beside) <= 2, "the text " + [start, end] + " begins " + beside + " px from the magnifier's room")
-        } finally {
-            Qt.uiLanguage = before
-        }
+        })
     }
 
     // The name row is 48 high whatever height the page has spare; the compact window's page
@@ -243,13 +251,7 @@ PageTestCase {
                 {tag: "mirrored compact", language: "ar_SA", ratio: 0.75}]
     }
     function test_box_and_name_at_the_start(data) {
-        const before = Qt.uiLanguage
-        Qt.uiLanguage = data.language
-        resizeAspectRatio = data.ratio
-        try {
-            open()
-            page.LayoutMirroring.enabled = Theme.rightToLeft
-            page.LayoutMirroring.childrenInherit = true
+        inWindowOf(data, () => {
             record()
             GameRequestController.packet(40, "racer.exe", 5000)
             const table = item("taskTable")
@@ -278,9 +280,7 @@ PageTestCase {
             const title = ink(item("headerTitle", item("tasksHeaderCell_0")))
             fuzzyCompare(rtl ? title[1] : title[0], rtl ? name[1] : name[0], 1,
                          "the title " + title + " begins where the name " + name + " does")
-        } finally {
-            Qt.uiLanguage = before
-        }
+        })
     }
 
     function test_table_rows_ticks_and_search() {
