@@ -410,12 +410,20 @@ GamePageTestCase {
         const last = child(popup, "udpRoutesForTcp")
         verify(last.mapToItem(null, 0, last.height).y <= bottom, "the last count is inside the pop-up")
         if (rows.interactive) {
-            // Reached by the keys from the top, it is scrolled into view.
-            rows.contentY = 0
-            last.forceActiveFocus()
-            tryVerify(() => last.mapToItem(null, 0, last.height).y <= bottom + 0.5, 2000,
-                      "the last count, holding the focus, ends at " + last.mapToItem(null, 0, last.height).y
-                      + ", the pop-up at " + bottom)
+            // Scrolled to its end, the control Tab reaches next (a switch at the top) is brought
+            // into view.
+            keyClick(Qt.Key_Tab)
+            const shown = () => {
+                const focused = m.window.activeFocusItem
+                if (!focused || !rows.contentItem.contains(focused.mapToItem(rows.contentItem, 1, 1)))
+                    return false
+                const top = focused.mapToItem(rows, 0, 0).y
+                return top >= -0.5 && top + focused.height <= rows.height + 0.5
+            }
+            tryVerify(shown, 2000, "the control Tab reached is in view: "
+                      + (m.window.activeFocusItem ? m.window.activeFocusItem.objectName : "none")
+                      + " at " + (m.window.activeFocusItem ? m.window.activeFocusItem.mapToItem(rows, 0, 0).y : "-")
+                      + " in rows " + rows.height + " high")
         }
         const left = frame.mapToItem(m.page, 0, 0).x
         verify(left >= 0 && left + frame.width <= m.page.width,
