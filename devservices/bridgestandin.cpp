@@ -71,6 +71,9 @@ public:
         for (const int end : pipe_)
             if (end >= 0)
                 ::close(end);
+        for (const int end : down_pipe_)
+            if (end >= 0)
+                ::close(end);
         owner_.session_ended();
     }
 
@@ -519,11 +522,15 @@ private:
         return true;
     }
 
-    // Destination side.
+    // Destination side. A stream whose destination sends in bulk (a read filled the buffer) goes
+    // on through a pipe of its own: each frame's payload is what one splice took from the
+    // destination, behind its header, and never passes through this process.
     void read_destination()
     {
         if (ended_ || destination_reading_ || destination_done_ || to_bridge_.bytes > QueueLimit)
             return;
+        if (down_pipe_[0] >= 0)
+            return splice_destination();
         destination_reading_ = true;
         const auto done = [self = shared_from_this()](const error_code &ec, std::size_t n) {
             self->destination_reading_ = false;
@@ -547,6 +554,8 @@ private:
                 if (part == 0)
                     break;
             }
+            if (!self->udp() && n == self->destination_buffer_.size())
+                self->open_down_pipe();
             self->read_destination();
         };
         if (udp())
@@ -554,6 +563,103 @@ private:
         else
             tcp_.async_read_some(asio::buffer(destination_buffer_), done);
     }
+
+    void open_down_pipe()
+    {
+        if (down_pipe_[0] >= 0 || ::pipe2(down_pipe_, O_NONBLOCK | O_CLOEXEC) == 0)
+            return;
+        down_pipe_[0] = down_pipe_[1] = -1; // the payloads are copied instead
+    }
+
+    void splice_destination()
+    {
+        // Frames queued before go first: their writing brings the reading back.
+        if (to_bridge_.busy || !to_bridge_.queued.empty() || !send_down_frame())
+            return;
+        const int fd = tcp_.native_handle();
+        for (int round = 0; round < ReadsPerTurn; ++round) {
+            const ssize_t n = ::splice(fd, nullptr, down_pipe_[1], nullptr, frame::MaxFramePayload,
+                                       SPLICE_F_NONBLOCK | SPLICE_F_MOVE);
+            if (n > 0) {
+                down_header_ = {std::uint8_t(frame::FrameType::Data), std::uint8_t(n >> 8), std::uint8_t(n & 0xff)};
+                down_header_sent_ = 0;
+                down_piped_ = std::size_t(n);
+                if (!send_down_frame())
+                    return;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n == 0) {
+                destination_done_ = true;
+                return to_bridge(frame::FrameType::Fin, nullptr, 0);
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                destination_reading_ = true;
+                tcp_.async_wait(asio::socket_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+                    self->destination_reading_ = false;
+                    if (self->ended_)
+                        return;
+                    if (ec)
+                        return self->destination_reset();
+                    self->read_destination();
+                });
+                return;
+            }
+            return destination_reset();
+        }
+        asio::post(bridge_.get_executor(), [self = shared_from_this()] {
+            if (!self->ended_)
+                self->read_destination();
+        });
+    }
+
+    // The spliced frame under way, its header and then its payload, into the engine's socket:
+    // true once it has gone; false while the socket has no room (its room brings the rest) or
+    // when the session ended.
+    bool send_down_frame()
+    {
+        const int fd = bridge_.native_handle();
+        while (down_header_sent_ < down_header_.size() || down_piped_) {
+            if (bridge_waiting_ || ended_)
+                return false;
+            ssize_t n;
+            if (down_header_sent_ < down_header_.size())
+                n = ::send(fd, down_header_.data() + down_header_sent_, down_header_.size() - down_header_sent_,
+                           MSG_DONTWAIT | MSG_NOSIGNAL | MSG_MORE);
+            else
+                n = ::splice(down_pipe_[0], nullptr, fd, nullptr, down_piped_, SPLICE_F_NONBLOCK | SPLICE_F_MOVE);
+            if (n > 0) {
+                if (down_header_sent_ < down_header_.size())
+                    down_header_sent_ += std::size_t(n);
+                else
+                    down_piped_ -= std::size_t(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                bridge_waiting_ = true;
+                bridge_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const error_code &ec) {
+                    self->bridge_waiting_ = false;
+                    if (self->ended_)
+                        return;
+                    if (ec)
+                        return self->end(true);
+                    if (!self->send_down_frame())
+                        return;
+                    self->write_bridge();
+                    self->read_destination();
+                });
+                return false;
+            }
+            end(true);
+            return false;
+        }
+        return true;
+    }
+
+    bool down_frame_pending() const { return down_header_sent_ < down_header_.size() || down_piped_; }
 
     void to_bridge(frame::FrameType type, const void *data, std::size_t size)
     {
@@ -566,7 +672,8 @@ private:
 
     void write_bridge()
     {
-        if (to_bridge_.busy || ended_)
+        // A spliced frame under way goes whole first.
+        if (to_bridge_.busy || ended_ || down_frame_pending())
             return;
         if (to_bridge_.queued.empty())
             return maybe_end();
@@ -636,11 +743,12 @@ private:
         tcp_.close(ignored);
         udp_.close(ignored);
         bridge_.close(ignored);
-        for (int &end : pipe_)
-            if (end >= 0) {
-                ::close(end);
-                end = -1;
-            }
+        for (int *ends : {pipe_, down_pipe_})
+            for (int i = 0; i < 2; ++i)
+                if (ends[i] >= 0) {
+                    ::close(ends[i]);
+                    ends[i] = -1;
+                }
     }
 
     BridgeStandIn &owner_;
@@ -665,6 +773,13 @@ private:
     int pipe_[2] = {-1, -1};
     std::size_t piped_ = 0;
     bool streaming_ = false;
+    // A pipe of the destination's bytes towards the engine, the header of the frame whose payload
+    // it holds, how much of that header has gone, and the payload bytes still in the pipe.
+    int down_pipe_[2] = {-1, -1};
+    std::array<std::uint8_t, frame::FrameHeaderSize> down_header_{};
+    std::size_t down_header_sent_ = frame::FrameHeaderSize;
+    std::size_t down_piped_ = 0;
+    bool bridge_waiting_ = false;
     std::array<std::uint8_t, 65536> destination_buffer_{};
     Outbox to_destination_;
     Outbox to_bridge_;

@@ -187,4 +187,14 @@ ParseResult StreamFrameReader::next(Piece &piece)
     return ParseResult::Ok;
 }
 
+std::size_t StreamFrameReader::until_payload() const
+{
+    if (data_left_)
+        return 0;
+    if (held_.size() < FrameHeaderSize)
+        return FrameHeaderSize - held_.size();
+    const std::size_t length = (static_cast<std::size_t>(held_[1]) << 8) | held_[2];
+    return FrameHeaderSize + length - std::min(held_.size(), FrameHeaderSize + length);
+}
+
 } // namespace didezerura::bridge

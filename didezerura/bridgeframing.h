@@ -95,6 +95,15 @@ public:
     // Incomplete once the bytes fed are used; Bad (for good) as FrameReader::next.
     ParseResult next(Piece &piece);
 
+    // Once the bytes fed are used: of the Data frame under way, the payload still to come.
+    std::size_t data_left() const { return data_left_; }
+    // That many of them went on without passing through the reader (at most data_left()).
+    void skip_data(std::size_t count) { data_left_ -= count < data_left_ ? count : data_left_; }
+    // Once the bytes fed are used and outside a Data payload: how many more bytes end the header
+    // under way or the frame other than Data it starts, so that a read of no more than that
+    // leaves the next payload in the socket.
+    std::size_t until_payload() const;
+
 private:
     const std::uint8_t *in_ = nullptr;
     std::size_t in_size_ = 0;

@@ -1280,34 +1280,56 @@ void RelayedConnection::on_read(std::size_t count)
     read_downstream();
 }
 
+// The destination's bulk goes on to the game inside the kernel. On a bridge leg its Data payloads
+// do: each frame's header (or a frame other than Data, whole) is read by itself, exactly its
+// bytes, so that only the headers pass through the engine.
 void RelayedConnection::splice_downstream()
 {
     std::size_t moved = 0;
     for (int round = 1;; ++round) {
-        // Two reads' worth at a time: what waits for a game that does not read stays within what
-        // copies would hold (its mark and one splice).
-        const std::optional<ssize_t> count = game_->splice_from(tcp_.native_handle(), 2 * ReadSize);
-        if (!count) {
-            // Copies wait for the game: the next read copies too, behind them.
-            bulk_down_ = false;
-            break;
-        }
-        if (*count < 0) {
-            const int code = errno;
-            if (code == EAGAIN || code == EWOULDBLOCK)
+        if (via_bridge() && !stream_frames_.data_left()) {
+            const std::size_t want = std::min(stream_frames_.until_payload(), read_buffer_.size());
+            const ssize_t count = ::recv(tcp_.native_handle(), read_buffer_.data(), want, MSG_DONTWAIT);
+            if (count < 0) {
+                const int code = errno;
+                if (code == EINTR)
+                    continue;
+                if (code == EAGAIN || code == EWOULDBLOCK)
+                    break;
+                return downstream_failed(error_code(code, boost::system::system_category()));
+            }
+            if (count == 0)
+                return downstream_failed(asio::error::eof);
+            take_read(read_buffer_.data(), static_cast<std::size_t>(count));
+        } else {
+            // Two reads' worth at a time: what waits for a game that does not read stays within
+            // what copies would hold (its mark and one splice).
+            const std::size_t most = via_bridge() ? std::min(stream_frames_.data_left(), 2 * ReadSize) : 2 * ReadSize;
+            const std::optional<ssize_t> count = game_->splice_from(tcp_.native_handle(), most);
+            if (!count) {
+                // Copies wait for the game: the next read copies too, behind them.
+                bulk_down_ = false;
                 break;
-            return downstream_failed(error_code(code, boost::system::system_category()));
+            }
+            if (*count < 0) {
+                const int code = errno;
+                if (code == EAGAIN || code == EWOULDBLOCK)
+                    break;
+                return downstream_failed(error_code(code, boost::system::system_category()));
+            }
+            if (*count == 0)
+                return downstream_failed(asio::error::eof);
+            const auto length = static_cast<std::size_t>(*count);
+            if (via_bridge())
+                stream_frames_.skip_data(length);
+            moved += length;
+            downstream_bytes_ += length;
+            if (leg_)
+                leg_->add_bytes_received(length);
         }
-        if (*count == 0)
-            return downstream_failed(asio::error::eof);
-        const auto length = static_cast<std::size_t>(*count);
-        moved += length;
-        downstream_bytes_ += length;
-        if (leg_)
-            leg_->add_bytes_received(length);
         if (finished() || peer_reset_)
             return;
-        if (suspended_ || round == ReadsPerTurn || game_full())
+        if (suspended_ || round == ReadsPerTurn || game_full() || (handoff_ && handoff_->full()))
             break;
     }
     // A turn of a few small messages: the destination's bulk is over, and its reads copy again.

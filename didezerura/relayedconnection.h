@@ -179,8 +179,9 @@ private:
     bool drain_upstream_pipe();
     // Bytes wait upstream, copied or in the pipe.
     bool upstream_waiting() const { return !pending_.empty() || up_pipe_.held(); }
-    // Whether the destination's bytes may go on to the game inside the kernel.
-    bool splices_downstream() const { return game_ && !via_bridge() && target_.transport == ConnectionTransportTcp; }
+    // Whether the destination's bytes may go on to the game inside the kernel: a bridge leg's Data
+    // payloads too, between the frames' headers, which are read on their own.
+    bool splices_downstream() const { return game_ && target_.transport == ConnectionTransportTcp; }
     void splice_downstream();
     static constexpr std::size_t SpliceReadRoom = 64 * 1024;
     void game_ended(bool reading, const boost::system::error_code &ec) override;

@@ -31,6 +31,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -2216,6 +2217,179 @@ private Q_SLOTS:
         for (int round = 0; round < rounds; ++round)
             QCOMPARE(marks[std::size_t(round)], std::uint8_t(round));
         QCOMPARE(bridge.pings_echoed(), std::size_t(rounds));
+    }
+
+    void aBridgesBulkDownloadReachesTheGameInOrder_data()
+    {
+        QTest::addColumn<bool>("dataAfterFin");
+        QTest::newRow("frames cut inside headers and payloads, other frames between") << false;
+        QTest::newRow("a Data frame after the Fin") << true;
+    }
+
+    // A bridge that sends a game's download in bulk, in writes cut inside frames' headers and
+    // payloads, with a Pong and an empty Data frame between: the game gets every payload byte in
+    // order and nothing of the headers, then the FIN; what comes after the Fin never reaches it.
+    // Each write goes once the game has every payload byte before it, so that the engine meets
+    // the part of a header that ends a write by itself.
+    void aBridgesBulkDownloadReachesTheGameInOrder()
+    {
+        namespace frame = didezerura::bridge;
+        QFETCH(bool, dataAfterFin);
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        const auto closeListener = qScopeGuard([&] { ::close(listener); });
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listener, 4) == 0);
+        QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+        std::string network = Network;
+        network.replace(network.find("%1"), 2, std::to_string(ntohs(address.sin_port)));
+        QVERIFY(testing::set_network_scenario(network, Pings, nullptr));
+        std::atomic<int> routed{0};
+        static std::atomic<int> *done;
+        done = &routed;
+        PingRoutesOptions options;
+        options.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++*done; };
+        QVERIFY(!quorvan_ping_routes(&options));
+        QVERIFY(QTest::qWaitFor([&] { return routed.load() == 1; }, 10000));
+
+        // The wire, and the writes it is cut into: the payload bytes the game has before each.
+        std::vector<std::uint8_t> wire;
+        std::string expected;
+        std::vector<std::pair<std::size_t, std::size_t>> cuts; // a write's end, the payload before it
+        std::size_t seed = 1;
+        const auto data = [&](std::size_t size) {
+            const std::string bytes = pattern(size, seed++);
+            frame::append_frame(wire, frame::FrameType::Data, bytes.data(), bytes.size());
+            expected += bytes;
+        };
+        // A write ends `back` bytes before the wire's end, `payloadAfter` of them payload.
+        const auto cutAt = [&](std::size_t back, std::size_t payloadAfter) {
+            cuts.emplace_back(wire.size() - back, expected.size() - payloadAfter);
+        };
+        frame::append_frame(wire, frame::FrameType::Opened, nullptr, 0);
+        data(frame::MaxFramePayload);
+        data(34465);
+        const std::uint8_t stamp[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        frame::append_frame(wire, frame::FrameType::Pong, stamp, sizeof stamp);
+        cutAt(10, 0); // one byte of the Pong's header
+        frame::append_frame(wire, frame::FrameType::Data, nullptr, 0);
+        data(frame::MaxFramePayload);
+        data(1);
+        cutAt(2, 1); // two bytes of a header
+        data(frame::MaxFramePayload);
+        data(frame::MaxFramePayload);
+        cutAt(35535, 35535); // inside a payload
+        frame::append_frame(wire, frame::FrameType::Fin, nullptr, 0);
+        if (dataAfterFin) {
+            const std::string late = pattern(70000, 99);
+            frame::append_frame(wire, frame::FrameType::Data, late.data(), frame::MaxFramePayload);
+        }
+        cuts.emplace_back(wire.size(), expected.size());
+
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::string back;
+        bool ended = false;
+        std::string failure;
+        std::thread bridge([&] {
+            const auto fail = [&](const std::string &why) {
+                std::lock_guard lock(mutex);
+                failure = why;
+            };
+            // The route's probe connects and closes with nothing sent; the engine's connection
+            // opens with its header.
+            std::array<char, 65536> buffer;
+            int fd = -1;
+            for (std::size_t header = 0; header < frame::HeaderSize;) {
+                if (fd < 0 && (fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) < 0)
+                    return fail("the engine did not connect to the bridge");
+                const ssize_t n = ::recv(fd, buffer.data(), frame::HeaderSize - header, 0);
+                if (n > 0) {
+                    header += std::size_t(n);
+                    continue;
+                }
+                if (header) {
+                    ::close(fd);
+                    return fail("the engine's connection ended inside its header");
+                }
+                ::close(fd);
+                fd = -1;
+            }
+            std::size_t at = 0;
+            std::size_t payloadBefore = 0;
+            for (const auto &[end, payloadAtEnd] : cuts) {
+                {
+                    std::unique_lock lock(mutex);
+                    if (!arrived.wait_for(lock, std::chrono::seconds(20),
+                                          [&] { return back.size() >= payloadBefore || ended; })
+                        || back.size() < payloadBefore) {
+                        ::close(fd);
+                        failure = "the game had " + std::to_string(back.size()) + " of the "
+                                  + std::to_string(payloadBefore) + " payload bytes before the bridge's write at "
+                                  + std::to_string(at);
+                        return;
+                    }
+                }
+                for (; at < end;) {
+                    const ssize_t n = ::send(fd, wire.data() + at, end - at, MSG_NOSIGNAL);
+                    if (n <= 0)
+                        break;
+                    at += std::size_t(n);
+                }
+                payloadBefore = payloadAtEnd;
+            }
+            // The engine's own bytes, to their end (or a while, when the engine keeps the
+            // connection because it took the end for data).
+            const timeval patience{20, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            while (::recv(fd, buffer.data(), buffer.size(), 0) > 0) {
+            }
+            ::close(fd);
+        });
+        const auto joinBridge = qScopeGuard([&] {
+            {
+                std::lock_guard lock(mutex);
+                ended = true;
+            }
+            arrived.notify_all();
+            bridge.join();
+        });
+
+        std::array<int, 2> game{-1, -1};
+        const BridgePoolDescriptor d = startCarriedGame({asio::ip::make_address("127.0.0.1"), 9}, game);
+        const auto closeGame = qScopeGuard([&] {
+            for (const int fd : game)
+                if (fd >= 0)
+                    ::close(fd);
+        });
+        QVERIFY(d >= 1);
+        ::shutdown(game[0], SHUT_WR);
+        // A download that never ends (its FIN taken for data) fails here, not by the suite's clock.
+        const timeval patience{20, 0};
+        QCOMPARE(::setsockopt(game[0], SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience), 0);
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::recv(game[0], buffer, sizeof buffer, 0)) > 0) {
+            std::lock_guard lock(mutex);
+            back.append(buffer, std::size_t(n));
+            arrived.notify_all();
+        }
+        const int readError = n < 0 ? errno : 0;
+        {
+            std::lock_guard lock(mutex);
+            ended = true;
+            QVERIFY2(failure.empty(), failure.c_str());
+        }
+        arrived.notify_all();
+        QVERIFY2(back.substr(0, std::min(back.size(), expected.size())) == expected.substr(0, back.size()),
+                 "the game's bytes differ from the payloads sent");
+        QCOMPARE(back.size(), expected.size());
+        QVERIFY2(readError != EAGAIN, "the game's download did not end after its last byte");
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
     }
 
     // Two stand-ins on one pool of threads: one stops while its connections are open, and is
