@@ -7,10 +7,12 @@
 // relay's thread). "atonce": a thousand connections of one game opened at once, 1 MiB each way,
 // and 64 KiB each way behind a relay thread held up for longer than a record's lifetime.
 // "bridge": one stream each way through a bridge leg (a bridge stand-in on loopback), last,
-// since the game's connections go through the bridge from then on.
+// since the game's connections go through the bridge from then on, against the straight path and
+// against two forwarders in a row that only splice (bench/splicechain.h).
 #include "devservices/bridgestandin.h"
 #include "didezerura/enginepool.h"
 #include "didezerura/pagedmemory.h"
+#include "splicechain.h"
 #include "tests/support/localrelay.h"
 
 #include <cstdlib>
@@ -552,10 +554,10 @@ AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t
     return result;
 }
 
-enum class Path { Direct, Socat, Relay };
+enum class Path { Direct, Socat, Relay, Chain };
 const char *name(Path p)
 {
-    return p == Path::Direct ? "direct" : p == Path::Socat ? "socat" : "relay";
+    return p == Path::Direct ? "direct" : p == Path::Socat ? "socat" : p == Path::Chain ? "chain" : "relay";
 }
 
 // A game's side of the UDP figure without a relay: one thread that carries four flows with
@@ -710,6 +712,8 @@ struct Bench {
     std::unique_ptr<Relay> relay;
     std::map<std::string, std::unique_ptr<Socat>> socats;
     std::map<std::string, std::uint16_t> socatPorts;
+    // Two splice forwarders in front of a target, by its port (started on first use).
+    std::map<std::uint16_t, std::unique_ptr<bench::SpliceChain>> chains;
 
     tcp::socket connect(Path path, const tcp::endpoint &target, const std::string &socatKey,
                         boost::asio::io_context *io = nullptr)
@@ -722,7 +726,14 @@ struct Bench {
             return s;
         }
         tcp::socket s(context);
-        s.connect(path == Path::Direct ? target : tcp::endpoint(Loopback, socatPorts.at(socatKey)));
+        if (path == Path::Chain) {
+            auto &chain = chains[target.port()];
+            if (!chain)
+                chain = std::make_unique<bench::SpliceChain>(target.port());
+            s.connect(tcp::endpoint(Loopback, chain->port()));
+        } else {
+            s.connect(path == Path::Direct ? target : tcp::endpoint(Loopback, socatPorts.at(socatKey)));
+        }
         s.set_option(tcp::no_delay(true));
         setTimeouts(s.native_handle());
         return s;
@@ -1419,7 +1430,7 @@ int main(int argc, char **argv)
             return gbps;
         };
         for (int r = 0; r < Runs; ++r)
-            for (Path p : {Path::Direct, Path::Relay}) {
+            for (Path p : {Path::Direct, Path::Chain, Path::Relay}) {
                 if (p == Path::Relay) {
                     up[name(p)].push_back(
                         carried(relayUp, carrierUp, processUp, [&] { return bench.upGbps(p, 1, bench.bulk); }));
@@ -1436,10 +1447,13 @@ int main(int argc, char **argv)
         bench.cpuPerGib.clear();
         const double upDirect = median(up["direct"]), upBridge = median(up["relay"]);
         const double downDirect = median(down["direct"]), downBridge = median(down["relay"]);
+        const double upChain = median(up["chain"]), downChain = median(down["chain"]);
         print("bridge.up_gbps.direct", upDirect);
         print("bridge.up_gbps.relay", upBridge);
         print("bridge.down_gbps.direct", downDirect);
         print("bridge.down_gbps.relay", downBridge);
+        print("bridge.up_gbps.chain", upChain);
+        print("bridge.down_gbps.chain", downChain);
         print("bridge.up.relay_cpu_per_wall", median(relayUp));
         print("bridge.up.carrier_cpu_per_wall", median(carrierUp));
         print("bridge.down.relay_cpu_per_wall", median(relayDown));
@@ -1448,9 +1462,16 @@ int main(int argc, char **argv)
         print("bridge.down.process_cpu_per_wall", median(processDown));
         print("bridge.up_over_direct", upBridge / upDirect);
         print("bridge.down_over_direct", downBridge / downDirect);
+        // Two relays that only splice, against the straight path: the most a leg with two relays
+        // on this machine's loopback can reach; and the bridge leg against them.
+        print("bridge.chain.up_over_direct", upChain / upDirect);
+        print("bridge.chain.down_over_direct", downChain / downDirect);
+        print("bridge.up_over_chain", upBridge / upChain);
+        print("bridge.down_over_chain", downBridge / downChain);
         goal("bridge_up_080_direct", upBridge >= 0.8 * upDirect);
         goal("bridge_down_080_direct", downBridge >= 0.8 * downDirect);
         bench.relay->app->clear_fs_selection();
+        bench.chains.clear();
         bridge.stop();
     }
     bench.socats.clear();
