@@ -264,6 +264,7 @@ std::optional<ssize_t> GameSide::splice_from(int from, std::size_t most)
     if (moved <= 0)
         return moved;
     const auto length = static_cast<std::size_t>(moved);
+    owner_.game_pipe_filled(length);
     if (counted_)
         counted_(false, length);
     if (pipe_.held() == length)

@@ -49,6 +49,10 @@ public:
             return std::nullopt;
         }
         virtual void game_spliced() {}
+        // `length` bytes from splice_from() came into the game's pipe: counted here, before the
+        // client's count and before the game may read them, as a copy is counted before it is
+        // written.
+        virtual void game_pipe_filled(std::size_t length) { (void)length; }
         // The read (`reading`) or the write of the game's socket ended with `error`: eof is the
         // game's FIN. The side reads no more after a read's end.
         virtual void game_ended(bool reading, const boost::system::error_code &error) = 0;

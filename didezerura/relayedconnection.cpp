@@ -512,6 +512,13 @@ std::optional<ssize_t> RelayedConnection::game_splice(int game, std::size_t most
     return moved;
 }
 
+void RelayedConnection::game_pipe_filled(std::size_t length)
+{
+    downstream_bytes_ += length;
+    if (leg_)
+        leg_->add_bytes_received(length);
+}
+
 void RelayedConnection::game_spliced()
 {
     if (!write_busy_ && !drain_upstream_pipe() && !finished())
@@ -1323,9 +1330,6 @@ void RelayedConnection::splice_downstream()
             if (via_bridge())
                 stream_frames_.skip_data(length);
             moved += length;
-            downstream_bytes_ += length;
-            if (leg_)
-                leg_->add_bytes_received(length);
         }
         if (finished() || peer_reset_)
             return;

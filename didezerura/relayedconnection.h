@@ -174,6 +174,7 @@ private:
     void game_bytes(const char *data, std::size_t length) override;
     std::optional<ssize_t> game_splice(int game, std::size_t most) override;
     void game_spliced() override;
+    void game_pipe_filled(std::size_t length) override;
     // The upstream pipe's bytes to the destination: false when some still wait for room, or the
     // send failed (the connection ended).
     bool drain_upstream_pipe();

@@ -1483,7 +1483,18 @@ private Q_SLOTS:
         int game[2];
         QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
         std::atomic<std::uint64_t> up{0}, down{0};
-        const auto counted = [&](bool upstream, std::size_t n) { (upstream ? up : down) += n; };
+        // The leg counts what it received before the client hears of it: a leg's count read
+        // once the game has its bytes holds them.
+        std::atomic<std::uint64_t> legShort{0};
+        const auto counted = [&](bool upstream, std::size_t n) {
+            (upstream ? up : down) += n;
+            if (upstream)
+                return;
+            std::lock_guard lock(events->mutex);
+            for (const auto &info : events->socketInfos)
+                if (info.connection_id == d && info.socket->bytes_received() < down.load())
+                    legShort = down.load() - info.socket->bytes_received();
+        };
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }),
@@ -1508,6 +1519,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
         QCOMPARE(up.load(), std::uint64_t(sent.size()));
         QCOMPARE(down.load(), std::uint64_t(sent.size()));
+        QVERIFY2(legShort.load() == 0, ("the client was told of " + std::to_string(legShort.load())
+                                        + " bytes the leg had not counted as received")
+                                           .c_str());
         QVERIFY(events->text(d).empty());
         QCOMPARE(events->count("game_socket_ended", d, "read: End of file"), 1);
         QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "game_socket_ended", "fin",
