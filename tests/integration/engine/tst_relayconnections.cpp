@@ -2249,26 +2249,30 @@ private Q_SLOTS:
     {
         namespace frame = didezerura::bridge;
         QFETCH(bool, dataAfterFin);
+        // The bridge: a listener on a port of loopback the kernel picks.
         const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        QVERIFY(listener >= 0);
+        QVERIFY2(listener >= 0, (std::string("no socket for the bridge: ") + std::strerror(errno)).c_str());
         const auto closeListener = qScopeGuard([&] { ::close(listener); });
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
-        QVERIFY(::listen(listener, 4) == 0);
-        QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+        QVERIFY2(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                     && ::listen(listener, 4) == 0
+                     && ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) == 0,
+                 (std::string("the bridge cannot listen on loopback: ") + std::strerror(errno)).c_str());
         std::string network = Network;
         network.replace(network.find("%1"), 2, std::to_string(ntohs(address.sin_port)));
-        QVERIFY(testing::set_network_scenario(network, Pings, nullptr));
+        std::string why;
+        QVERIFY2(testing::set_network_scenario(network, Pings, &why), why.c_str());
         std::atomic<int> routed{0};
         static std::atomic<int> *done;
         done = &routed;
         PingRoutesOptions options;
         options.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++*done; };
-        QVERIFY(!quorvan_ping_routes(&options));
-        QVERIFY(QTest::qWaitFor([&] { return routed.load() == 1; }, 10000));
+        QVERIFY2(!quorvan_ping_routes(&options), "the engine did not start measuring the bridge's route");
+        QVERIFY2(QTest::qWaitFor([&] { return routed.load() == 1; }, 10000),
+                 "the engine did not finish measuring the bridge's route");
 
         // The wire, and the writes it is cut into: the payload bytes the game has before each.
         std::vector<std::uint8_t> wire;
@@ -2380,7 +2384,7 @@ private Q_SLOTS:
                 if (fd >= 0)
                     ::close(fd);
         });
-        QVERIFY(d >= 1);
+        QVERIFY2(d >= 1, "the engine refused the game's connection through the bridge");
         ::shutdown(game[0], SHUT_WR);
         // A download that never ends (its FIN taken for data) fails here, not by the suite's clock.
         const timeval patience{20, 0};
