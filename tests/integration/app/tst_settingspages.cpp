@@ -82,6 +82,21 @@ class TestSettingsPages : public QObject {
 
     void shot(const char *name) { window.shot(name); }
 
+    // The tweak cards are made anew once the network power-saving check answers, which on a
+    // busy machine comes after the page is shown: a switch is found again for every click, and
+    // nothing of the page is kept across waiting.
+    void clickCardSwitch(const char *card)
+    {
+        const auto cardSwitch = [&]() -> QQuickItem * {
+            return qobject_cast<QQuickItem *>(findDeep(inPage(card), QStringLiteral("cardSwitch")));
+        };
+        QTRY_VERIFY2(cardSwitch() && cardSwitch()->isVisible() && cardSwitch()->isEnabled(),
+                     qPrintable(QStringLiteral("no switch to click on %1").arg(QLatin1String(card))));
+        QQuickItem *toggle = cardSwitch();
+        QTest::mouseClick(toggle->window(), Qt::LeftButton, {},
+                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+    }
+
     static void click(QObject *button)
     {
         QVERIFY(button);
@@ -348,13 +363,9 @@ private Q_SLOTS:
         const platform::ScopedBacking<platform::Shutdown> shutdownBacking{shutdown};
         signIn(QStringLiteral("demo@quorvan.test"));
         navigate("views/PerformanceBoost/PerformanceBoost.qml", "PerformanceBoost");
-        QObject *card = inPage("card_disableCoreParking");
-        QVERIFY(card);
-        auto *toggle = qobject_cast<QQuickItem *>(findDeep(card, QStringLiteral("cardSwitch")));
-        QVERIFY(toggle);
-        QTRY_VERIFY(toggle->isVisible() && toggle->isEnabled());
-        QTest::mouseClick(toggle->window(), Qt::LeftButton, {},
-                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+        clickCardSwitch("card_disableCoreParking");
+        if (QTest::currentTestFailed())
+            return;
         QObject *toast = find("toastMessage");
         QTRY_VERIFY(toast->property("visible").toBool());
         QCOMPARE(toast->property("message").toString(), QString("Restart your computer to apply the changes."));
@@ -377,8 +388,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!notice->property("active").toBool());
         QVERIFY2(toast->property("visible").toBool(), "the notice stays until the user closes it");
         // Back to the machine's state: the tweak off again.
-        QTest::mouseClick(toggle->window(), Qt::LeftButton, {},
-                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+        clickCardSwitch("card_disableCoreParking");
     }
 
     // The busy cover over the settings page, as a proxy restart raises it, in the large and the
