@@ -565,15 +565,17 @@ class TestRelayConnections : public QObject {
 
     // A game whose socket the engine carries, through the stand-in to `destination`, started; the
     // game's end is game[0] (game[1] stays with the test until it closes it). 0 when the engine
-    // refused a step.
+    // refused a step. The socket is taken before the start, as the relay does: a bridge that
+    // writes as soon as the connection opens would otherwise have its first bytes go to the
+    // payload callback, and the game would never see them.
     BridgePoolDescriptor startCarriedGame(const asio::ip::tcp::endpoint &destination, std::array<int, 2> &game)
     {
         game = {-1, -1};
         const BridgePoolDescriptor d =
             create(args(ConnectionTransportTcp, destination.address(), destination.port(), true));
         if (d < 1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, game.data()) != 0
-            || onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }) != 0
-            || onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }) != 0)
+            || onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], nullptr); }) != 0
+            || onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }) != 0)
             return 0;
         return d;
     }
