@@ -2315,6 +2315,7 @@ private Q_SLOTS:
         std::string back;
         bool ended = false;
         std::string failure;
+        std::atomic<BridgePoolDescriptor> descriptor{0};
         std::thread bridge([&] {
             const auto fail = [&](const std::string &why) {
                 std::lock_guard lock(mutex);
@@ -2347,10 +2348,14 @@ private Q_SLOTS:
                     if (!arrived.wait_for(lock, std::chrono::seconds(20),
                                           [&] { return back.size() >= payloadBefore || ended; })
                         || back.size() < payloadBefore) {
+                        // What the engine passed on meanwhile tells a stalled relay from one that
+                        // gave the bytes to someone other than the game.
+                        const auto state = testing::connection_state(descriptor.load());
                         ::close(fd);
                         failure = "the game had " + std::to_string(back.size()) + " of the "
                                   + std::to_string(payloadBefore) + " payload bytes before the bridge's write at "
-                                  + std::to_string(at);
+                                  + std::to_string(at) + " (the engine had passed on "
+                                  + (state ? std::to_string(state->downstream_bytes) : std::string("?")) + ")";
                         return;
                     }
                 }
@@ -2381,6 +2386,7 @@ private Q_SLOTS:
 
         std::array<int, 2> game{-1, -1};
         const BridgePoolDescriptor d = startCarriedGame({asio::ip::make_address("127.0.0.1"), 9}, game);
+        descriptor = d;
         const auto closeGame = qScopeGuard([&] {
             for (const int fd : game)
                 if (fd >= 0)
