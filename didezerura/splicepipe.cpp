@@ -62,7 +62,9 @@ ssize_t SplicePipe::drain(int to, std::size_t most)
         return 0;
     // A splice into a socket whose peer is gone raises SIGPIPE, and has no flag to say no, as
     // send() has: the signal is held back on this thread for the call, and the one the call
-    // raised is taken back, so the process hears only of the error.
+    // raised is taken back, so the process hears only of the error. Also when the call returns
+    // bytes: the kernel sends the pipe in batches, and a peer whose reset comes back between two
+    // of them gets the first and raises the signal on the second.
     sigset_t pipe_signal;
     sigset_t before;
     sigemptyset(&pipe_signal);
@@ -76,7 +78,8 @@ ssize_t SplicePipe::drain(int to, std::size_t most)
         moved = ::splice(read_, nullptr, to, nullptr, held_ < most ? held_ : most, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
     while (moved < 0 && errno == EINTR);
     const int code = errno;
-    if (moved < 0 && code == EPIPE && !was_pending) {
+    if (!was_pending && (moved >= 0 || code == EPIPE) && ::sigpending(&pending) == 0
+        && sigismember(&pending, SIGPIPE)) {
         const timespec now{0, 0};
         while (::sigtimedwait(&pipe_signal, nullptr, &now) < 0 && errno == EINTR) {
         }

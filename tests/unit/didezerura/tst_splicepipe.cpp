@@ -6,11 +6,13 @@
 #include "didezerura/splicepipe.h"
 #include "tests/support/testgroup.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -168,6 +170,54 @@ private slots:
         QCOMPARE(::sigpending(&pending), 0);
         QVERIFY2(!sigismember(&pending, SIGPIPE), "the drain left a SIGPIPE pending for the thread");
         ::signal(SIGPIPE, previous);
+    }
+
+    // A peer that closed and then resets what comes after its FIN: the kernel's splice sends the
+    // pipe in batches, the first goes, and the reset that comes back before the second raises
+    // SIGPIPE while the call returns the first batch's bytes. The drain tells those bytes, then
+    // the error, and the process hears no signal.
+    void aPeerThatResetsPartWayIsAnErrorNotASignal()
+    {
+        static volatile sig_atomic_t raised = 0;
+        raised = 0;
+        struct sigaction counting {};
+        struct sigaction previous {};
+        counting.sa_handler = [](int) { raised = 1; };
+        sigemptyset(&counting.sa_mask);
+        QCOMPARE(::sigaction(SIGPIPE, &counting, &previous), 0);
+        const auto restore = qScopeGuard([&] { ::sigaction(SIGPIPE, &previous, nullptr); });
+        TcpPair source;
+        TcpPair destination;
+        QVERIFY2(source.connected() && destination.connected(), "no loopback connection");
+        SplicePipe pipe;
+        QVERIFY(pipe.open(1 << 20));
+        const std::size_t want = std::min<std::size_t>(pipe.room(), 512 * 1024);
+        QVERIFY2(want > 2 * 65536, qPrintable(QString("a pipe of %1 bytes holds too little").arg(pipe.room())));
+        const std::string piece = pattern(65536);
+        for (int round = 0; pipe.held() < want && round < 10000; ++round) {
+            ::send(source.sender, piece.data(), std::min(piece.size(), want - pipe.held()), MSG_NOSIGNAL);
+            pipe.fill(source.receiver, want - pipe.held());
+        }
+        QCOMPARE(pipe.held(), want);
+
+        ::close(destination.receiver);
+        destination.receiver = -1;
+        // The FIN has come once the sender's read ends: the peer resets whatever it gets next.
+        pollfd finished{destination.sender, POLLIN, 0};
+        QVERIFY2(::poll(&finished, 1, 10000) == 1, "the peer's FIN did not come");
+        char byte;
+        QCOMPARE(::recv(destination.sender, &byte, 1, 0), ssize_t(0));
+
+        ssize_t moved = 0;
+        int drains = 0;
+        while ((moved = pipe.drain(destination.sender)) > 0 && ++drains < 100) {
+        }
+        const int code = errno;
+        QVERIFY2(!raised,
+                 qPrintable(
+                     QString("the drain let SIGPIPE reach the process after %1 drains that moved bytes").arg(drains)));
+        QCOMPARE(moved, ssize_t(-1));
+        QCOMPARE(code, EPIPE);
     }
 };
 
