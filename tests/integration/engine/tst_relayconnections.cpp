@@ -2321,13 +2321,29 @@ private Q_SLOTS:
                 std::lock_guard lock(mutex);
                 failure = why;
             };
+            // Every wait of the bridge is bounded: a row that fails must not leave a thread the
+            // suite waits for without end.
+            const auto readable = [](int socket, std::chrono::steady_clock::time_point deadline) {
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                        .count();
+                pollfd wanted{socket, POLLIN, 0};
+                return left > 0 && ::poll(&wanted, 1, int(left)) == 1;
+            };
             // The route's probe connects and closes with nothing sent; the engine's connection
             // opens with its header.
             std::array<char, 65536> buffer;
             int fd = -1;
+            const auto opening = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             for (std::size_t header = 0; header < frame::HeaderSize;) {
-                if (fd < 0 && (fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) < 0)
-                    return fail("the engine did not connect to the bridge");
+                if (fd < 0
+                    && (!readable(listener, opening) || (fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) < 0))
+                    return fail("the engine did not connect to the bridge within 20 s");
+                if (!readable(fd, opening)) {
+                    ::close(fd);
+                    return fail("the engine's connection sent no header within 20 s (" + std::to_string(header)
+                                + " of its bytes)");
+                }
                 const ssize_t n = ::recv(fd, buffer.data(), frame::HeaderSize - header, 0);
                 if (n > 0) {
                     header += std::size_t(n);
@@ -2340,6 +2356,8 @@ private Q_SLOTS:
                 ::close(fd);
                 fd = -1;
             }
+            const timeval patience{20, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
             std::size_t at = 0;
             std::size_t payloadBefore = 0;
             for (const auto &[end, payloadAtEnd] : cuts) {
@@ -2367,11 +2385,10 @@ private Q_SLOTS:
                 }
                 payloadBefore = payloadAtEnd;
             }
-            // The engine's own bytes, to their end (or a while, when the engine keeps the
-            // connection because it took the end for data).
-            const timeval patience{20, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-            while (::recv(fd, buffer.data(), buffer.size(), 0) > 0) {
+            // The engine's own bytes, to their end, or 20 s in all: an engine that keeps the
+            // connection (it took the end for data, or the row failed) still sends its pings.
+            const auto closing = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (readable(fd, closing) && ::recv(fd, buffer.data(), buffer.size(), 0) > 0) {
             }
             ::close(fd);
         });
