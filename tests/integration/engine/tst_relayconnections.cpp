@@ -1346,12 +1346,16 @@ private Q_SLOTS:
         const std::vector<std::string> stopped{"socket_created", "close_initiated", "socket_closed", "closed"};
         const std::string sent = pattern(Endless, 3);
         for (int i = 0; i < CutCount; ++i) {
-            // One that was not held back may have had all of it before the stop.
+            // One that was not held back may have had all of it before the stop, and its FIN
+            // too, or not yet.
             const std::string text = events->text(cut[i]);
             if (i % 2 == 0 || text.size() < Endless)
                 QCOMPARE(events->kinds(cut[i]), stopped);
             else
-                QCOMPARE(events->kinds(cut[i]), whole);
+                QVERIFY2(events->kinds(cut[i]) == whole || events->kinds(cut[i]) == stopped,
+                         qPrintable(QString("flow %1 had every byte and reported %2")
+                                        .arg(i)
+                                        .arg(events->describe(cut[i]).c_str())));
             QCOMPARE(events->last(cut[i]), std::string("closed"));
             QVERIFY2(text == sent.substr(0, text.size()), std::to_string(i).c_str());
         }
@@ -1903,7 +1907,9 @@ private Q_SLOTS:
     void standInLetsASlowReaderFinishAfterACleanClose()
     {
         QVERIFY(routeThroughStandIn());
-        standIn->set_abandon_patience(std::chrono::milliseconds(500));
+        // Longer than a busy machine keeps a reader's thread waiting for a core, shorter than
+        // the slow reader's whole.
+        standIn->set_abandon_patience(std::chrono::milliseconds(2000));
         const auto ip = asio::ip::make_address("127.0.0.1");
         asio::io_context io;
         asio::ip::tcp::acceptor destination(io);
@@ -1945,14 +1951,14 @@ private Q_SLOTS:
                 }
                 ::close(fd);
             });
-            // The destination takes 8 KiB at a time, at its own slow pace: a couple of seconds for
-            // the whole, several of the stand-in's patience.
+            // The destination takes 4 KiB at a time, at its own slow pace: more than three
+            // seconds for the whole, longer than the stand-in's patience.
             threads.emplace_back(
                 [&socket = accepted[std::size_t(i)], &got = received[std::size_t(i)], &end = ends[std::size_t(i)]] {
-                    std::array<char, 8192> buffer;
+                    std::array<char, 4096> buffer;
                     for (std::size_t n; (n = socket.read_some(asio::buffer(buffer), end)) > 0 && !end;) {
                         got.append(buffer.data(), n);
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(12));
                     }
                 });
         }
@@ -2196,9 +2202,18 @@ private Q_SLOTS:
             if (server.joinable())
                 server.join();
         });
+        // A late destination starts to read once half the wire has gone, or sooner once every
+        // buffer on the way is full (how much they hold depends on the kernel's tuning of the
+        // moment): the stand-in then waits with frames cut part way.
         for (std::size_t at = 0; at < wire.size();) {
             const std::size_t size = piece ? std::min(piece, wire.size() - at) : wire.size() - at;
-            const ssize_t n = ::send(engine.native_handle(), wire.data() + at, size, MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(engine.native_handle(), wire.data() + at, size, MSG_NOSIGNAL | (half ? 0 : MSG_DONTWAIT));
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !half) {
+                half = true;
+                halfSent.set_value();
+                continue;
+            }
             QVERIFY2(n > 0, std::strerror(errno));
             at += std::size_t(n);
             if (!half && at >= wire.size() / 2) {
